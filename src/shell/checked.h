@@ -1,0 +1,25 @@
+#pragma once
+// Checked conversions from double to integers. Every "whole part", "rounded
+// down" or "rounded" that ends in an integer goes through these, so that an
+// infinite, undefined or out-of-range value is refused instead of becoming
+// undefined behaviour.
+
+#include <cstdint>
+#include <optional>
+
+namespace Module1 {
+
+enum class Rounding {
+    WholePart, // truncate toward zero
+    Down,      // largest whole number not above
+    HalfEven,  // nearest whole number, halves to even
+};
+
+// The rounded value as a double (non-finite input comes back unchanged).
+double roundAs(double x, Rounding how);
+
+std::optional<std::int16_t> toInt16(double x, Rounding how = Rounding::WholePart);
+std::optional<std::int32_t> toInt32(double x, Rounding how = Rounding::WholePart);
+std::optional<std::int64_t> toInt64(double x, Rounding how = Rounding::WholePart);
+
+} // namespace Module1
