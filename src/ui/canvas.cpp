@@ -1,0 +1,216 @@
+#include "ui/canvas.h"
+
+#include "ui/fonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <cmath>
+#include <numbers>
+
+namespace ui {
+
+namespace {
+// Anything further out than this is far outside every form: skipped rather
+// than handed to the raster engine.
+constexpr double kFarOut = 1.0e7;
+
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kFarOut; }
+
+QPointF px(double x, double y) { return {x / kTwipsPerPixel, y / kTwipsPerPixel}; }
+} // namespace
+
+Canvas::Canvas(QWidget *owner) : owner_(owner), font_(vbFont(QStringLiteral("MS Sans Serif"), 8.25))
+{
+}
+
+void Canvas::resize(QSize logical)
+{
+    const qreal dpr = owner_ ? owner_->devicePixelRatioF() : 1.0;
+    const QSize physical(qMax(1, qRound(logical.width() * dpr)), qMax(1, qRound(logical.height() * dpr)));
+    if (image_.size() == physical)
+        return;
+    QImage next(physical, QImage::Format_ARGB32_Premultiplied);
+    next.setDevicePixelRatio(dpr);
+    next.fill(background_);
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = next;
+}
+
+void Canvas::setBackground(const QColor &colour)
+{
+    background_ = colour;
+}
+
+bool Canvas::begin(QPainter &painter)
+{
+    if (image_.isNull())
+        return false;
+    if (!painter.begin(&image_))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    return true;
+}
+
+void Canvas::changed()
+{
+    if (owner_)
+        owner_->update();
+}
+
+QPen Canvas::pen(const QColor &c) const
+{
+    QPen p(c);
+    p.setWidth(drawWidth_);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+{
+    if (!usable(x1) || !usable(y1) || !usable(x2) || !usable(y2))
+        return;
+    QPainter p;
+    if (begin(p)) {
+        p.setPen(pen(colour.value_or(fore_)));
+        p.drawLine(px(x1, y1), px(x2, y2));
+    }
+    current_ = QPointF(x2, y2);
+    changed();
+}
+
+void Canvas::lineTo(double x, double y, std::optional<QColor> colour)
+{
+    line(current_.x(), current_.y(), x, y, colour);
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour,
+                 BoxStyle style)
+{
+    if (!usable(x1) || !usable(y1) || !usable(x2) || !usable(y2))
+        return;
+    const QColor c = colour.value_or(fore_);
+    QPainter p;
+    if (begin(p)) {
+        const QRectF r = QRectF(px(x1, y1), px(x2, y2)).normalized();
+        if (style == BoxStyle::Filled) {
+            p.setPen(pen(c));
+            p.setBrush(c);
+        } else {
+            p.setPen(pen(c));
+            p.setBrush(fillSolid_ ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
+        }
+        p.drawRect(r);
+    }
+    current_ = QPointF(x2, y2);
+    changed();
+}
+
+void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> colour,
+                    std::optional<double> start, std::optional<double> end, double aspect)
+{
+    if (!usable(cx) || !usable(cy) || !usable(radius) || !std::isfinite(aspect) || aspect <= 0)
+        return;
+    if ((start && !std::isfinite(*start)) || (end && !std::isfinite(*end)))
+        return;
+    current_ = QPointF(cx, cy);
+    const double r = std::fabs(radius);
+    double rx = r, ry = r;
+    if (aspect > 1)
+        rx = r / aspect;
+    else if (aspect < 1)
+        ry = r * aspect;
+    const QRectF rect(px(cx - rx, cy - ry), px(cx + rx, cy + ry));
+    const QColor c = colour.value_or(fore_);
+    QPainter p;
+    if (!begin(p))
+        return;
+    p.setPen(pen(c));
+    p.setBrush(fillSolid_ ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
+    if (!start && !end) {
+        p.drawEllipse(rect);
+    } else {
+        constexpr double twoPi = 2 * std::numbers::pi;
+        const double a0 = std::fabs(start.value_or(0.0));
+        const double a1 = std::fabs(end.value_or(twoPi));
+        double span = std::fmod(a1 - a0, twoPi);
+        if (span < 0)
+            span += twoPi;
+        if (span == 0 && a1 != a0)
+            span = twoPi;
+        // Qt counts angles in sixteenths of a degree, counter-clockwise on screen.
+        const int qStart = static_cast<int>(std::lround(a0 * 180.0 / std::numbers::pi * 16.0));
+        const int qSpan = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16.0));
+        const bool startRadius = start && *start < 0;
+        const bool endRadius = end && *end < 0;
+        if (startRadius && endRadius) {
+            p.drawPie(rect, qStart, qSpan); // a closed sector, filled by the fill style
+        } else {
+            p.drawArc(rect, qStart, qSpan);
+            const QPointF centre = rect.center();
+            for (const double *angle : {startRadius ? &a0 : nullptr, endRadius ? &a1 : nullptr}) {
+                if (angle)
+                    p.drawLine(centre, centre + QPointF(std::cos(*angle) * rect.width() / 2,
+                                                        -std::sin(*angle) * rect.height() / 2));
+            }
+        }
+    }
+    changed();
+}
+
+void Canvas::print(const QString &text)
+{
+    if (!usable(current_.x()) || !usable(current_.y()))
+        return;
+    QPainter p;
+    if (!begin(p))
+        return;
+    p.setFont(font_);
+    p.setPen(fore_);
+    const QFontMetricsF fm(font_, &image_);
+    const QPointF at = px(current_.x(), current_.y());
+    p.drawText(at + QPointF(0, fm.ascent()), text);
+    current_.setX(current_.x() + fm.horizontalAdvance(text) * kTwipsPerPixel);
+    changed();
+}
+
+void Canvas::angledText(double x, double y, double points, double angleDegrees,
+                        const QString &fontName, const QString &text)
+{
+    if (!usable(x) || !usable(y) || !std::isfinite(points) || !std::isfinite(angleDegrees))
+        return;
+    current_ = QPointF(x, y);
+    QPainter p;
+    if (!begin(p))
+        return;
+    // The character height in pixels, rounded halves to even.
+    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
+    QFont f = vbFont(fontName.left(31), 8);
+    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    p.setFont(f);
+    p.setPen(fore_);
+    p.translate(px(x, y));
+    p.rotate(-angleDegrees);
+    p.drawText(QPointF(0, QFontMetricsF(f, &image_).ascent()), text);
+    changed();
+}
+
+void Canvas::clear()
+{
+    if (!image_.isNull())
+        image_.fill(background_);
+    current_ = QPointF(0, 0);
+    changed();
+}
+
+void Canvas::paint(QPainter &painter) const
+{
+    if (!image_.isNull())
+        painter.drawImage(QPointF(0, 0), image_);
+}
+
+} // namespace ui

@@ -1,0 +1,87 @@
+#pragma once
+// A persistent drawing surface for a form or a picture box. Coordinates are
+// in 1/1440 inch (15 units to a logical pixel), origin at the top left, y
+// downwards. What is drawn stays until clear(), whatever covers the window,
+// and is part of the printed image.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <optional>
+
+class QWidget;
+class QPainter;
+
+namespace ui {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+class Canvas {
+public:
+    explicit Canvas(QWidget *owner);
+
+    // Size of the surface in logical pixels; the content is kept.
+    void resize(QSize logical);
+    void setBackground(const QColor &colour);
+    QColor background() const { return background_; }
+
+    // Drawing state.
+    QPointF current() const { return current_; }
+    void setCurrent(double x, double y) { current_ = QPointF(x, y); }
+    QColor foreColor() const { return fore_; }
+    void setForeColor(const QColor &c) { fore_ = c; }
+    bool fillSolid() const { return fillSolid_; }
+    void setFillSolid(bool solid) { fillSolid_ = solid; }
+    QColor fillColor() const { return fillColor_; }
+    void setFillColor(const QColor &c) { fillColor_ = c; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    QFont font() const { return font_; }
+    void setFont(const QFont &f) { font_ = f; }
+
+    // A line between two points, or from the current position; the current
+    // position moves to the end. No colour means the foreground colour.
+    void line(double x1, double y1, double x2, double y2, std::optional<QColor> colour = {});
+    void lineTo(double x, double y, std::optional<QColor> colour = {});
+    // A box between two corners: outlined, or filled with the line colour.
+    enum class BoxStyle { Outline, Filled };
+    void box(double x1, double y1, double x2, double y2, std::optional<QColor> colour = {},
+             BoxStyle style = BoxStyle::Outline);
+    // A circle or ellipse about a centre, filled by the fill style. With start
+    // and end angles (radians, counter-clockwise from +x on the screen) only
+    // that arc is drawn, an end below the start running on through 0; a
+    // negative angle also draws the radius to that end. With an aspect other
+    // than 1 the radius is the longer semi-axis: vertical for aspect > 1.
+    void circle(double cx, double cy, double radius, std::optional<QColor> colour = {},
+                std::optional<double> start = {}, std::optional<double> end = {},
+                double aspect = 1.0);
+    // Text at the current position (top left of the text), in the current
+    // font and foreground colour; the current position moves to its end.
+    void print(const QString &text);
+    // Text at (x, y), size in points, turned by angle degrees counter-clockwise.
+    void angledText(double x, double y, double points, double angleDegrees,
+                    const QString &fontName, const QString &text);
+    // Erases every drawing and puts the current position at the origin.
+    void clear();
+
+    const QImage &image() const { return image_; }
+    void paint(QPainter &painter) const;
+
+private:
+    bool begin(QPainter &painter);
+    void changed();
+    QPen pen(const QColor &c) const;
+
+    QWidget *owner_;
+    QImage image_;
+    QColor background_ = Qt::white;
+    QPointF current_;
+    QColor fore_ = Qt::black;
+    bool fillSolid_ = false;
+    QColor fillColor_ = Qt::black;
+    int drawWidth_ = 1;
+    QFont font_;
+};
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+// Controls with the behaviour every form relies on, and the click rules:
+// selecting an option button or a list row by code runs its click handler,
+// and so does the user's click, also on the option or row already selected;
+// the handler runs once either way.
+
+#include <QPushButton>
+#include <functional>
+
+class QAbstractButton;
+class QListWidget;
+class QRadioButton;
+
+namespace ui {
+
+// A command button whose caption wraps onto more lines when it is too long
+// for the button, as a desktop button's caption does.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Runs handler when the option is selected by code or by the user, and when
+// the user clicks it while it is already selected.
+void onClick(QRadioButton *option, std::function<void()> handler);
+// Runs handler(row) when a row is selected by code or by the user, and when
+// the user clicks the row already selected. Selection -1 does not run it.
+void onClick(QListWidget *list, std::function<void(int)> handler);
+
+// The text of a list row, or "" for a row that does not exist.
+QString listText(const QListWidget *list, int row);
+
+} // namespace ui

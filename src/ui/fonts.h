@@ -1,0 +1,15 @@
+#pragma once
+// The fonts the forms name, mapped onto fonts this machine has: Arial and
+// the MS sans faces onto Liberation Sans (same metrics as Arial), Courier New
+// and Fixedsys onto the system's fixed-pitch font. Sizes are in points at 96
+// dots per inch and set in pixels, so a form looks the same on every screen.
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+QFont vbFont(const QString &face, double points, bool bold = false);
+QFont fixedFont(double points = 9, bool bold = false);
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+// A calculator's window: fixed size, no close button, controls placed in
+// 1/1440 inch, a persistent drawing surface under the controls, F1 for help.
+
+#include "ui/canvas.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace ui {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // name: the form's objectName; width and height: client size in 1/1440 inch.
+    Form(const QString &name, int widthTwips, int heightTwips, const QString &caption);
+
+    Canvas &canvas() { return canvas_; }
+    // The designed size in 1/1440 inch, used for centres and scales of drawings.
+    int formWidth() const { return widthTwips_; }
+    int formHeight() const { return heightTwips_; }
+
+    // The load step, run once when the form is first shown (or loaded).
+    virtual void load() {}
+    // The form's own Quit; a window-manager close request runs it too.
+    virtual void quit();
+    // Run when the form is unloaded, before it is destroyed.
+    virtual void unloading() {}
+
+    // Places a control in 1/1440 inch.
+    static void place(QWidget *control, int x, int y, int w, int h);
+
+    // Control factories: each sets the objectName, the caption and the place.
+    QPushButton *addButton(const QString &name, const QString &caption, int x, int y, int w,
+                           int h, QWidget *parent = nullptr);
+    QLabel *addLabel(const QString &name, const QString &caption, int x, int y, int w, int h,
+                     QWidget *parent = nullptr);
+    QLineEdit *addTextBox(const QString &name, const QString &text, int x, int y, int w, int h,
+                          QWidget *parent = nullptr);
+    QPlainTextEdit *addTextArea(const QString &name, const QString &text, int x, int y, int w,
+                                int h, bool readOnly, QWidget *parent = nullptr);
+    QGroupBox *addFrame(const QString &name, const QString &caption, int x, int y, int w, int h,
+                        QWidget *parent = nullptr);
+    QRadioButton *addOption(const QString &name, const QString &caption, int x, int y, int w,
+                            int h, QWidget *parent = nullptr);
+    QCheckBox *addCheck(const QString &name, const QString &caption, int x, int y, int w, int h,
+                        QWidget *parent = nullptr);
+    QListWidget *addList(const QString &name, int x, int y, int w, int h, bool fixedPitch = false,
+                         QWidget *parent = nullptr);
+    // A vertical bar whose up arrow raises the value, or a horizontal one.
+    QScrollBar *addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
+                          QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *host(QWidget *parent) { return parent ? parent : this; }
+    int widthTwips_;
+    int heightTwips_;
+    Canvas canvas_;
+};
+
+// A picture box: a bordered area with its own persistent drawing surface.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    Canvas &canvas() { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Canvas canvas_;
+};
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// Showing, hiding and unloading forms by name. A form is created, and its
+// load step run, the first time it is shown or loaded; a hidden form keeps
+// its state; an unloaded form is destroyed and starts afresh next time.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+class Form;
+
+using FormFactory = std::function<Form *()>;
+
+// Makes a form known by name. Returns true so that it can run from a
+// static initialiser (see CHIPFORGE_REGISTER_FORM).
+bool RegisterForm(const QString &name, FormFactory factory);
+bool IsRegistered(const QString &name);
+
+// Creates the form if needed (running its load step), then shows it in front.
+Form *Show(const QString &name);
+// Creates the form if needed (running its load step) without showing it.
+Form *Load(const QString &name);
+void Hide(const QString &name);
+void Hide(Form *form);
+// Runs the form's unload step, hides it and destroys it once control is back
+// in the event loop.
+void Unload(const QString &name);
+void Unload(Form *form);
+
+// The loaded form of that name, or null.
+Form *Find(const QString &name);
+template <typename T> T *Find(const QString &name) { return dynamic_cast<T *>(Find(name)); }
+
+// The loaded forms, in the order they were loaded.
+QList<Form *> LoadedForms();
+
+// Unloads every loaded form, the most recently loaded first, then leaves the
+// event loop once the current handler has returned.
+void QuitProgram();
+// What QuitProgram finally does (QCoreApplication::quit); tests replace it.
+void SetProgramExit(std::function<void()> exit);
+
+} // namespace ui
+
+#define CHIPFORGE_REGISTER_FORM(Class)                                                             \
+    namespace {                                                                                    \
+    const bool registered_##Class =                                                                \
+        ::ui::RegisterForm(QStringLiteral(#Class), [] { return new Class; });                      \
+    }

@@ -1,0 +1,194 @@
+#include "support/doubles.h"
+#include "platform/real_services.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using testing_support::FormTest;
+
+namespace {
+// A white 200 x 200 pixel surface (3000 x 3000 units).
+class Surface : public FormTest {
+protected:
+    Surface() : form(QStringLiteral("Surface"), 3000, 3000, QStringLiteral("Surface"))
+    {
+        canvas().setBackground(Qt::white);
+        canvas().clear();
+    }
+    ui::Canvas &canvas() { return form.canvas(); }
+    // Whether a pixel within one of (x, y) has the colour (arcs land on whole pixels).
+    bool near(int x, int y, const QColor &c) const
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (at(x + dx, y + dy) == c)
+                    return true;
+        return false;
+    }
+    QColor at(int x, int y) const
+    {
+        const QImage &img = const_cast<ui::Form &>(form).canvas().image();
+        const qreal dpr = img.devicePixelRatio();
+        return img.pixelColor(qRound(x * dpr), qRound(y * dpr));
+    }
+    ui::Form form;
+};
+} // namespace
+
+TEST_F(Surface, LineAndCurrentPosition)
+{
+    canvas().line(150, 1500, 2850, 1500, QColor(Qt::red));
+    EXPECT_EQ(at(100, 100), QColor(Qt::red)); // 1500 units = 100 pixels
+    EXPECT_EQ(at(100, 90), QColor(Qt::white));
+    EXPECT_EQ(canvas().current(), QPointF(2850, 1500));
+    canvas().lineTo(2850, 300, QColor(Qt::blue));
+    EXPECT_EQ(at(190, 50), QColor(Qt::blue));
+}
+
+TEST_F(Surface, FilledAndOutlinedBoxes)
+{
+    canvas().box(300, 300, 1500, 1500, QColor(Qt::green), ui::Canvas::BoxStyle::Filled);
+    EXPECT_EQ(at(50, 50), QColor(Qt::green));
+    canvas().box(1800, 1800, 2700, 2700, QColor(Qt::black));
+    EXPECT_EQ(at(120, 150), QColor(Qt::black)); // left edge
+    EXPECT_EQ(at(150, 150), QColor(Qt::white)); // inside stays empty
+    canvas().setFillSolid(true);
+    canvas().setFillColor(Qt::yellow);
+    canvas().box(1800, 300, 2700, 1200, QColor(Qt::black));
+    EXPECT_EQ(at(150, 50), QColor(Qt::yellow));
+}
+
+TEST_F(Surface, ArcsRunCounterClockwiseOnScreen)
+{
+    // An arc from 0 to pi/2 about the centre is the upper right quarter.
+    canvas().circle(1500, 1500, 900, QColor(Qt::red), 0.0, std::numbers::pi / 2);
+    const int r = 60;
+    const int d = static_cast<int>(std::lround(r / std::sqrt(2.0)));
+    EXPECT_TRUE(near(100 + d, 100 - d, Qt::red));  // upper right
+    EXPECT_FALSE(near(100 + d, 100 + d, Qt::red)); // lower right untouched
+    EXPECT_FALSE(near(100 - d, 100 - d, Qt::red)); // upper left untouched
+    // An end below the start runs on through 0: from 3pi/2 to pi/2 is the right half.
+    canvas().clear();
+    canvas().circle(1500, 1500, 900, QColor(Qt::blue), 3 * std::numbers::pi / 2, std::numbers::pi / 2);
+    EXPECT_TRUE(near(100 + r, 100, Qt::blue));
+    EXPECT_FALSE(near(100 - r, 100, Qt::blue));
+}
+
+TEST_F(Surface, FilledCircleAndAspect)
+{
+    canvas().setFillSolid(true);
+    canvas().setFillColor(Qt::red);
+    // Aspect 2: the radius is the vertical semi-axis, the horizontal one half of it.
+    canvas().circle(1500, 1500, 1200, QColor(Qt::black), {}, {}, 2.0);
+    EXPECT_EQ(at(100, 100), QColor(Qt::red));
+    EXPECT_EQ(at(100, 165), QColor(Qt::red));   // 65 px down: inside the 80 px semi-axis
+    EXPECT_EQ(at(165, 100), QColor(Qt::white)); // 65 px across: outside the 40 px semi-axis
+}
+
+TEST_F(Surface, TextAtCurrentPositionAndClear)
+{
+    canvas().setFont(QFont(QStringLiteral("Liberation Sans")));
+    canvas().setCurrent(1500, 1500);
+    canvas().print(QStringLiteral("WWW"));
+    EXPECT_GT(canvas().current().x(), 1500);
+    EXPECT_EQ(canvas().current().y(), 1500);
+    bool inked = false, above = false;
+    const QImage &img = canvas().image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != QColor(Qt::white)) {
+                inked = true;
+                if (y < 100 * img.devicePixelRatio())
+                    above = true;
+            }
+    EXPECT_TRUE(inked);
+    EXPECT_FALSE(above) << "text hangs below its position";
+    canvas().clear();
+    EXPECT_EQ(canvas().current(), QPointF(0, 0));
+    EXPECT_EQ(at(110, 105), QColor(Qt::white));
+}
+
+TEST_F(Surface, AngledTextRunsUpwardsAtNinetyDegrees)
+{
+    canvas().angledText(1500, 2700, 10, 90, QStringLiteral("Arial"), QStringLiteral("MMMMMM"));
+    // Rotated text runs up from (100, 180) and lies to the right of x = 100.
+    int top = 1000, left = 1000, right = -1;
+    const QImage &img = canvas().image();
+    const qreal dpr = img.devicePixelRatio();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != QColor(Qt::white)) {
+                top = qMin(top, qRound(y / dpr));
+                left = qMin(left, qRound(x / dpr));
+                right = qMax(right, qRound(x / dpr));
+            }
+    EXPECT_LT(top, 140);
+    EXPECT_GE(left, 99);
+    EXPECT_LE(right, 120);
+}
+
+TEST_F(Surface, NonFiniteAndFarCoordinatesAreSkipped)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    canvas().line(0, 0, nan, 100);
+    canvas().line(inf, 0, 100, 100);
+    canvas().circle(1500, 1500, 1e300);
+    canvas().circle(1500, 1500, 100, {}, nan, 1.0);
+    canvas().box(-1e300, 0, 100, 100);
+    canvas().angledText(nan, 0, 10, 0, QStringLiteral("Arial"), QStringLiteral("x"));
+    const QImage &img = canvas().image();
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7)
+            ASSERT_EQ(img.pixelColor(x, y), QColor(Qt::white));
+}
+
+TEST_F(Surface, DrawingSurvivesHideAndShow)
+{
+    form.show();
+    canvas().box(300, 300, 1500, 1500, QColor(Qt::green), ui::Canvas::BoxStyle::Filled);
+    form.hide();
+    form.show();
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(qRound(50 * shot.devicePixelRatio()), qRound(50 * shot.devicePixelRatio())),
+              QColor(Qt::green));
+}
+
+TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
+{
+    canvas().box(300, 300, 1500, 1500, QColor(Qt::green), ui::Canvas::BoxStyle::Filled);
+    ui::PrintFormOrSay(&form);
+    ASSERT_EQ(printer.printed.size(), 1);
+    const QImage &img = printer.printed.first();
+    EXPECT_EQ(img.pixelColor(qRound(50 * img.devicePixelRatio()), qRound(50 * img.devicePixelRatio())),
+              QColor(Qt::green));
+    EXPECT_TRUE(messages.boxes.isEmpty());
+
+    printer.fail = true;
+    ui::PrintFormOrSay(&form);
+    ASSERT_EQ(messages.boxes.size(), 1);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
+    EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Chipforge"));
+}
+
+TEST(RealPrinter, WritesAPdfAndFailsCleanly)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("form.pdf"));
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    platform::QtPrinter toFile(pdf);
+    ASSERT_TRUE(toFile.print(image, QStringLiteral("form")));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_GT(f.size(), 500);
+
+    EXPECT_FALSE(platform::QtPrinter(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))).print(image, QStringLiteral("x")));
+    EXPECT_FALSE(toFile.print(QImage(), QStringLiteral("empty")));
+}
