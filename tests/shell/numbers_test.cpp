@@ -369,6 +369,14 @@ TEST(SigFig, ThreeFiguresAtTheEdges)
     x = 1.7e308;
     EXPECT_EQ(SigFig3(x), "170," + oneAndGroupsOfZeros(102).mid(2));
     EXPECT_DOUBLE_EQ(x, 1.7e308);
+
+    // 10^-324 underflows to 0: the smallest denormal comes back as 0.
+    x = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(SigFig3(x), "0");
+    EXPECT_EQ(x, 0);
+    x = 1e-310;
+    EXPECT_EQ(SigFig3(x), "0.0");
+    EXPECT_DOUBLE_EQ(x, 1e-310);
 }
 
 TEST(SigFig, TwoFiguresOfTheWholePart)
