@@ -181,8 +181,12 @@ Outcome CalculatorEngine::digit(int d)
     if (DecimalFlag) {
         Readout += c;
     } else {
+        // The digit goes before the point; a lone 0 in front of it goes.
         const qsizetype point = Readout.indexOf(QLatin1Char('.'));
-        Readout = (point < 0 ? Readout : Readout.left(point)) + c + QLatin1Char('.');
+        QString whole = point < 0 ? Readout : Readout.left(point);
+        if (whole == QLatin1String("0") || whole == QLatin1String("-0"))
+            whole.chop(1);
+        Readout = whole + c + QLatin1Char('.');
     }
     if (LastInput == Input::Neg) {
         Readout.prepend(QLatin1Char('-'));
@@ -346,7 +350,13 @@ Outcome CalculatorEngine::squareRoot()
 Outcome CalculatorEngine::cubeRoot()
 {
     const double x = std::fabs(CurrentValue);
-    return function(x, std::cbrt(x), QStringLiteral("cubr("), QStringLiteral(") = "));
+    // The root of a perfect cube is that whole number exactly (27 gives 3,
+    // not 3.0000000000000004).
+    double root = std::cbrt(x);
+    const double whole = std::nearbyint(root);
+    if (whole * whole * whole == x)
+        root = whole;
+    return function(x, root, QStringLiteral("cubr("), QStringLiteral(") = "));
 }
 
 Outcome CalculatorEngine::reciprocal()

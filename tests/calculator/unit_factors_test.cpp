@@ -220,13 +220,17 @@ TEST(UnitTable, EveryInverseUndoesItsForwardConversion)
     const double values[] = {1, -1, 2.5, 1234.5678, 1e-9, 1e12, -0.001};
     for (const auto &f : ConversionFields()) {
         for (const ConversionPair &p : f.pairs) {
+            // An offset scale (temperatures) keeps the offset's absolute precision.
+            const double offset = std::fabs(p.before) + std::fabs(p.after);
             for (double x : values) {
-                EXPECT_TRUE(near(p.inverse(p.forward(x)), x, 1e-12)) << p.caption.toStdString() << " at " << x;
-                EXPECT_TRUE(near(p.forward(p.inverse(x)), x, 1e-12)) << p.caption.toStdString() << " at " << x;
+                const double tolerance = 1e-13 * std::max(1.0, offset / std::fabs(x));
+                EXPECT_TRUE(near(p.inverse(p.forward(x)), x, tolerance)) << p.caption.toStdString() << " at " << x;
+                EXPECT_TRUE(near(p.forward(p.inverse(x)), x, tolerance)) << p.caption.toStdString() << " at " << x;
             }
             // Forward multiplies up by the same amount the inverse divides by.
-            if (p.before == 0 && p.after == 0)
+            if (offset == 0) {
                 EXPECT_TRUE(near(p.forward(1) * p.inverse(1), 1, 1e-15)) << p.caption.toStdString();
+            }
         }
     }
 }
@@ -237,6 +241,6 @@ TEST(UnitTable, ExtremeValuesGiveInfinityOrZeroNeverAnError)
     EXPECT_EQ(pair(5, 0).forward(big), std::numeric_limits<double>::infinity()); // lb/in³
     EXPECT_EQ(pair(5, 0).forward(-big), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(pair(7, 1).inverse(big), std::numeric_limits<double>::infinity()); // cufm: x 60 first
-    EXPECT_EQ(pair(11, 0).forward(1e-300), 0); // eV of a tiny value underflows to 0
+    EXPECT_EQ(pair(11, 0).forward(1e-306), 0); // eV of a tiny value underflows to 0
     EXPECT_TRUE(std::isnan(pair(1, 2).forward(std::numeric_limits<double>::quiet_NaN())));
 }
