@@ -76,8 +76,13 @@ QStringList captionsThatDoNotFit(QWidget *form)
                 indicator = w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
             else
                 indicator = 8;
-            if (fm.horizontalAdvance(text) + indicator > ab->width())
+            if (ab->property("wordWrap").toBool()) {
+                // A caption that wraps onto more lines beside its indicator.
+                if (!wrappedFits(fm, ab->rect().adjusted(indicator, 0, 0, 0), text))
+                    bad << describe(w, QStringLiteral("wrapped caption taller or wider than the control"));
+            } else if (fm.horizontalAdvance(text) + indicator > ab->width()) {
                 bad << describe(w, QStringLiteral("caption wider than the control"));
+            }
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             if (fm.horizontalAdvance(plain(group->title())) + 12 > group->width())
                 bad << describe(w, QStringLiteral("title wider than the frame"));
