@@ -190,17 +190,28 @@ Converter::Converter()
     Cube = function(QStringLiteral("Cube"), QStringLiteral("Cube"), 2, 0, &E::cube);
     s_root = function(QStringLiteral("s_root"), QStringLiteral("Square Root"), 3, 0, &E::squareRoot);
     c_root = function(QStringLiteral("c_root"), QStringLiteral("Cube Root"), 4, 0, &E::cubeRoot);
-    memin = function(QStringLiteral("memin"), QStringLiteral("Memory In"), 0, 1, &E::memoryIn);
-    memout = function(QStringLiteral("memout"), QStringLiteral("Memory Out"), 1, 1, &E::memoryOut);
-    memclear = function(QStringLiteral("memclear"), QStringLiteral("Memory Clear"), 2, 1, &E::memoryClear);
-    mem = addLabel(QStringLiteral("mem"), QStringLiteral("0"), keyLeft(3), y + kFunctionHeight + kKeyGap,
-                   2 * kKeyWidth + kKeyGap, kFunctionHeight);
+    y += kFunctionHeight + kKeyGap;
+
+    // The memory: three keys across, the memory's display below them.
+    const int memoryKeyWidth = (kCalcWidth - 4 * kKeyGap) / 3;
+    auto memoryKey = [&](const QString &name, const QString &caption, int column,
+                         calculator::Outcome (calculator::CalculatorEngine::*act)()) {
+        QPushButton *b = addButton(name, caption, kCalcLeft + kKeyGap + column * (memoryKeyWidth + kKeyGap), y,
+                                   memoryKeyWidth, kKeyHeight);
+        connect(b, &QPushButton::clicked, this, [this, act] { run((engine_.*act)()); });
+        return b;
+    };
+    memin = memoryKey(QStringLiteral("memin"), QStringLiteral("Memory In"), 0, &E::memoryIn);
+    memout = memoryKey(QStringLiteral("memout"), QStringLiteral("Memory Out"), 1, &E::memoryOut);
+    memclear = memoryKey(QStringLiteral("memclear"), QStringLiteral("Memory Clear"), 2, &E::memoryClear);
+    y += kKeyHeight + kKeyGap;
+    mem = addLabel(QStringLiteral("mem"), QStringLiteral("0"), kCalcLeft + kKeyGap, y, kCalcWidth - 2 * kKeyGap, 390);
     mem->setFont(ui::vbFont(QStringLiteral("Arial"), 10, true));
     mem->setFrameShape(QFrame::Box);
     mem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mem->setMargin(3);
     paintBackground(mem, kMemoryYellow);
-    y += 2 * (kFunctionHeight + kKeyGap);
+    y += 390 + kKeyGap;
     place(Shape1, kCalcLeft, kAreaTop, kCalcWidth, y - kAreaTop);
     Shape1->lower();
 

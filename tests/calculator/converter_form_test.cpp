@@ -110,6 +110,16 @@ TEST_F(ConverterForm, EveryCaptionFits)
         const QStringList bad = testing_support::captionsThatDoNotFit(form);
         EXPECT_TRUE(bad.isEmpty()) << n << ": " << bad.join(QStringLiteral("; ")).toStdString();
     }
+    // The longest texts of the readout and the memory: a negative number of
+    // fifteen figures in exponent form, a typed fraction of twenty digits.
+    keys(QStringLiteral("-|.|0|0|0|7|7|7|7|7|7|7|7|7|7|7|7|7|7|7"));
+    EXPECT_EQ(form->Readout->text(), QStringLiteral("-0.000777777777777777"));
+    EXPECT_TRUE(testing_support::captionsThatDoNotFit(form).isEmpty());
+    keys(QStringLiteral("Square|Square|Square|Square|Square|Change Sign|Memory In"));
+    EXPECT_EQ(form->Readout->text().size(), 22) << form->Readout->text().toStdString();
+    EXPECT_EQ(form->mem->text(), form->Readout->text());
+    const QStringList bad = testing_support::captionsThatDoNotFit(form);
+    EXPECT_TRUE(bad.isEmpty()) << bad.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(ConverterForm, FieldsLayOutTheirPairs)
