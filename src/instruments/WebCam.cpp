@@ -53,7 +53,7 @@ void StillPicture::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
 }
 
-WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6390, QStringLiteral("Workshop Camera"))
+WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6180, QStringLiteral("Workshop Camera"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1095, 435);
     cmdStart = addButton(QStringLiteral("cmdStart"), QStringLiteral("Start"), 1335, 120, 1095, 435);
@@ -69,6 +69,7 @@ WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6390, QStringLitera
     Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("White"), 1275, 300, 1020, 255, Frame1);
     Option3 = addOption(QStringLiteral("Option3"), QStringLiteral("Black"), 2505, 300, 1020, 255, Frame1);
     Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Circle Size"), 5400, 945, 1095, 255);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HScroll2 = addScroll(QStringLiteral("HScroll2"), Qt::Horizontal, 6540, 945, 4275, 255);
 
     PicCapture = new StillPicture(this);
@@ -87,7 +88,7 @@ WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6390, QStringLitera
     Label3 = addLabel(QStringLiteral("Label3"),
                       QStringLiteral("Note that the still picture is kept in the Clipboard and can be "
                                      "imported into 'GIMP 'or other graphics programs with Paste."),
-                      120, 5805, 10695, 450);
+                      120, 5790, 10695, 300);
     Label3->setWordWrap(true);
 
     HScroll1->setRange(-instruments::kCrossLimit, instruments::kCrossLimit);
