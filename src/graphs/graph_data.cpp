@@ -84,7 +84,7 @@ private:
     {
         if (!quoted && record.isEmpty())
             return true;
-        if (!IsDataText(record)) {
+        if (!IsDataText(record) || (!quoted && record.contains(QLatin1Char('"')))) {
             content.complete = false;
             return true;
         }

@@ -46,7 +46,7 @@ QStringList DefaultGraphLines();
 
 // Reads the records of graph.dat. A record is a quoted text (the quotes
 // removed, blanks inside kept) or, in a hand-made file, unquoted text up to
-// a comma or the line end with its outer blanks removed. Records on one line
+// a comma or the line end with its outer blanks removed (and no quote in it). Records on one line
 // are separated by commas. CR LF, LF and CR all end a line; blank lines and a
 // UTF-8 byte order mark are passed over.
 GraphFileContent ReadGraphFile(const QByteArray &bytes);

@@ -63,6 +63,7 @@ TEST(GraphFile, ReadsWhatItCanAndSaysWhenItSkipped)
         {"unquoted records", "  1 2 3  \r\n4 5,6 7\r\n", {"1 2 3", "4 5", "6 7"}, true},
         {"empty quoted record", "\"\"\r\n\"1 2 3\"\r\n", {"", "1 2 3"}, true},
         {"text after the closing quote", "\"1 2 3\" junk\r\n\"4 5 6\"  \r\n", {"1 2 3", "4 5 6"}, false},
+        {"quotes inside a record", "\"1 \"2\" 3\"\r\n4 \"5\" 6\r\n\"7 8 9\"\r\n", {"1 ", "7 8 9"}, false},
         {"control characters", QByteArray("\"1 _ 3\"\r\n\"4\t5 6\"\r\n").replace('_', '\0'), {"4\t5 6"}, false},
         {"bytes that are not UTF-8", "\"1 \xff 3\"\r\n\"7 8 9\"\r\n", {"7 8 9"}, false},
         {"oversized record", "\"" + QByteArray(MaxGraphRecordLength + 1, '1') + "\"\r\n\"1 2 3\"\r\n", {"1 2 3"}, false},
