@@ -330,6 +330,8 @@ void FillAmerican(int series, std::span<const AmericanSize> sizes)
 }
 
 // The sharp V thread takes the sizes, pitches and drills of the USS series.
+// Its crests carry a small flat (0.04 p wide, 0.0346 p deep); field 5 is the
+// major diameter less the two crest truncations.
 void FillSharpV()
 {
     int row = 1;
