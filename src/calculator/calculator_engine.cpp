@@ -371,6 +371,7 @@ Outcome CalculatorEngine::pi()
 {
     CurrentValue = 3.14159265359;
     Readout = QStringLiteral("3.14159265359");
+    DecimalFlag = true; // a fraction stands in the readout: digits go after it
     LastInput = Input::Nums;
     return {};
 }

@@ -115,6 +115,26 @@ TEST(CalculatorKeys, SequencesGiveTheirReadoutAndListing)
     }
 }
 
+TEST(CalculatorKeys, EveryKeyAsTheFirstKey)
+{
+    const struct {
+        const char *key, *readout;
+    } cases[] = {
+        {"0", "0."}, {"7", "7."}, {".", "0."}, {"/", "0.0"}, {"+", "0.0"}, {"X", "0.0"},
+        {"-", "-0.0"}, {"=", "0.0"}, {"C", "0.0"}, {"CE", "0.0"}, {"BS", "0.0"}, {"+/-", "0.0"},
+        {"sq", "0.0"}, {"cube", "0.0"}, {"sqrt", "0.0"}, {"cbrt", "0.0"}, {"1/x", "0.0"},
+        {"pi", "3.14159265359"}, {"MI", "0.0"}, {"MO", "0.0"}, {"MC", "0.0"},
+    };
+    for (const auto &c : cases) {
+        Session run;
+        run.keys(QString::fromLatin1(c.key));
+        EXPECT_EQ(run.engine.readout(), QString::fromLatin1(c.readout)) << c.key;
+        EXPECT_TRUE(run.warnings.isEmpty()) << c.key;
+        run.keys("C 2 + 3 =");
+        EXPECT_EQ(run.engine.readout(), QStringLiteral("5")) << c.key;
+    }
+}
+
 TEST(CalculatorKeys, ValuesBehindTheReadout)
 {
     Session run;
@@ -247,6 +267,7 @@ TEST(CalculatorKeys, DigitsAfterAResultGoWhereTheReadoutShowsThem)
         {"9 sqrt . 5", "3.5", 3.5},     // its point comes after its last digit
         {"0 sq . 5", "0.5", 0.5},       // zero shown as 0.0
         {"0 sq 5", "5.", 5},            // no leading zero stays in front
+        {"pi 5", "3.141592653595", 3.141592653595}, // not 35
         {"1 0 0 0 0 0 sq sq 5", "5.", 5},   // 1E+20: a new number
         {"1 0 0 0 0 0 sq sq . 5", "0.5", 0.5},
         {"5 + . =", "5", 5},            // a lone point is 0
