@@ -104,7 +104,11 @@ bool XdgFolders::copyFile(const QString &from, const QString &to)
 void HelpViewer::show(QWidget *parent, const QString &page)
 {
     static QPointer<QWidget> window;
-    const QString path = QDir(programFolder()).filePath(QStringLiteral("help/") + page);
+    // The page may name a place in it after a "#".
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString file = hash < 0 ? page : page.left(hash);
+    const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
+    const QString path = QDir(programFolder()).filePath(QStringLiteral("help/") + file);
     if (!QFileInfo(path).isFile()) {
         if (services().messages)
             services().messages->inform(parent, QStringLiteral("Chipforge"),
@@ -130,7 +134,10 @@ void HelpViewer::show(QWidget *parent, const QString &page)
     }
     auto *browser = window->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
     browser->setSearchPaths({QFileInfo(path).absolutePath()});
-    browser->setSource(QUrl::fromLocalFile(path));
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    browser->setSource(url);
     window->show();
     window->raise();
     window->activateWindow();

@@ -59,7 +59,7 @@ StartUp::StartUp()
                       60, 180, 2415, 480, Frame1);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(ui::vbFont(QStringLiteral("Arial"), 9, true));
+    Label1->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     struct Book {
         const char *section, *name, *caption, *form;

@@ -23,20 +23,56 @@ QString NonFiniteText(double x);
 // "&H" and "&O" integers: up to 4 hex (6 octal) digits read as a signed
 // 16-bit value, more as a signed 32-bit value; beyond 32 bits the text holds
 // no readable number and reads as 0. Decimal overflow reads as +-infinity.
+//
+// Details: only the ASCII digits count (no "inf", "nan", "0x", other
+// scripts' digits); the point is always "."; the exponent letter is E, e, D
+// or d and is ignored when no digit follows it ("1e+" reads 1). The letters H
+// and O may be in either case, hex digits too. Six octal digits above &O177777
+// do not fit 16 bits and read as their 32-bit value (&O777777 = 262143).
+// Decimal text is rounded correctly to the nearest double, however long;
+// underflow gives 0 or the nearest denormal. Zero always reads as +0 ("-0"
+// and "-1e-400" included).
 double Val(const QString &text);
 
 // Writes x with a format mask ("##0.000", "###,###,###,##0", " ##0.0 mm",
 // "Scientific", "ddddd ttttt").
+//
+// A mask is literal text, the integer placeholders ("#", "0", ","), an
+// optional "." with fraction placeholders ("#", "0"), and literal text. The
+// magnitude is first written with 15 significant digits, then rounded to the
+// mask's decimals with halves away from zero (2.675 -> 2.68). A negative
+// value whose written digits are all zero gets no "-" (-0.04 with "##0.0"
+// gives 0.0); otherwise "-" stands in front of everything, literal text
+// included ("-  5.0 inch"). A non-finite x writes NonFiniteText in place of
+// the number, between the literal texts. A mask with no placeholder and no
+// point is returned as it is; the empty mask writes Str(x) without its
+// leading space.
+//
+// "Scientific" (any letter case): 1.23E+06, three significant figures, at
+// least two exponent digits; 0 gives 0.00E+00.
+// "ddddd ttttt" (any letter case): the clock's local date and time as
+// "dd/MM/yyyy HH:mm:ss" ("05/03/2024 14:07:09"), whatever the locale.
 QString Format(double x, const QString &mask);
 
 // The number-to-text conversion: at most 15 significant digits, no trailing
 // zeros, a leading space when not negative, no zero before the point.
+// Magnitudes that round to 1e15 or more, or to below 1e-4, are written in
+// exponent form: " 1E+15", " 1.5E+20", "-1E-05". Zero (also -0) is " 0".
 QString Str(double x);
 
-// Rounds x to three significant figures in place and returns its text.
-// A non-finite x is left unchanged and its text returned.
+// Rounds x to three significant figures in place and returns its text:
+// m x 10^e x sign in double arithmetic, so 115 becomes 114.99999999999999
+// and is written "115.0"; "###,###,###,##0" for a whole value, else
+// "###,###,###,##0.0########" (1.23E-10 gives "0.0").
+// A non-finite x is left unchanged and its text returned. When the rounded
+// value would overflow (x next to the largest double rounds to 1.80E+308)
+// x is kept as it is and written by the same rule. Next to the smallest
+// denormals 10^e underflows and x may become 0.
 QString SigFig3(double &x);
-// Replaces x by its whole part cut to two significant figures and returns its text.
+// Replaces x by its whole part cut to two significant figures (through the
+// three-figure scientific form: 1280 -> 1,200, 1996 -> 2,000) and returns its
+// text with the mask "##,###,###" (empty for 0). A non-finite x is left
+// unchanged and its text returned.
 QString SigFig2(double &x);
 
 // Arc cosine and arc sine in radians. Exact limits at +-1; a value past +-1
@@ -52,7 +88,8 @@ QString FormatMm3(double x);        // "##0.000" + " mm"
 QString FormatMmUpTo2(double x);    // "##0.##" + " mm"
 QString FormatMmWithInch(double x); // "##0.0## mm" + "  ##0.0### inch" + CR LF
 
-// The clock used by the "ddddd ttttt" mask; tests replace it.
+// The clock used by the "ddddd ttttt" mask; tests replace it. An empty
+// function brings back the system clock (QDateTime::currentDateTime).
 void SetClock(std::function<QDateTime()> clock);
 
 } // namespace Module1

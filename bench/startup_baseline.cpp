@@ -1,0 +1,36 @@
+// A minimal Qt Widgets program: one window of the main menu's size with one
+// line of text, left as soon as it has been painted. The start-up benchmark compares against it.
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class Window : public QWidget {
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    bool painted_ = false;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Window w;
+    w.setWindowTitle(QStringLiteral("Baseline"));
+    w.setFixedSize(767, 542);
+    QLabel hello(QStringLiteral("Hello, workshop"), &w);
+    hello.move(20, 20);
+    w.show();
+    return app.exec();
+}
