@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "shell/checked.h"
 #include "shell/numbers.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
@@ -40,26 +41,26 @@ void paint(QLabel *label, const QColor &colour)
 } // namespace
 
 Tacho::Tacho()
-    : ui::Form(QStringLiteral("Tacho"), 11520, 9600,
+    : ui::Form(QStringLiteral("Tacho"), 11520, 9120,
                QStringLiteral("RPM Indicator using stereo sound-card input"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1080, 495);
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
 
-    Label5 = addLabel(QStringLiteral("Label5"), QString(), 1440, 120, 9960, 1440);
+    Label5 = addLabel(QStringLiteral("Label5"), QString(), 1440, 120, 9960, 1200);
     Label5->setWordWrap(true);
 
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Left Waveform"), 120, 1680, 5520, 255);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Right Waveform"), 5880, 1680, 5520, 255);
+    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Left Waveform"), 120, 1380, 5520, 255);
+    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Right Waveform"), 5880, 1380, 5520, 255);
     Picture1 = new ui::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    place(Picture1, 120, 1950, 5520, 1800);
+    place(Picture1, 120, 1650, 5520, 1800);
     Picture2 = new ui::PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(Picture2, 5880, 1950, 5520, 1800);
+    place(Picture2, 5880, 1650, 5520, 1800);
 
     // One row of readout and settings for each channel.
-    const int rowTop[2] = {3900, 6000};
+    const int rowTop[2] = {3570, 5670};
     for (int i = 0; i < 2; ++i) {
         const int y = rowTop[i];
         QLabel *speed = addLabel(i == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
@@ -97,7 +98,7 @@ Tacho::Tacho()
         connect(VScroll2[i], &QScrollBar::valueChanged, this, [this, i] { showPulsesPerRev(i); });
     }
 
-    Label10 = addLabel(QStringLiteral("Label10"), QString(), 120, 8160, 11280, 1320);
+    Label10 = addLabel(QStringLiteral("Label10"), QString(), 120, 7800, 11280, 1200);
     Label10->setWordWrap(true);
 
     Timer1 = new QTimer(this);
