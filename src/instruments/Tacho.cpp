@@ -148,7 +148,12 @@ void Tacho::startMeasuring()
     showPulsesPerRev(1);
     Timer1->start();
     measuring_ = true;
-    Module2::StartCapture(this);
+    // The input is opened once the form is on the screen, so that a message
+    // about it stands over the form.
+    QTimer::singleShot(0, this, [this] {
+        if (measuring_)
+            Module2::StartCapture(this);
+    });
 }
 
 void Tacho::stopMeasuring()

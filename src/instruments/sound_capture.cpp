@@ -16,9 +16,8 @@ bool StartCapture(QWidget *parent)
     if (s.Capturing)
         return true;
     s.CaptureHandle = platform::createAudioCapture();
-    const QString error =
-        s.CaptureHandle ? s.CaptureHandle->start(CaptureBufferBytes)
-                        : QStringLiteral("There is no sound input on this computer.");
+    const QString error = s.CaptureHandle ? s.CaptureHandle->start(CaptureBufferBytes)
+                                          : QStringLiteral("No sound input was found.");
     if (!error.isEmpty()) {
         s.CaptureHandle.reset();
         ui::MsgBox(parent, error);

@@ -37,7 +37,8 @@ QString QtAudioCapture::start(qsizetype blockBytes)
         return QStringLiteral("The sound input was asked for blocks of a wrong size.");
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull())
-        return QStringLiteral("There is no sound input on this computer.");
+        return QStringLiteral("No sound input was found: the computer has none, or its sound "
+                              "server is not running.");
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
     format.setChannelCount(kChannels);

@@ -34,7 +34,13 @@ protected:
         platform::setProgramFolder(QString());
     }
 
-    Tacho *show() { return static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho"))); }
+    // Shows the form and lets it open the input.
+    Tacho *show()
+    {
+        auto *t = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
+        settle();
+        return t;
+    }
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("tacho.dat")); }
     void writeSettings(const QByteArray &content)
@@ -297,7 +303,8 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
 
 TEST_F(TachoForm, AnInputThatCannotOpenIsToldAndTheReadoutsStay)
 {
-    card.startError = QStringLiteral("There is no sound input on this computer.");
+    card.startError = QStringLiteral(
+        "No sound input was found: the computer has none, or its sound server is not running.");
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
     Tacho *t = show();
     ASSERT_EQ(messages.boxes.size(), 1);

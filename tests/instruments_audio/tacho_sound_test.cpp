@@ -61,6 +61,7 @@ TEST_F(TachoOnRealSound, ReadsA100HzSquareWave)
 
     auto *t = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
     ASSERT_NE(t, nullptr);
+    settle(); // the input is opened once the form is shown
     ASSERT_TRUE(messages.boxes.isEmpty()) << messages.boxes.value(0).text.toStdString();
     ASSERT_TRUE(Module2::SoundCapture().Capturing);
 
