@@ -1,0 +1,94 @@
+#include "graphs/graph_axes.h"
+
+#include "shell/checked.h"
+#include "shell/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace Module1 {
+
+namespace {
+
+// The power of ten of a value as the scientific format writes it (so 9.996,
+// written 1.00E+01, has the power 1). The whole exponent is read, also when it
+// has three digits.
+std::optional<int> ScientificExponent(double x)
+{
+    const QString text = Format(x, QStringLiteral("Scientific"));
+    const qsizetype at = text.lastIndexOf(QLatin1Char('E'));
+    if (at < 0)
+        return std::nullopt;
+    bool ok = false;
+    const int e = text.mid(at + 1).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return e;
+}
+
+bool FitsInt16(double x)
+{
+    return x >= -32768 && x <= 32767;
+}
+
+} // namespace
+
+AxisTicks ScaleAxis(double minValue, double maxValue)
+{
+    AxisTicks axis;
+    if (!std::isfinite(minValue) || !std::isfinite(maxValue))
+        return axis;
+    if (minValue > maxValue)
+        std::swap(minValue, maxValue);
+    const double range = maxValue - minValue;
+    if (!std::isfinite(range))
+        return axis;
+    const std::optional<int> exponent = ScientificExponent(range);
+    if (!exponent)
+        return axis;
+
+    // The exponent of a double lies within -324 .. 308; past 310 every value
+    // has fallen to 0 ticks, which always fits.
+    for (int e = *exponent; e <= 310; ++e) {
+        const double scale = 1 / std::pow(10.0, e - 1);
+        const double low = minValue * scale;
+        const double first = low < 0 ? std::floor(low - 1) : 0.0;
+        double top = maxValue * scale;
+        if (top > 0 && top != std::floor(top))
+            top = std::ceil(top);
+        const double last = roundAs(top, Rounding::HalfEven);
+        if (!std::isfinite(scale) || !std::isfinite(first) || !std::isfinite(last))
+            continue;
+        if (!FitsInt16(first) || !FitsInt16(last) || last - first > MaxTickCount)
+            continue;
+        axis.valid = true;
+        axis.AxisScale = scale;
+        axis.FirstTick = *toInt16(first);
+        axis.LastTick = *toInt16(last);
+        axis.TickCount = *toInt16(last - first);
+        return axis;
+    }
+    return axis;
+}
+
+std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last)
+{
+    const int b = std::max(std::abs(int(first)), std::abs(int(last)));
+    const int c = b < 10 ? 1 : b < 20 ? 2 : b < 70 ? 5 : 10;
+    const int e = int(std::floor(double(first) / c)) * c;
+    const int f = int(std::floor(double(last) / c)) * c;
+    std::vector<int> ticks;
+    if (first < 0) {
+        for (int s = 0; s >= e + 1; s -= c)
+            ticks.push_back(s);
+    }
+    for (int s = 0; s <= f; s += c)
+        ticks.push_back(s);
+    std::sort(ticks.begin(), ticks.end());
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    return ticks;
+}
+
+} // namespace Module1
