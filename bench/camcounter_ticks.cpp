@@ -1,0 +1,196 @@
+// The work of one tick of the counter (every 10 ms) and of the camera's
+// graticule picture (every 40 ms), with the serial port and the camera
+// played by stand-ins, and the cost of turning a real camera frame into a
+// picture. Each must take well under its interval.
+#include "instruments/Counter.h"
+#include "instruments/WebCam.h"
+#include "platform/clipboard.h"
+#include "platform/serial_status.h"
+#include "platform/services.h"
+#include "platform/video_capture.h"
+#include "ui/navigation.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+// Lines that change at every reading, so that every tick counts somewhere
+// and a count label is rewritten.
+class BusyPort : public platform::SerialStatus {
+public:
+    bool open() override { return true; }
+    std::optional<unsigned> modemStatus() override
+    {
+        static constexpr unsigned pattern[] = {0x80 | 0x10, 0x20, 0x40 | 0x80, 0x00, 0xF0, 0x10};
+        return pattern[n_++ % 6];
+    }
+    void close() override {}
+    QString portName() const override { return QStringLiteral("busy"); }
+
+private:
+    unsigned n_ = 0;
+};
+
+// A camera with a new frame at every look.
+class BusyCamera : public platform::VideoCapture {
+public:
+    explicit BusyCamera(QSize size)
+    {
+        for (int i = 0; i < 2; ++i) {
+            frames_[i] = QImage(size, QImage::Format_RGB32);
+            frames_[i].fill(i ? Qt::darkGreen : Qt::darkBlue);
+        }
+    }
+    QList<Device> devices() override { return {{QStringLiteral("Bench camera"), QStringLiteral("0")}}; }
+    bool connectDevice(int, QWidget *) override { return connected_ = true; }
+    void disconnectDevice() override { connected_ = false; }
+    bool isConnected() const override { return connected_; }
+    // Two pictures in turn: each look is a picture the form has not seen
+    // at the previous tick, so it is made to fit afresh every time.
+    QImage currentFrame() override { return frames_[number_ % 2]; }
+    quint64 frameNumber() const override { return ++number_; }
+    void setLostHandler(std::function<void()>) override {}
+
+private:
+    QImage frames_[2];
+    bool connected_ = false;
+    mutable quint64 number_ = 0;
+};
+
+class HeldClipboard : public platform::Clipboard {
+public:
+    QImage held;
+    QImage image() override { return held; }
+    void setImage(const QImage &image) override { held = image; }
+};
+
+void CounterTick(benchmark::State &state)
+{
+    platform::setSerialStatusFactory([] { return std::make_unique<BusyPort>(); });
+    auto *form = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
+    form->Timer1->stop();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        form->Timer1_Timer();
+    benchmark::DoNotOptimize(form->counts());
+    ui::Unload(form);
+    QCoreApplication::processEvents();
+    platform::setSerialStatusFactory({});
+}
+BENCHMARK(CounterTick)->Unit(benchmark::kMicrosecond);
+
+void GraticuleTickWithCamera(benchmark::State &state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    HeldClipboard clipboard;
+    platform::setClipboard(&clipboard);
+    platform::setVideoCaptureFactory([size] { return std::make_unique<BusyCamera>(size); });
+    auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
+    form->ShowGrat_Click();
+    form->cmdStart_Click();
+    form->Timer1->stop();
+    form->StartWait->stop();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        form->Timer1_Timer();
+    ui::Unload(form);
+    QCoreApplication::processEvents();
+    platform::setVideoCaptureFactory({});
+    platform::setClipboard(nullptr);
+}
+BENCHMARK(GraticuleTickWithCamera)->Args({640, 480})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+void GraticuleTickOverClipboard(benchmark::State &state)
+{
+    HeldClipboard clipboard;
+    clipboard.held = QImage(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+    clipboard.held.fill(Qt::gray);
+    platform::setClipboard(&clipboard);
+    platform::setVideoCaptureFactory([] { return std::make_unique<BusyCamera>(QSize(8, 8)); });
+    auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
+    form->ShowGrat_Click();
+    form->Timer1->stop();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        form->Timer1_Timer();
+    ui::Unload(form);
+    QCoreApplication::processEvents();
+    platform::setVideoCaptureFactory({});
+    platform::setClipboard(nullptr);
+}
+BENCHMARK(GraticuleTickOverClipboard)->Args({640, 480})->Args({8000, 6000})->Unit(benchmark::kMicrosecond);
+
+// A large picture put on the clipboard: the first tick after the change
+// makes it fit the boxes.
+void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
+{
+    HeldClipboard clipboard;
+    QImage big(8000, 6000, QImage::Format_RGB32);
+    big.fill(Qt::gray);
+    platform::setClipboard(&clipboard);
+    platform::setVideoCaptureFactory([] { return std::make_unique<BusyCamera>(QSize(8, 8)); });
+    auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
+    form->ShowGrat_Click();
+    form->Timer1->stop();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clipboard.held = big.copy(); // a new picture each time
+        state.ResumeTiming();
+        form->Timer1_Timer();
+    }
+    ui::Unload(form);
+    QCoreApplication::processEvents();
+    platform::setVideoCaptureFactory({});
+    platform::setClipboard(nullptr);
+}
+BENCHMARK(GraticuleFirstTickOverANewLargePicture)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the real camera service does once per new frame it is asked for.
+void CameraFrameToPicture(benchmark::State &state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    const auto pixelFormat = state.range(2) == 0 ? QVideoFrameFormat::Format_NV12 : QVideoFrameFormat::Format_YUYV;
+    for (auto _ : state) {
+        // A new frame each time: a frame keeps the picture made from it.
+        state.PauseTiming();
+        QVideoFrame frame(QVideoFrameFormat(size, pixelFormat));
+        if (!frame.map(QVideoFrame::WriteOnly)) {
+            state.SkipWithError("cannot map a video frame");
+            return;
+        }
+        for (int p = 0; p < frame.planeCount(); ++p)
+            std::memset(frame.bits(p), 0x80, size_t(frame.mappedBytes(p)));
+        frame.unmap();
+        state.ResumeTiming();
+        QImage image = frame.toImage();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(CameraFrameToPicture)
+    ->Args({640, 480, 0})->Args({640, 480, 1})->Args({1280, 720, 0})->Args({1920, 1080, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder; // the forms' settings files go here, not beside the program
+    platform::setProgramFolder(folder.path());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::setProgramFolder({});
+    return 0;
+}

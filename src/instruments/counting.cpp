@@ -1,0 +1,83 @@
+#include "instruments/counting.h"
+
+#include "instruments/instrument_settings.h"
+#include "shell/numbers.h"
+
+namespace instruments {
+
+unsigned ChannelCounter::take(std::optional<unsigned> status)
+{
+    const unsigned bits = status.value_or(0);
+    unsigned counted = 0;
+    for (int i = 0; i < kChannels; ++i) {
+        const bool on = (bits & kChannelLines[i]) != 0;
+        if (on && !on_[i]) {
+            if (counts_[i] < kMostCount)
+                ++counts_[i];
+            counted |= 1u << i;
+        }
+        on_[i] = on;
+    }
+    return counted;
+}
+
+void ChannelCounter::zero(int channel)
+{
+    if (channel >= 0 && channel < kChannels)
+        counts_[channel] = 0;
+}
+
+QString countText(std::int32_t count)
+{
+    return Module1::Format(count, QStringLiteral("###,###,###,##0"));
+}
+
+StripChart::StripChart(int width, int height)
+    : width_(width > 0 ? width : 1),
+      // At least one unit, so that the chart always moves.
+      step_(width / 1000 > 0 ? width / 1000 : 1), rowHeight_(height > 0 ? height / 5 : 0)
+{
+}
+
+bool StripChart::begin()
+{
+    if (x_ >= width_)
+        x_ = 0;
+    return x_ == 0;
+}
+
+std::optional<Counts> parseCounterLine(QByteArrayView line)
+{
+    static constexpr Range count{0, kMostCount};
+    static constexpr std::array<Range, kChannels> ranges{{count, count, count, count}};
+    const auto n = parseIntegerLine(line, ranges);
+    if (!n)
+        return std::nullopt;
+    Counts c{};
+    for (int i = 0; i < kChannels; ++i)
+        c[i] = static_cast<std::int32_t>((*n)[i]);
+    return c;
+}
+
+QByteArray counterLine(const Counts &counts)
+{
+    std::array<qint64, kChannels> n{};
+    for (int i = 0; i < kChannels; ++i)
+        n[i] = counts[i];
+    return integerLine(n);
+}
+
+Counts readCounts(const QString &path)
+{
+    const auto line = readSettingsLine(path);
+    if (!line)
+        return {};
+    return parseCounterLine(*line).value_or(Counts{});
+}
+
+bool writeCounts(const QString &path, const Counts &counts)
+{
+    return writeSettingsLine(path, counterLine(counts));
+}
+
+} // namespace instruments

@@ -1,0 +1,350 @@
+#include "camcounter_doubles.h"
+#include "instruments/Counter.h"
+#include "instruments/counting.h"
+#include "platform/qt_serial_status.h"
+#include "support/fit_check.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
+
+using namespace instruments;
+using camcounter_testing::InstrumentTest;
+
+namespace {
+constexpr unsigned kPin1 = 0x80, kPin6 = 0x20, kPin8 = 0x10, kPin9 = 0x40;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST(ChannelCounting, CountsEachRiseOnceAndOnlyOnItsOwnLine)
+{
+    const std::optional<unsigned> off = 0u, failed = std::nullopt;
+    const struct {
+        const char *what;
+        std::vector<std::optional<unsigned>> readings;
+        Counts expected;
+    } cases[] = {
+        {"held on for three readings", {kPin1, kPin1, kPin1}, {1, 0, 0, 0}},
+        {"on, off, on", {kPin6, off, kPin6}, {0, 2, 0, 0}},
+        {"a failed read is all off", {kPin8, failed, kPin8}, {0, 0, 2, 0}},
+        {"each line to its channel", {kPin1, off, kPin6, off, kPin8, off, kPin9, off}, {1, 1, 1, 1}},
+        {"all four at once", {kPin1 | kPin6 | kPin8 | kPin9, off, kPin1 | kPin6 | kPin8 | kPin9}, {2, 2, 2, 2}},
+        {"other status bits count nothing", {0x01u, off, 0x0Fu}, {0, 0, 0, 0}},
+        {"never seen on", {off, failed, off}, {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        ChannelCounter counter;
+        for (const auto &r : c.readings)
+            counter.take(r);
+        EXPECT_EQ(counter.counts(), c.expected) << c.what;
+    }
+}
+
+TEST(ChannelCounting, ReportsWhichChannelsCountedAndStopsAtTheLargestCount)
+{
+    ChannelCounter counter;
+    EXPECT_EQ(counter.take(kPin6 | kPin9), 0b1010u);
+    EXPECT_EQ(counter.take(kPin6 | kPin9), 0u);
+    counter.setCounts({kMostCount, 5, 0, 0});
+    counter.take(0u);
+    counter.take(kPin1 | kPin6);
+    EXPECT_EQ(counter.counts(), (Counts{2147483647, 6, 0, 0}));
+    counter.zero(1);
+    counter.zero(7); // no such channel: nothing happens
+    EXPECT_EQ(counter.counts(), (Counts{2147483647, 0, 0, 0}));
+}
+
+TEST(ChannelCounting, CountTextIsGroupedInThousands)
+{
+    EXPECT_EQ(countText(0), QStringLiteral("0"));
+    EXPECT_EQ(countText(999), QStringLiteral("999"));
+    EXPECT_EQ(countText(1234), QStringLiteral("1,234"));
+    EXPECT_EQ(countText(2147483647), QStringLiteral("2,147,483,647"));
+}
+
+TEST(ChannelCounting, StripChartMovesAndComesBackToTheLeft)
+{
+    StripChart chart(11040, 3000);
+    EXPECT_EQ(chart.step(), 11);
+    EXPECT_EQ(chart.rowHeight(), 600);
+    EXPECT_EQ(chart.base(0), 600);
+    EXPECT_EQ(chart.base(3), 2400);
+    EXPECT_EQ(chart.level(true), 600);
+    EXPECT_EQ(chart.level(false), 15);
+    // Columns 0, 11, ..., 11033: 1004 of them, then back to 0.
+    int columns = 0;
+    EXPECT_TRUE(chart.begin());
+    do {
+        ++columns;
+        chart.advance();
+    } while (!chart.begin());
+    EXPECT_EQ(columns, 1004);
+    EXPECT_EQ(chart.x(), 0);
+    // A picture narrower than 1000 units still moves.
+    StripChart narrow(600, 100);
+    narrow.begin();
+    narrow.advance();
+    EXPECT_EQ(narrow.x(), 1);
+}
+
+TEST(CounterFile, OnlyFourCountsInRangeAreAccepted)
+{
+    const struct {
+        QByteArray line;
+        std::optional<Counts> expected;
+    } cases[] = {
+        {"12,0,3,0", Counts{12, 0, 3, 0}},
+        {" 12 , 0 ,3,\t0 ", Counts{12, 0, 3, 0}},
+        {"\xEF\xBB\xBF" "1,2,3,4", Counts{1, 2, 3, 4}},
+        {"2147483647,0,0,0", Counts{2147483647, 0, 0, 0}},
+        {"2147483648,0,0,0", std::nullopt},
+        {"99999999999,0,0,0", std::nullopt},
+        {"99999999999999999999999999,0,0,0", std::nullopt},
+        {"-5,0,0,0", std::nullopt},
+        {"1.5,2,3,4", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1,2,3,4,5", std::nullopt},
+        {"1,,3,4", std::nullopt},
+        {"a,b,c,d", std::nullopt},
+        {"1;2;3;4", std::nullopt},
+        {"1,2,3,4x", std::nullopt},
+        {"", std::nullopt},
+        {QByteArray("1,2\0,3,4", 8), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseCounterLine(c.line), c.expected) << c.line.toStdString();
+}
+
+TEST(CounterFile, WritesOneLineWithCrLfAndReadsItBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("counter.dat"));
+    ASSERT_TRUE(writeCounts(path, {12, 0, 3, 2147483647}));
+    EXPECT_EQ(fileBytes(path), QByteArray("12,0,3,2147483647\r\n"));
+    EXPECT_EQ(readCounts(path), (Counts{12, 0, 3, 2147483647}));
+
+    writeBytes(path, "7,8,9,10\n\nsomething else\n");
+    EXPECT_EQ(readCounts(path), (Counts{7, 8, 9, 10}));
+
+    // Anything that is not a small plain file gives zeros, and never hangs.
+    EXPECT_EQ(readCounts(dir.filePath(QStringLiteral("missing.dat"))), Counts{});
+    writeBytes(path, QByteArray("1,2,3,4") + QByteArray(70 * 1024, ' '));
+    EXPECT_EQ(readCounts(path), Counts{});
+    const QString folder = dir.filePath(QStringLiteral("folder.dat"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(readCounts(folder), Counts{});
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(readCounts(fifo), Counts{});
+}
+
+TEST(SerialPortChoice, PrefersAnAdapterThenTheFirstBuiltInPort)
+{
+    const struct {
+        QStringList present;
+        QString expected;
+    } cases[] = {
+        {{}, QString()},
+        {{"ttyS1", "ttyS0"}, "ttyS0"},
+        {{"ttyS10", "ttyS2"}, "ttyS2"},
+        {{"ttyS0", "ttyS1", "ttyUSB0"}, "ttyUSB0"},
+        {{"ttyS0", "ttyACM1", "ttyACM0"}, "ttyACM0"},
+        {{"ttyUSB10", "ttyUSB9"}, "ttyUSB9"},
+        {{"ttyAMA0", "ttyS3"}, "ttyS3"},
+        {{"ttyAMA0"}, "ttyAMA0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::preferredSerialPort(c.present), c.expected) << c.present.join(' ').toStdString();
+}
+
+TEST(RealSerialPort, AMissingPortReadsNothingAndTheFirstPortOpensOrFailsQuietly)
+{
+    platform::QtSerialStatus missing(QStringLiteral("ttyChipforgeNoSuchPort"));
+    EXPECT_FALSE(missing.open());
+    EXPECT_EQ(missing.modemStatus(), std::nullopt);
+    missing.close();
+
+    platform::QtSerialStatus first;
+    if (first.portName().isEmpty())
+        GTEST_SKIP() << "this machine has no serial port";
+    if (!first.open())
+        GTEST_SKIP() << first.portName().toStdString() << " cannot be opened here";
+    const auto status = first.modemStatus();
+    if (status) {
+        EXPECT_EQ(*status & ~0xF0u, 0u);
+    }
+    first.close();
+    EXPECT_EQ(first.modemStatus(), std::nullopt);
+}
+
+class CounterForm : public InstrumentTest {
+protected:
+    Counter *open()
+    {
+        auto *f = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static void ticks(Counter *f, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            f->Timer1_Timer();
+    }
+    static QStringList shown(Counter *f)
+    {
+        QStringList s;
+        for (QLabel *l : f->Label2)
+            s << l->text();
+        return s;
+    }
+};
+
+TEST_F(CounterForm, ControlsCaptionsAndTimer)
+{
+    Counter *f = open();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Counter"));
+    EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("quit"))->text(), QStringLiteral("&Quit"));
+    EXPECT_EQ(f->Label1->text(),
+              QStringLiteral("This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist of 4 external switches connected to pins 1, 6, 8, and 9 of the COM1 Serial Port. The common terminal of each switch is connected to pin 4 of the COM1 Serial Port. This arrangement does not need any external power source since pin 4 supplies about 10V.  A switch must be ON for at least 10ms to be certain of recognition."));
+    EXPECT_EQ(f->Label7->text(),
+              QStringLiteral("The moving display shows the state of each switch over a period of about 15 seconds. Accurate counting needs switches that do not bounce. Electronic switches can be used. Applications:- Counting turns in coil or spring winding, counting cycles on reciprocating devices, etc."));
+    const char *pins[] = {"Pin 1", "Pin 6", "Pin 8", "Pin 9"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 3))->text(), QLatin1String(pins[i]));
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(i))->text(), QStringLiteral("0"));
+        EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("Command1(%1)").arg(i))->text(), QStringLiteral("Zero"));
+        // Each Zero button sits beneath its count.
+        const QRect count = f->Label2[i]->geometry(), zero = f->Command1[i]->geometry();
+        EXPECT_GT(zero.top(), count.bottom());
+        EXPECT_TRUE(count.left() <= zero.left() && zero.right() <= count.right());
+    }
+    EXPECT_NE(f->findChild<ui::PictureBox *>(QStringLiteral("Picture1")), nullptr);
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(port.opened, 1);
+    EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
+        << testing_support::captionsThatDoNotFit(f).join('\n').toStdString();
+}
+
+TEST_F(CounterForm, CountsRisesPerChannelAndZeroStartsAgain)
+{
+    Counter *f = open();
+    port.script = {kPin1 | kPin6, kPin1, kPin1 | kPin6 | kPin8, std::nullopt, kPin1 | kPin8, 0u};
+    ticks(f, 6);
+    // Pin 1 is on throughout but for the failed read, which reads as off.
+    EXPECT_EQ(shown(f), QStringList({"2", "2", "2", "0"}));
+
+    QTest::mouseClick(f->Command1[1], Qt::LeftButton);
+    EXPECT_EQ(shown(f), QStringList({"2", "0", "2", "0"}));
+    port.script = {kPin6 | kPin9};
+    ticks(f, 1);
+    EXPECT_EQ(shown(f), QStringList({"2", "1", "2", "1"}));
+    EXPECT_TRUE(messages.boxes.isEmpty());
+}
+
+TEST_F(CounterForm, LargeCountsAreGroupedAndStopAtTheLargest)
+{
+    writeBytes(dataFile("counter.dat"), "1233,0,0,2147483646\r\n");
+    Counter *f = open();
+    EXPECT_EQ(shown(f), QStringList({"1,233", "0", "0", "2,147,483,646"}));
+    port.script = {kPin1 | kPin9, 0u, kPin9, 0u, kPin9};
+    ticks(f, 5);
+    EXPECT_EQ(shown(f), QStringList({"1,234", "0", "0", "2,147,483,647"}));
+    // The largest count still fits its label.
+    EXPECT_LE(QFontMetrics(f->Label2[3]->font()).horizontalAdvance(f->Label2[3]->text()),
+              f->Label2[3]->contentsRect().width());
+    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("1234,0,0,2147483647\r\n"));
+}
+
+TEST_F(CounterForm, CountsSurviveQuitReopeningAndARestart)
+{
+    Counter *f = open();
+    port.script = {kPin1, 0u, kPin1, kPin8};
+    ticks(f, 4);
+    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_EQ(port.closed, 1);
+    EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
+    EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("2,0,1,0\r\n"));
+
+    // Someone else changes the file while the form is hidden: shown again,
+    // the form reads it afresh, opens the port again and counts on.
+    writeBytes(dataFile("counter.dat"), "5,0,1,0\r\n");
+    ui::Show(QStringLiteral("Counter"));
+    EXPECT_EQ(port.opened, 2);
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(shown(f), QStringList({"5", "0", "1", "0"}));
+    port.script = {kPin6};
+    ticks(f, 1);
+    EXPECT_EQ(shown(f), QStringList({"5", "1", "1", "0"}));
+
+    // The program ends with the form still counting: the counts are kept.
+    ui::Unload(f);
+    settle();
+    EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("5,1,1,0\r\n"));
+    EXPECT_EQ(port.closed, 2);
+    f = open();
+    EXPECT_EQ(shown(f), QStringList({"5", "1", "1", "0"}));
+}
+
+TEST_F(CounterForm, BadCountsFileAndMissingPortAreQuiet)
+{
+    writeBytes(dataFile("counter.dat"), "5,x,0,0\r\n");
+    port.opens = false;
+    port.holding = kPin1 | kPin6 | kPin8 | kPin9;
+    Counter *f = open();
+    EXPECT_EQ(shown(f), QStringList({"0", "0", "0", "0"}));
+    ticks(f, 3);
+    EXPECT_EQ(shown(f), QStringList({"0", "0", "0", "0"}));
+    EXPECT_TRUE(messages.boxes.isEmpty());
+}
+
+TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
+{
+    Counter *f = open();
+    settle();
+    const int rowPx = 600 / 15;
+    auto at = [&](int xPx, int yPx) { return QColor(f->Picture1->canvas().image().pixel(xPx, yPx)); };
+    port.script = {kPin1 | kPin8};
+    ticks(f, 1);
+    // Row 1 (pin 1, on) is white over its height; row 2 (pin 6, off) has a
+    // blue tick only at its base; row 3 (pin 8, on) is red.
+    EXPECT_EQ(at(0, rowPx / 2), QColor(Qt::white));
+    EXPECT_EQ(at(0, rowPx + rowPx / 2), QColor(224, 224, 224));
+    EXPECT_EQ(at(0, 2 * rowPx - 1), QColor(0, 0, 255));
+    EXPECT_EQ(at(0, 2 * rowPx + rowPx / 2), QColor(255, 0, 0));
+    EXPECT_EQ(at(0, 3 * rowPx + rowPx / 2), QColor(224, 224, 224));
+    EXPECT_EQ(f->traceX(), 11);
+
+    // 1004 columns fill the chart; the next reading clears it and starts at the left.
+    port.holding = kPin1;
+    ticks(f, 1003);
+    EXPECT_EQ(f->traceX(), 11044);
+    const int lastPx = 11033 / 15;
+    EXPECT_EQ(at(lastPx, rowPx / 2), QColor(Qt::white));
+    port.holding = 0u;
+    ticks(f, 1);
+    EXPECT_EQ(f->traceX(), 11);
+    EXPECT_EQ(at(lastPx, rowPx / 2), QColor(224, 224, 224));
+    EXPECT_EQ(at(0, rowPx / 2), QColor(224, 224, 224));
+}
