@@ -4,6 +4,7 @@
 // right tens, left units, right units ("60,60,5,5" and a line break).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -19,19 +20,18 @@ struct TachoSettings {
     bool operator==(const TachoSettings &) const = default;
 };
 
-// The whole content of the file, checked before anything is taken: one line
-// (CR LF or LF, an optional UTF-8 byte-order mark, blanks around the numbers)
-// of exactly four whole numbers, tens 0 to 120 and units 0 to 9. Anything
-// else gives nothing.
-std::optional<TachoSettings> ParseTachoSettings(const QByteArray &content);
+// The settings of one line (without its line break), checked whole before
+// anything is taken: exactly four whole numbers, tens 0 to 120 and units 0
+// to 9, blanks around them allowed. Anything else gives nothing.
+std::optional<TachoSettings> ParseTachoSettings(QByteArrayView line);
 
-// The line the file holds, with its CR LF.
+// The line the file holds, without its line break.
 QByteArray TachoSettingsLine(const TachoSettings &settings);
 
 // Reads the file; nothing when it is missing, not a plain file, too large or
-// not as ParseTachoSettings wants it.
+// its first line is not as ParseTachoSettings wants it.
 std::optional<TachoSettings> ReadTachoSettings(const QString &path);
-// Writes the file whole, replacing the old one only once the new one is complete.
+// Writes the line and CR LF, replacing the old file only once the new one is complete.
 bool WriteTachoSettings(const QString &path, const TachoSettings &settings);
 
 } // namespace instruments

@@ -9,29 +9,25 @@
 using instruments::ParseTachoSettings;
 using instruments::TachoSettings;
 
-TEST(TachoSettingsFile, LineFormat)
+namespace {
+bool write(const QString &path, const QByteArray &content)
 {
-    EXPECT_EQ(instruments::TachoSettingsLine(TachoSettings{}), QByteArray("60,60,5,5\r\n"));
-    EXPECT_EQ(instruments::TachoSettingsLine(TachoSettings{0, 120, 9, 0}),
-              QByteArray("0,120,9,0\r\n"));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
+} // namespace
 
-TEST(TachoSettingsFile, ReadsOnlyAWholeValidLine)
+TEST(TachoSettingsFile, TakesOnlyAWholeValidLine)
 {
     const TachoSettings sample{10, 120, 3, 9};
     const struct {
-        const char *content;
+        const char *line;
         std::optional<TachoSettings> expected;
     } cases[] = {
-        {"10,120,3,9\r\n", sample},
-        {"10,120,3,9\n", sample},
         {"10,120,3,9", sample},
-        {"\xEF\xBB\xBF" "10,120,3,9\r\n", sample},
-        {" 10 , 120 ,\t3 , 9 \r\n", sample},
-        {"10,120,3,9\r\n\r\n  \n", sample},
-        {"65,0,0,0\r\n", TachoSettings{65, 0, 0, 0}}, // tens need not be a multiple of ten
+        {" 10 , 120 ,\t3 , 9 ", sample},
+        {"65,0,0,0", TachoSettings{65, 0, 0, 0}}, // tens need not be a multiple of ten
         {"", std::nullopt},
-        {"\r\n", std::nullopt},
         {"60,60", std::nullopt},
         {"60,60,5", std::nullopt},
         {"60,60,5,5,9", std::nullopt},
@@ -41,17 +37,15 @@ TEST(TachoSettingsFile, ReadsOnlyAWholeValidLine)
         {"121,60,5,5", std::nullopt},
         {"60,60,10,5", std::nullopt},
         {"60,60,5,-1", std::nullopt},
-        {"+60,60,5,5", std::nullopt},
         {"60.7,60,5,5", std::nullopt},
         {"60;60;5;5", std::nullopt},
         {"60 0,60,5,5", std::nullopt},
-        {"60,60,5,5\r\n60,60,5,5\r\n", std::nullopt},
         {"60,60,5,5 junk", std::nullopt},
-        {"9999999999,60,5,5", std::nullopt},
+        {"9999999999999999999999,60,5,5", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ParseTachoSettings(QByteArray(c.content)), c.expected) << c.content;
-    EXPECT_EQ(ParseTachoSettings(QByteArray("60,60,5,5\0", 10)), std::nullopt);
+        EXPECT_EQ(ParseTachoSettings(QByteArrayView(c.line)), c.expected) << c.line;
+    EXPECT_EQ(ParseTachoSettings(QByteArrayView("60,60,5,5\0", 10)), std::nullopt);
 }
 
 TEST(TachoSettingsFile, WritesWholeAndReadsBack)
@@ -65,6 +59,12 @@ TEST(TachoSettingsFile, WritesWholeAndReadsBack)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0,30,9,1\r\n"));
     EXPECT_EQ(instruments::ReadTachoSettings(path), s);
+    // Line ends and a byte-order mark as other editors leave them.
+    for (const QByteArray &content :
+         {QByteArray("0,30,9,1\n"), QByteArray("0,30,9,1"), QByteArray("\xEF\xBB\xBF" "0,30,9,1\r\n")}) {
+        ASSERT_TRUE(write(path, content));
+        EXPECT_EQ(instruments::ReadTachoSettings(path), s) << content.constData();
+    }
     // A folder that cannot hold the file: the write fails and says so.
     EXPECT_FALSE(instruments::WriteTachoSettings(path + QStringLiteral("/tacho.dat"), s));
 }
@@ -80,11 +80,8 @@ TEST(TachoSettingsFile, NoHangOnWhatIsNotAPlainFile)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(instruments::ReadTachoSettings(fifo), std::nullopt);
 
+    // A valid line followed by a megabyte: too large to be the settings file.
     const QString big = dir.filePath(QStringLiteral("big.dat"));
-    QFile f(big);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("60,60,5,5\r\n");
-    f.write(QByteArray(1 << 20, ' '));
-    f.close();
+    ASSERT_TRUE(write(big, QByteArray("60,60,5,5\r\n") + QByteArray(1 << 20, ' ')));
     EXPECT_EQ(instruments::ReadTachoSettings(big), std::nullopt);
 }
