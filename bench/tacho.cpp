@@ -1,0 +1,202 @@
+// What the RPM indicator costs.
+//   TachoTick/<signal>   one measurement tick of the form: both channels
+//                        scanned, both traces drawn, both readouts written
+//                        (the tick runs every 80 ms)
+//   CaptureCpu           share of one core taken by capturing alone, over 3 s
+//                        of real sound from a private PulseAudio server
+//   MeasuringCpu         the same with the form shown and ticking
+//   IdleCpu              the same event loop with nothing running, to compare
+// The CPU figures are in the counter cpu_percent (process CPU time over wall
+// time, all threads). They need pulseaudio, pactl, paplay and sox.
+#include "../tests/support/private_pulse.h"
+#include "instruments/Tacho.h"
+#include "instruments/sound_capture.h"
+#include "platform/audio_capture.h"
+#include "platform/qt_audio_capture.h"
+#include "platform/services.h"
+#include "ui/navigation.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray stereo(const std::function<int(int)> &left, const std::function<int(int)> &right)
+{
+    QByteArray data(77536, '\0');
+    auto *p = reinterpret_cast<uchar *>(data.data());
+    for (int frame = 0; frame * 4 < data.size(); ++frame) {
+        qToLittleEndian<qint16>(qint16(left(frame)), p + frame * 4);
+        qToLittleEndian<qint16>(qint16(right(frame)), p + frame * 4 + 2);
+    }
+    return data;
+}
+
+std::function<int(int)> square(int period)
+{
+    return [period](int f) { return (f + 7) % period < period / 2 ? 30000 : -30000; };
+}
+
+class FixedBlock : public platform::AudioCapture {
+public:
+    explicit FixedBlock(QByteArray block) : block_(std::move(block)) {}
+    QString start(qsizetype) override { return {}; }
+    void stop() override {}
+    QByteArray latestBlock() const override { return block_; }
+    QString failure() const override { return {}; }
+
+private:
+    QByteArray block_;
+};
+
+class SilentMessages : public platform::MessageBoxes {
+public:
+    QStringList texts;
+    void inform(QWidget *, const QString &, const QString &text) override { texts << text; }
+};
+
+QByteArray blockFor(int which)
+{
+    switch (which) {
+    case 0: // 100 Hz on both inputs: two periods of 441 frames traced
+        return stereo(square(441), square(441));
+    case 1: // 5 Hz: a trace of about 11,000 samples on each channel
+        return stereo(square(8820), square(8820));
+    case 2: // noise around zero: crossings everywhere
+        return stereo([](int f) { return int((f * 7919) % 2001) - 1000; },
+                      [](int f) { return int((f * 104729) % 2001) - 1000; });
+    default: // silence
+        return stereo([](int) { return 0; }, [](int) { return 0; });
+    }
+}
+
+void TachoTick(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    platform::setProgramFolder(dir.path());
+    SilentMessages messages;
+    platform::ScopedService<platform::MessageBoxes> slot(&platform::Services::messages, &messages);
+    const QByteArray block = blockFor(int(state.range(0)));
+    platform::ScopedAudioCaptureFactory factory(
+        [&block] { return std::make_unique<FixedBlock>(block); });
+    auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
+    form->Timer1->stop(); // ticks run only here
+    for (int i = 0; i < 10 && !Module2::SoundCapture().Capturing; ++i)
+        QCoreApplication::processEvents(); // the input opens once the form is shown
+    for (auto _ : state)
+        form->Timer1Timer();
+    state.SetLabel(form->Label1->text().toStdString());
+    ui::Unload(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::setProgramFolder(QString());
+}
+
+testing_support::PrivatePulse *pulse = nullptr;
+QString pulseProblem;
+
+bool soundReady(benchmark::State &state)
+{
+    if (!pulse) {
+        static testing_support::PrivatePulse server;
+        static QTemporaryDir wavDir;
+        pulse = &server;
+        const QString wav = wavDir.filePath(QStringLiteral("tone.wav"));
+        if (!server.start(QStringLiteral("chipforge_bench")) || !server.makeSquareWave(wav, 100, 60) ||
+            !server.play(wav))
+            pulseProblem = server.why();
+    }
+    if (!pulseProblem.isEmpty())
+        state.SkipWithError(pulseProblem.toStdString().c_str());
+    return pulseProblem.isEmpty();
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
+// Runs the event loop for the given time and reports the CPU share.
+void runFor(benchmark::State &state, int ms)
+{
+    QElapsedTimer wall;
+    const double cpu0 = cpuSeconds();
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    state.SetIterationTime(seconds);
+    state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
+}
+
+void CaptureCpu(benchmark::State &state)
+{
+    if (!soundReady(state))
+        return;
+    for (auto _ : state) {
+        platform::QtAudioCapture capture;
+        const QString error = capture.start(77536);
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        runFor(state, 3000);
+        if (capture.latestBlock().size() != 77536)
+            state.SkipWithError("no block was captured");
+    }
+}
+
+void MeasuringCpu(benchmark::State &state)
+{
+    if (!soundReady(state))
+        return;
+    QTemporaryDir dir;
+    platform::setProgramFolder(dir.path());
+    SilentMessages messages;
+    platform::ScopedService<platform::MessageBoxes> slot(&platform::Services::messages, &messages);
+    for (auto _ : state) {
+        auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
+        runFor(state, 3000);
+        state.SetLabel(form->Label1->text().toStdString() + " rpm");
+        if (!messages.texts.isEmpty())
+            state.SkipWithError(messages.texts.first().toStdString().c_str());
+        ui::Unload(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    platform::setProgramFolder(QString());
+}
+
+void IdleCpu(benchmark::State &state)
+{
+    for (auto _ : state)
+        runFor(state, 3000);
+}
+
+BENCHMARK(TachoTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CaptureCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MeasuringCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (pulse)
+        pulse->stop();
+    return 0;
+}
