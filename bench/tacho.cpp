@@ -12,7 +12,7 @@
 #include "instruments/Tacho.h"
 #include "instruments/sound_capture.h"
 #include "platform/audio_capture.h"
-#include "platform/qt_audio_capture.h"
+#include "platform/audio_capture.h"
 #include "platform/services.h"
 #include "ui/navigation.h"
 
@@ -144,7 +144,8 @@ void CaptureCpu(benchmark::State &state)
     if (!soundReady(state))
         return;
     for (auto _ : state) {
-        platform::QtAudioCapture capture;
+        const std::unique_ptr<platform::AudioCapture> made = platform::createAudioCapture();
+        platform::AudioCapture &capture = *made;
         const QString error = capture.start(77536);
         if (!error.isEmpty()) {
             state.SkipWithError(error.toStdString().c_str());

@@ -1,6 +1,6 @@
 #include "platform/audio_capture.h"
 
-#include "platform/qt_audio_capture.h"
+#include "platform/media_module.h"
 
 namespace platform {
 
@@ -10,13 +10,34 @@ AudioCaptureFactory &factory()
     static AudioCaptureFactory current;
     return current;
 }
+
+// Stands in when the media module cannot be loaded: every start says why.
+class MissingAudioCapture : public AudioCapture {
+public:
+    explicit MissingAudioCapture(QString why) : why_(std::move(why)) {}
+    QString start(qsizetype) override
+    {
+        return QStringLiteral("The sound input cannot be used: the program's media module "
+                              "could not be loaded (%1).")
+            .arg(why_);
+    }
+    void stop() override {}
+    QByteArray latestBlock() const override { return {}; }
+    QString failure() const override { return {}; }
+
+private:
+    QString why_;
+};
 } // namespace
 
 std::unique_ptr<AudioCapture> createAudioCapture()
 {
     if (factory())
         return factory()();
-    return std::make_unique<QtAudioCapture>();
+    QString why;
+    if (AudioCapture *real = loadedAudioCapture(&why))
+        return std::unique_ptr<AudioCapture>(real);
+    return std::make_unique<MissingAudioCapture>(why);
 }
 
 ScopedAudioCaptureFactory::ScopedAudioCaptureFactory(AudioCaptureFactory replacement)

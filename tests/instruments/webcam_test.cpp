@@ -1,7 +1,8 @@
 #include "camcounter_doubles.h"
 #include "instruments/WebCam.h"
 #include "instruments/graticule.h"
-#include "platform/qt_video_capture.h"
+#include "platform/system_clipboard.h"
+#include "platform/video_capture.h"
 #include "support/fit_check.h"
 
 #include <QFile>
@@ -104,7 +105,9 @@ TEST(GraticuleFile, AllThreeNumbersInRangeOrTheDefaults)
 
 TEST(RealCamera, ListsDevicesAndConnectsTheFirstIfThereIsOne)
 {
-    platform::QtVideoCapture capture;
+    platform::setVideoCaptureFactory(nullptr); // the real back-end, from the media module
+    const std::unique_ptr<platform::VideoCapture> made = platform::makeVideoCapture();
+    platform::VideoCapture &capture = *made;
     EXPECT_FALSE(capture.isConnected());
     EXPECT_TRUE(capture.currentFrame().isNull());
     QWidget area;

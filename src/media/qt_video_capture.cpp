@@ -1,9 +1,7 @@
-#include "platform/qt_video_capture.h"
+#include "media/qt_video_capture.h"
 
 #include <QCamera>
 #include <QCameraDevice>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QTimer>
@@ -13,18 +11,6 @@
 namespace platform {
 
 namespace {
-VideoCaptureFactory &factory()
-{
-    static VideoCaptureFactory f;
-    return f;
-}
-
-Clipboard *&clipboardOverride()
-{
-    static Clipboard *c = nullptr;
-    return c;
-}
-
 // The format nearest a live picture of 25 frames a second at about 640 by
 // 480: a rate of at least 25 first, then the smallest picture at least that
 // large, else the largest there is.
@@ -45,25 +31,6 @@ QCameraFormat chooseFormat(const QList<QCameraFormat> &formats)
     return best;
 }
 } // namespace
-
-std::unique_ptr<VideoCapture> makeVideoCapture()
-{
-    if (factory())
-        return factory()();
-    return std::make_unique<QtVideoCapture>();
-}
-
-void setVideoCaptureFactory(VideoCaptureFactory f) { factory() = std::move(f); }
-
-Clipboard &clipboard()
-{
-    if (clipboardOverride())
-        return *clipboardOverride();
-    static SystemClipboard system;
-    return system;
-}
-
-void setClipboard(Clipboard *replacement) { clipboardOverride() = replacement; }
 
 QtVideoCapture::QtVideoCapture() : mediaDevices_(new QMediaDevices(this))
 {
@@ -181,27 +148,6 @@ void QtVideoCapture::reportLost()
         if (lost_ && camera_)
             lost_();
     });
-}
-
-SystemClipboard::SystemClipboard()
-{
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { valid_ = false; });
-}
-
-QImage SystemClipboard::image()
-{
-    if (!valid_) {
-        cached_ = QGuiApplication::clipboard()->image();
-        valid_ = true;
-    }
-    return cached_;
-}
-
-void SystemClipboard::setImage(const QImage &image)
-{
-    QGuiApplication::clipboard()->setImage(image);
-    cached_ = image;
-    valid_ = true;
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/qt_audio_capture.h"
+#include "media/qt_audio_capture.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,8 +1,7 @@
 #pragma once
-// The real video capture and clipboard: Qt Multimedia's camera with a live
+// The real video capture: Qt Multimedia's camera with a live
 // picture in a video widget, frames taken from that widget's video sink.
 
-#include "platform/clipboard.h"
 #include "platform/video_capture.h"
 
 #include <QImage>
@@ -45,20 +44,6 @@ private:
     quint64 imageNumber_ = 0;
     bool lostReported_ = false;
     std::function<void()> lost_;
-};
-
-// The system clipboard. Its picture is fetched again only after the
-// clipboard has changed, so that reading it often costs nothing.
-class SystemClipboard : public QObject, public Clipboard {
-    Q_OBJECT
-public:
-    SystemClipboard();
-    QImage image() override;
-    void setImage(const QImage &image) override;
-
-private:
-    QImage cached_;
-    bool valid_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,14 @@
+// The entry points of the media module (see platform/media_module.h).
+#include "media/qt_audio_capture.h"
+#include "media/qt_video_capture.h"
+#include "platform/media_module.h"
+
+extern "C" Q_DECL_EXPORT platform::AudioCapture *chipforge_create_audio_capture()
+{
+    return new platform::QtAudioCapture;
+}
+
+extern "C" Q_DECL_EXPORT platform::VideoCapture *chipforge_create_video_capture()
+{
+    return new platform::QtVideoCapture;
+}

@@ -1,0 +1,67 @@
+#include "platform/media_module.h"
+
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace platform {
+
+namespace {
+// The module is looked for beside the program, then where this build put it.
+QLibrary *module(QString *why)
+{
+    static QLibrary *library = nullptr;
+    static QString failure;
+    if (library)
+        return library;
+    if (!failure.isEmpty()) {
+        if (why)
+            *why = failure;
+        return nullptr;
+    }
+    QStringList places{QCoreApplication::applicationDirPath(), programFolder()};
+#ifdef CHIPFORGE_MEDIA_DIR
+    places << QStringLiteral(CHIPFORGE_MEDIA_DIR);
+#endif
+    for (const QString &place : places) {
+        auto *candidate = new QLibrary(QDir(place).filePath(QStringLiteral("chipforge_media")));
+        if (candidate->load()) {
+            library = candidate;
+            return library;
+        }
+        failure = candidate->errorString();
+        delete candidate;
+    }
+    if (why)
+        *why = failure;
+    return nullptr;
+}
+
+template <typename Fn> auto create(const char *symbol, QString *why) -> decltype(Fn()())
+{
+    QLibrary *lib = module(why);
+    if (!lib)
+        return nullptr;
+    auto fn = reinterpret_cast<Fn>(lib->resolve(symbol));
+    if (!fn) {
+        if (why)
+            *why = lib->errorString();
+        return nullptr;
+    }
+    return fn();
+}
+} // namespace
+
+AudioCapture *loadedAudioCapture(QString *why)
+{
+    return create<ChipforgeCreateAudioCapture>("chipforge_create_audio_capture", why);
+}
+
+VideoCapture *loadedVideoCapture(QString *why)
+{
+    return create<ChipforgeCreateVideoCapture>("chipforge_create_video_capture", why);
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/system_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace platform {
+
+namespace {
+Clipboard *&clipboardOverride()
+{
+    static Clipboard *c = nullptr;
+    return c;
+}
+} // namespace
+
+Clipboard &clipboard()
+{
+    if (clipboardOverride())
+        return *clipboardOverride();
+    static SystemClipboard system;
+    return system;
+}
+
+void setClipboard(Clipboard *replacement) { clipboardOverride() = replacement; }
+
+SystemClipboard::SystemClipboard()
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { valid_ = false; });
+}
+
+QImage SystemClipboard::image()
+{
+    if (!valid_) {
+        cached_ = QGuiApplication::clipboard()->image();
+        valid_ = true;
+    }
+    return cached_;
+}
+
+void SystemClipboard::setImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+    cached_ = image;
+    valid_ = true;
+}
+
+} // namespace platform
