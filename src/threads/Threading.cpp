@@ -97,11 +97,11 @@ Threading::Threading()
     Text16 = box(16, 2040, 6000, 1920);
 
     Label11 = label(QStringLiteral("Label11"), QStringLiteral("OR,    Select the Tappng Drill here ->"), 4020, 5880, 1200, 720);
-    List13 = addList(QStringLiteral("List13"), 5280, 5520, 1980, 825, true);
+    List13 = addList(QStringLiteral("List13"), 5280, 5520, 2250, 825, true);
     List13->setFont(ui::fixedFont(8));
     List13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Text11 = box(11, 7380, 6360, 2700);
+    Text11 = box(11, 6960, 6360, 2700);
     Text9 = box(9, 8760, 6840, 1200);
     Text8 = box(8, 8760, 7200, 1200);
     Label6 = label(QStringLiteral("Label6"), QStringLiteral(" Across Flats"), 10020, 7020, 1380, 240);

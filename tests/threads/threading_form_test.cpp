@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -139,6 +140,9 @@ TEST_F(ThreadForm, TappingDrillList)
         EXPECT_EQ(t->List13->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1) << entry;
     EXPECT_EQ(t->List13->item(0)->text(), QStringLiteral("  0.30 mm  0.0118"));
     EXPECT_EQ(t->List13->item(330)->text(), QStringLiteral("    1 inch 1.0000"));
+    // Every entry is shown whole beside the scroll bar.
+    EXPECT_LE(t->List13->sizeHintForColumn(0) + t->List13->verticalScrollBar()->sizeHint().width(),
+              t->List13->width() - 2 * t->List13->frameWidth());
     // Equal diameters: number before fractional, fractional before letter.
     const auto row = [t](const char *text) {
         return t->List13->row(t->List13->findItems(QString::fromLatin1(text), Qt::MatchExactly).value(0));
