@@ -3,6 +3,12 @@
 // millimetres and inches on a drawing of the thread profile, and the thread
 // engagement of any drill picked from the tapping-drill list. It leads on to
 // the screwcutting help, which works from the thread shown here.
+//
+// The values the screwcutting help reads are in CurrentThread()
+// (current_thread.h). Opening it hides its results box Text11, shows its
+// lathe-details frame Frame1, hides this form, shows it and calls its
+// Q_INVOKABLE FillScrewcutting(); the button stays disabled until a form
+// named Screwcutting is part of the program.
 
 #include "ui/form.h"
 
