@@ -1,0 +1,224 @@
+#include "threads/thread_dimensions.h"
+
+#include "shell/numbers.h"
+#include "threads/current_thread.h"
+#include "threads/thread_table.h"
+
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+enum class Family { BA, Metric, Whitworth, Unified, American, SharpV, None };
+
+Family FamilyOf(int series)
+{
+    switch (series) {
+    case 1: return Family::BA;
+    case 2:
+    case 3: return Family::Metric;
+    case 4:
+    case 5:
+    case 6: return Family::Whitworth;
+    case 7:
+    case 8: return Family::Unified;
+    case 9:
+    case 10:
+    case 11: return Family::American;
+    case 12: return Family::SharpV;
+    default: return Family::None;
+    }
+}
+
+bool IsWhole(double x) { return std::isfinite(x) && x == std::trunc(x); }
+
+} // namespace
+
+double SeriesHalfAngle(int series)
+{
+    switch (FamilyOf(series)) {
+    case Family::BA: return HalfAngleBA;
+    case Family::Whitworth: return HalfAngleWhitworth;
+    default: return HalfAngle60;
+    }
+}
+
+TappingDrillBoxes TappingDrillText(double code)
+{
+    if (IsWhole(code) && code < 81)
+        return {QStringLiteral("No. ") + Str(code), QString()};
+    if (IsWhole(code)) {
+        double letterCode = code;
+        const QString letter = LetterDrill(letterCode);
+        return {QStringLiteral("Letter ") + letter + QStringLiteral("  :  ") +
+                    FormatInchUpTo3(code / 100 / 25.4),
+                FormatMmUpTo2(code / 100)};
+    }
+    return {FormatInchUpTo3(code), FormatMmUpTo2(code * 25.4)};
+}
+
+ThreadDimensions SeriesDimensions(int series, int row)
+{
+    const auto F = [series, row](int field) { return ThreadData(field, row, series); };
+    ThreadDimensions d;
+    auto &T = d.Text;
+    const Family family = FamilyOf(series);
+
+    // H, p and D in the series' own unit while the boxes are written:
+    // millimetres for the pitch of BA and for every length of the metric
+    // series, inches otherwise.
+    double H = 0, p = 0, D = 0;
+    switch (family) {
+    case Family::BA:
+        T[7] = FormatTenths(F(3));
+        T[8] = FormatInch4(F(14));
+        T[9] = FormatMm3(F(15));
+        H = F(5);
+        T[1] = FormatInch4(H);
+        T[2] = FormatMm3(H * 25.4);
+        p = F(4);
+        T[6] = FormatMm3(p);
+        T[5] = FormatInch4(p / 25.4);
+        T[10] = QStringLiteral("47.5");
+        D = F(2);
+        T[4] = FormatInch4(D);
+        T[3] = FormatMm3(D * 25.4);
+        T[14] = FormatInchUpTo3(F(12));
+        T[13] = FormatMmUpTo2(F(13));
+        T[16] = FormatInchUpTo3(F(10));
+        T[15] = FormatMmUpTo2(F(11));
+        T[18] = FormatInch4(F(9));
+        T[17] = FormatMm3(F(9) * 25.4);
+        d.RootRadius = F(8);
+        d.CrestTruncation = F(7);
+        d.RootTruncation = F(7);
+        // The pitch of a BA thread is given in millimetres.
+        d.PitchInch = p / 25.4;
+        d.TriangleHeight = H;
+        d.MajorDiameterInch = D;
+        break;
+    case Family::Metric:
+        T[7] = FormatTenths(F(2));
+        T[8] = FormatInch4(F(13) / 25.4);
+        T[9] = FormatMm3(F(13));
+        H = F(4);
+        T[1] = FormatMm3(H);
+        T[2] = FormatInch4(H / 25.4);
+        p = F(3);
+        T[6] = FormatMm3(p);
+        T[5] = FormatInch4(p / 25.4);
+        T[10] = QStringLiteral("60");
+        D = F(1);
+        T[4] = FormatInch4(D / 25.4);
+        T[3] = FormatMm3(D);
+        T[14] = FormatInchUpTo3(F(12));
+        T[13] = FormatMmUpTo2(F(11));
+        T[16] = FormatInchUpTo3(F(10));
+        T[15] = FormatMmUpTo2(F(9));
+        T[18] = FormatInch4(F(8) / 25.4);
+        T[17] = FormatMm3(F(8));
+        d.RootRadius = 0.1443 * p / 25.4;
+        d.CrestTruncation = F(6) / 25.4;
+        d.RootTruncation = F(7) / 25.4;
+        d.PitchInch = p / 25.4;
+        d.TriangleHeight = H / 25.4;
+        d.MajorDiameterInch = D / 25.4;
+        break;
+    case Family::Whitworth:
+    case Family::Unified:
+    case Family::American:
+    case Family::SharpV: {
+        const bool unified = family == Family::Unified;
+        const bool american = family == Family::American || family == Family::SharpV;
+        T[7] = FormatTenths(F(2));
+        if (!american) {
+            T[8] = FormatInch4(F(14));
+            T[9] = FormatMm3(F(14) * 25.4);
+        }
+        H = family == Family::Whitworth ? F(4) : family == Family::SharpV ? F(6) : F(5);
+        T[1] = FormatInch4(H);
+        T[2] = FormatMm3(H * 25.4);
+        p = 1 / F(2);
+        T[6] = FormatMm3(p * 25.4);
+        T[5] = FormatInch4(p);
+        T[10] = family == Family::Whitworth ? QStringLiteral("55") : QStringLiteral("60");
+        D = unified ? F(4) : F(1);
+        T[4] = FormatInch4(D);
+        T[3] = FormatMm3(D * 25.4);
+        if (family == Family::Whitworth) {
+            T[14] = FormatInchUpTo3(F(12));
+            T[13] = FormatMmUpTo2(F(13));
+            T[16] = FormatInchUpTo3(F(10));
+            T[15] = FormatMmUpTo2(F(11));
+            T[18] = FormatInch4(F(9));
+            T[17] = FormatMm3(F(9) * 25.4);
+            d.RootRadius = F(8);
+            d.CrestTruncation = F(7);
+            d.RootTruncation = F(7);
+        } else if (unified) {
+            T[14] = FormatInchUpTo3(F(13));
+            T[13] = FormatMmUpTo2(F(12));
+            T[16] = FormatInchUpTo3(F(11));
+            T[15] = FormatMmUpTo2(F(10));
+            d.RootRadius = F(9);
+            d.CrestTruncation = F(7);
+            d.RootTruncation = F(8);
+        } else {
+            const TappingDrillBoxes drill = TappingDrillText(F(11));
+            T[16] = drill.Text16;
+            T[15] = drill.Text15;
+            d.RootRadius = 0;
+            d.CrestTruncation = family == Family::SharpV ? F(10) : 0.108 * p;
+            d.RootTruncation = d.CrestTruncation;
+        }
+        d.PitchInch = p;
+        d.TriangleHeight = H;
+        d.MajorDiameterInch = D;
+        break;
+    }
+    case Family::None:
+        break;
+    }
+    d.HalfAngle = SeriesHalfAngle(series);
+    return d;
+}
+
+double TapDrillOfEntry(const QString &entry) { return std::fabs(Val(entry.right(6))); }
+
+double ThreadEngagement(int series, int row, double tapDrillInch)
+{
+    const auto F = [series, row](int field) { return ThreadData(field, row, series); };
+    const double d = tapDrillInch;
+    switch (FamilyOf(series)) {
+    case Family::BA: return (F(2) - d) * 50 / F(6);
+    case Family::Metric: {
+        // Every length in millimetres.
+        const double H = F(4);
+        return (F(1) - 2 * H / 8 - d * 25.4) * 50 / F(5);
+    }
+    case Family::Whitworth: return (F(1) - d) * 50 / F(5);
+    case Family::Unified: {
+        const double H = F(5);
+        return (F(4) - 2 * H / 8 - d) * 50 / F(6);
+    }
+    case Family::American: {
+        const double p = 1 / F(2);
+        return (F(4) - 2 * (p / 8) * std::sqrt(3.0) / 2 - d) * 50 / F(6);
+    }
+    case Family::SharpV: return (F(4) - d) * 50 / F(6);
+    case Family::None: break;
+    }
+    return 0;
+}
+
+QString EngagementText(double engagement)
+{
+    if (engagement <= 0)
+        return QStringLiteral("drill is too large");
+    if (engagement > 100)
+        return QStringLiteral("drill is too small");
+    return QStringLiteral("at ") + FormatTenths(engagement) + QStringLiteral(" % Thread Engagement");
+}
+
+} // namespace Module1
