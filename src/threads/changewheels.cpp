@@ -64,46 +64,81 @@ std::int16_t ReadFixedDriverTeeth(double figure)
 
 namespace {
 
-// Entries (ratio, key) sorted by ratio; answers the largest key among the
-// entries whose ratio lies in a closed range.
+// Entries (ratio, key) sorted by ratio, all ratios positive; answers the
+// largest key among the entries whose ratio lies in a closed range. The
+// entries are sorted into buckets of equal spans of the ratio's bit pattern
+// (which orders positive doubles), about one entry per bucket, so that a
+// range is found in a few steps and building takes linear time.
 class RatioIndex
 {
 public:
-    void build(std::vector<std::pair<double, int>> entries)
+    void build(const std::vector<std::pair<double, int>> &entries)
     {
-        std::sort(entries.begin(), entries.end());
-        ratio_.resize(entries.size());
-        key_.resize(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            ratio_[i] = entries[i].first;
-            key_[i] = entries[i].second;
+        built_ = true;
+        const std::size_t n = entries.size();
+        if (n == 0)
+            return;
+        auto [lo, hi] = std::minmax_element(entries.begin(), entries.end());
+        base_ = bitsOf(lo->first);
+        const std::uint64_t span = bitsOf(hi->first) - base_;
+        shift_ = 0;
+        while ((span >> shift_) >= n)
+            ++shift_;
+        const std::size_t buckets = static_cast<std::size_t>(span >> shift_) + 1;
+        start_.assign(buckets + 1, 0);
+        for (const auto &e : entries)
+            ++start_[bucketOf(e.first) + 1];
+        for (std::size_t b = 0; b < buckets; ++b)
+            start_[b + 1] += start_[b];
+        std::vector<std::pair<double, int>> sorted(n);
+        std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+        for (const auto &e : entries)
+            sorted[fill[bucketOf(e.first)]++] = e;
+        for (std::size_t b = 0; b < buckets; ++b)
+            if (start_[b + 1] - start_[b] > 1)
+                std::sort(sorted.begin() + start_[b], sorted.begin() + start_[b + 1]);
+        ratio_.resize(n);
+        key_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            ratio_[i] = sorted[i].first;
+            key_[i] = sorted[i].second;
         }
-        const std::size_t blocks = (entries.size() + Block - 1) / Block;
+        const std::size_t blocks = (n + Block - 1) / Block;
         table_.assign(1, std::vector<int>(blocks, INT_MIN));
-        for (std::size_t i = 0; i < key_.size(); ++i)
+        for (std::size_t i = 0; i < n; ++i)
             table_[0][i / Block] = std::max(table_[0][i / Block], key_[i]);
-        for (std::size_t span = 2; span <= blocks; span *= 2) {
+        for (std::size_t span2 = 2; span2 <= blocks; span2 *= 2) {
             const auto &prev = table_.back();
-            std::vector<int> next(blocks - span + 1);
+            std::vector<int> next(blocks - span2 + 1);
             for (std::size_t b = 0; b < next.size(); ++b)
-                next[b] = std::max(prev[b], prev[b + span / 2]);
+                next[b] = std::max(prev[b], prev[b + span2 / 2]);
             table_.push_back(std::move(next));
         }
-        built_ = true;
     }
 
     bool built() const { return built_; }
 
     int maxKey(double lo, double hi) const
     {
-        const auto first = std::lower_bound(ratio_.begin(), ratio_.end(), lo) - ratio_.begin();
-        const auto last = std::upper_bound(ratio_.begin() + first, ratio_.end(), hi) - ratio_.begin();
-        if (first >= last)
+        if (ratio_.empty() || !(lo <= hi) || hi < ratio_.front() || lo > ratio_.back())
             return INT_MIN;
-        const auto i = static_cast<std::size_t>(first), j = static_cast<std::size_t>(last);
-        const std::size_t bi = i / Block, bj = (j - 1) / Block;
+        std::size_t i = 0; // first entry >= lo
+        if (lo > ratio_.front()) {
+            i = start_[bucketOf(lo)];
+            while (ratio_[i] < lo)
+                ++i;
+        }
+        std::size_t j = ratio_.size(); // first entry > hi
+        if (hi < ratio_.back()) {
+            j = start_[bucketOf(hi)];
+            while (ratio_[j] <= hi)
+                ++j;
+        }
+        if (i >= j)
+            return INT_MIN;
         int best = INT_MIN;
-        if (bi == bj) {
+        const std::size_t bi = i / Block, bj = (j - 1) / Block;
+        if (bj - bi < 2) {
             for (std::size_t x = i; x < j; ++x)
                 best = std::max(best, key_[x]);
             return best;
@@ -112,17 +147,21 @@ public:
             best = std::max(best, key_[x]);
         for (std::size_t x = bj * Block; x < j; ++x)
             best = std::max(best, key_[x]);
-        if (bi + 1 < bj) {
-            const std::size_t count = bj - bi - 1;
-            const int level = std::bit_width(count) - 1;
-            const auto &row = table_[static_cast<std::size_t>(level)];
-            best = std::max({best, row[bi + 1], row[bj - (std::size_t{1} << level)]});
-        }
-        return best;
+        const std::size_t count = bj - bi - 1;
+        const int level = std::bit_width(count) - 1;
+        const auto &row = table_[static_cast<std::size_t>(level)];
+        return std::max({best, row[bi + 1], row[bj - (std::size_t{1} << level)]});
     }
 
 private:
+    static std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
+    // For ratios between the smallest and the largest entry.
+    std::size_t bucketOf(double x) const { return static_cast<std::size_t>((bitsOf(x) - base_) >> shift_); }
+
     static constexpr std::size_t Block = 32;
+    std::uint64_t base_ = 0;
+    int shift_ = 0;
+    std::vector<std::uint32_t> start_; // first entry of each bucket
     std::vector<double> ratio_;
     std::vector<int> key_;
     std::vector<std::vector<int>> table_; // maxima over 2^level blocks
@@ -308,12 +347,41 @@ private:
         return rows_.size() >= static_cast<std::size_t>(MaxChangewheelSolutions);
     }
 
-    void buildFourGearIndex()
+    // The indexes are built on first use, so that a search that the bounds
+    // settle at once does not pay for them.
+    // They are used only where no product can overflow or underflow, and
+    // for sets of a size they are quick to build for.
+    bool pairIndexes() const { return useIndexes_ && values_.size() <= PairIndexLimit; }
+    const RatioIndex *pair34()
     {
-        if (!useIndexes_ || values_.size() > PairIndexLimit)
-            return;
+        if (!pairIndexes())
+            return nullptr;
+        if (!pair34_.built())
+            buildPair34();
+        return &pair34_;
+    }
+    const RatioIndex *pair56()
+    {
+        if (!pairIndexes())
+            return nullptr;
+        if (!pair56_.built())
+            buildPair56();
+        return &pair56_;
+    }
+    const RatioIndex *triple456()
+    {
+        if (!useIndexes_ || values_.size() > TripleIndexLimit)
+            return nullptr;
+        if (!triple456_.built())
+            buildTriple456();
+        return &triple456_;
+    }
+
+    void buildPair34()
+    {
         // 1st stud driver over leadscrew wheel.
         std::vector<std::pair<double, int>> entries;
+        entries.reserve(values_.size() * values_.size());
         for (std::size_t a = 0; a < values_.size(); ++a) {
             if (values_[a] == LeadscrewOnlyTeeth)
                 continue;
@@ -321,52 +389,58 @@ private:
                 if (a != b || count_[a] >= 2)
                     entries.emplace_back(double(values_[a]) / double(values_[b]), 0);
         }
-        pair34_.build(std::move(entries));
+        pair34_.build(entries);
     }
 
-    void buildSixGearIndexes()
+    void buildPair56()
     {
-        if (!useIndexes_)
-            return;
         const std::size_t k = values_.size();
-        if (k <= PairIndexLimit) {
-            // 2nd stud driver over leadscrew wheel; key: minus the driver.
-            std::vector<std::pair<double, int>> entries;
-            for (std::size_t a = 0; a < k; ++a) {
-                if (values_[a] == LeadscrewOnlyTeeth)
-                    continue;
-                for (std::size_t b = 0; b < k; ++b)
-                    if (a != b || count_[a] >= 2)
-                        entries.emplace_back(double(values_[a]) / double(values_[b]), -values_[a]);
-            }
-            pair56_.build(std::move(entries));
+        std::vector<std::pair<double, int>> entries;
+        // 2nd stud driver over leadscrew wheel; key: minus the driver.
+        entries.reserve(k * k);
+        for (std::size_t a = 0; a < k; ++a) {
+            if (values_[a] == LeadscrewOnlyTeeth)
+                continue;
+            for (std::size_t b = 0; b < k; ++b)
+                if (a != b || count_[a] >= 2)
+                    entries.emplace_back(double(values_[a]) / double(values_[b]), -values_[a]);
         }
-        if (k <= TripleIndexLimit) {
-            // 2nd stud driver over (2nd stud driven x leadscrew wheel); key:
-            // 2nd stud driven minus 2nd stud driver (the clash rule's part).
-            std::vector<std::pair<double, int>> entries;
-            for (std::size_t a = 0; a < k; ++a) { // 2nd stud driven
-                if (values_[a] == LeadscrewOnlyTeeth)
+        pair56_.build(entries);
+    }
+
+    void buildTriple456()
+    {
+        const std::size_t k = values_.size();
+        std::vector<std::pair<double, int>> entries;
+        // 2nd stud driver over (2nd stud driven x leadscrew wheel); key:
+        // 2nd stud driven minus 2nd stud driver (the clash rule's part).
+        // Only ratios some query can ask for are kept (with a further margin
+        // for the rounding of the bounds).
+        const double Dlo = fixedD_ ? fixedD_ : minDrive_, Dhi = fixedD_ ? fixedD_ : maxDrive_;
+        const double needLo = wideLo_ * minDrive_ / (L_ * Dhi * maxDrive_) * (1 - IndexMargin);
+        const double needHi = wideHi_ * maxDrive_ / (L_ * Dlo * minDrive_) * (1 + IndexMargin);
+        entries.reserve(k * k * k);
+        for (std::size_t a = 0; a < k; ++a) { // 2nd stud driven
+            if (values_[a] == LeadscrewOnlyTeeth)
+                continue;
+            for (std::size_t b = 0; b < k; ++b) { // 2nd stud driver
+                if (values_[b] == LeadscrewOnlyTeeth || (a == b && count_[a] < 2))
                     continue;
-                for (std::size_t b = 0; b < k; ++b) { // 2nd stud driver
-                    if (values_[b] == LeadscrewOnlyTeeth || (a == b && count_[a] < 2))
+                for (std::size_t c = 0; c < k; ++c) { // leadscrew
+                    const int uses = 1 + (c == a) + (c == b);
+                    if (uses > count_[c])
                         continue;
-                    for (std::size_t c = 0; c < k; ++c) { // leadscrew
-                        const int uses = 1 + (c == a) + (c == b);
-                        if (uses > count_[c])
-                            continue;
-                        entries.emplace_back(double(values_[b]) / (double(values_[a]) * double(values_[c])),
-                                             values_[a] - values_[b]);
-                    }
+                    const double ratio = double(values_[b]) / (double(values_[a]) * double(values_[c]));
+                    if (ratio >= needLo && ratio <= needHi)
+                        entries.emplace_back(ratio, values_[a] - values_[b]);
                 }
             }
-            triple456_.build(std::move(entries));
         }
+        triple456_.build(entries);
     }
 
     void fourGear()
     {
-        buildFourGearIndex();
         openLevel(0);
         for (int i1 = 0; i1 < n_; ++i1) {
             if (!driving_[i1] || isDead(0, i1))
@@ -387,8 +461,7 @@ private:
                     return;
                 const double G2 = g_[i2];
                 if (outside(R4(D, G2, maxDrive_, minAny_), R4(D, G2, minDrive_, maxAny_))
-                    || (pair34_.built()
-                        && pair34_.maxKey(wideLo_ * G2 / (L_ * D), wideHi_ * G2 / (L_ * D)) == INT_MIN)) {
+                    || (pair34() && pair34()->maxKey(wideLo_ * G2 / (L_ * D), wideHi_ * G2 / (L_ * D)) == INT_MIN)) {
                     markDead(1, i2);
                     continue;
                 }
@@ -428,7 +501,6 @@ private:
 
     void sixGear()
     {
-        buildSixGearIndexes();
         openLevel(0);
         for (int i1 = 0; i1 < n_; ++i1) {
             if (!driving_[i1] || isDead(0, i1))
@@ -467,8 +539,8 @@ private:
                     if (G3 + maxDrive_ < G2 + minDrive_ + 4
                         || outside(R6(D, G2, G3, minDrive_, maxDrive_, minAny_),
                                    R6(D, G2, G3, maxDrive_, minDrive_, maxAny_))
-                        || (triple456_.built()
-                            && triple456_.maxKey(wideLo_ * G2 / (L_ * D * G3), wideHi_ * G2 / (L_ * D * G3))
+                        || (triple456()
+                            && triple456()->maxKey(wideLo_ * G2 / (L_ * D * G3), wideHi_ * G2 / (L_ * D * G3))
                                    < teeth_[i2] + 4 - teeth_[i3])) {
                         markDead(2, i3);
                         continue;
@@ -485,8 +557,8 @@ private:
                         if (cap < minDrive_
                             || outside(R6(D, G2, G3, G4, std::min<double>(maxDrive_, cap), minAny_),
                                        R6(D, G2, G3, G4, minDrive_, maxAny_))
-                            || (pair56_.built()
-                                && pair56_.maxKey(wideLo_ * G2 * G4 / (L_ * D * G3),
+                            || (pair56()
+                                && pair56()->maxKey(wideLo_ * G2 * G4 / (L_ * D * G3),
                                                   wideHi_ * G2 * G4 / (L_ * D * G3))
                                        < -cap)) {
                             markDead(3, i4);
