@@ -33,8 +33,11 @@
 //   interval. They compare real ratios, each within a few units of rounding
 //   of the evaluated ones, against [Rlo, Rhi] widened by 1e-9; that margin
 //   is a million times the rounding, so they never skip a subtree that holds
-//   a train. They are used only while no product can overflow or lose
-//   precision to underflow (leadscrew pitch between 1e-200 and 1e200 inch).
+//   a train. They are used only while no product or quotient in R can
+//   overflow or lose precision to underflow (the leadscrew pitch times or
+//   over the cube of the largest tooth count stays within 1e+-300); beyond
+//   that the search still answers exactly, with the bounds alone, but may
+//   take seconds on a large set.
 
 namespace Module1 {
 
@@ -169,7 +172,7 @@ private:
 };
 
 constexpr double IndexMargin = 1e-9;
-constexpr double SafePitchLow = 1e-200, SafePitchHigh = 1e200;
+constexpr double SafeMagnitude = 1e300;
 constexpr std::size_t PairIndexLimit = 256;  // distinct sizes for the pair indexes
 constexpr std::size_t TripleIndexLimit = 64; // distinct sizes for the triple index
 
@@ -220,7 +223,8 @@ public:
         }
         for (auto &d : dead_)
             d.assign(k, 0);
-        useIndexes_ = L_ >= SafePitchLow && L_ <= SafePitchHigh;
+        const double m = std::max<double>(maxAny_, fixedD_);
+        useIndexes_ = L_ * m * m * m <= SafeMagnitude && L_ / (m * m * m) >= 1 / SafeMagnitude;
     }
 
     ChangewheelResult run()

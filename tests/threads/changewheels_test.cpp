@@ -266,6 +266,18 @@ TEST(Changewheels, SixGearTrainsWithClashAvoidance)
                                                               "Pitch Error=  0%\r\n\r\n\r\n\r\n"
                                                               "Driver  20 T\r\n")));
 
+    // Wheels 20, 20, 21, 40, 43 and 127 for 20 x 20 x 21 / (40 x 43 x 127):
+    // with 40 driven on the 1st stud and 43 on the 2nd the rule asks
+    // G3 >= G5 + 1, met with equality only by 21 over 20; the 21-tooth driver
+    // leaves 20 over 20, one tooth short. The two trains differ only in which
+    // 20-tooth wheel drives, so the text shows one.
+    q = {{20, 20, 21, 40, 43, 127}, 1.0, false, 0, 8400.0 / (40 * 43 * 127), 0.02};
+    const auto edge = FindChangewheels(q);
+    EXPECT_FALSE(edge.FourGearTrain);
+    EXPECT_EQ(TeethOf(edge.Solutions),
+              (std::vector<Teeth>{{20, 40, 21, 43, 20, 127}, {20, 40, 21, 43, 20, 127}}));
+    EXPECT_EQ(ChangewheelsText(edge).count(QStringLiteral("Driver ")), 1);
+
     // Without the 127 wheel, or with fewer than four wheels, nothing fits.
     for (std::vector<std::int16_t> set : {std::vector<std::int16_t>{20, 25, 40, 50, 80},
                                           std::vector<std::int16_t>{20, 40, 127},
@@ -368,6 +380,8 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
             std::sort(q.GearSet.begin(), q.GearSet.end());
         const double tpi[] = {8, 4, 6, 10, 11, 1};
         q.LeadscrewPitchInch = uniform(0, 3) == 0 ? uniform(1, 6) / 25.4 : 1 / tpi[uniform(0, 5)];
+        if (c % 16 == 0) // ratios near the ends of the double range, where products overflow or underflow
+            q.LeadscrewPitchInch *= std::pow(10.0, (uniform(0, 1) ? 1 : -1) * uniform(285, 300));
         q.DriverFixed = uniform(0, 1) == 1;
         q.FixedDriverTeeth = q.DriverFixed ? (uniform(0, 1) ? palette[0] : uniform(12, 130)) : 0;
         // A ratio the set can make (four or six gears), or an arbitrary one.
@@ -418,6 +432,8 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
             break;
         }
 
+        if (!(q.TargetInch > 0 && std::isfinite(q.TargetInch)))
+            continue;
         const auto got = FindChangewheels(q);
         const auto want = NestedLoops(q, !large);
         SCOPED_TRACE(testing::Message() << "case " << c << " n=" << n << " P=" << P << " T=" << q.TargetInch);
