@@ -270,6 +270,17 @@ TEST_F(GraphingForm, ShowGraphDrawsTheDefaultDataAndHideGraphBringsTheInputsBack
     const double px = 1710 + 10 * 79.8;
     const double py = 6910 - (8.4 + 11) * (6098.0 / 21);
     EXPECT_GT(CountPixels(g, Black, QRectF(px - 60, py - 60, 120, 120)), 8);
+    // The line from (1, 8.4) to (2, 9.1) passes (1.5, 8.75); without the
+    // joining lines only the points are drawn.
+    const double mx = 1710 + 15 * 79.8;
+    const double my = 6910 - (8.75 + 11) * (6098.0 / 21);
+    EXPECT_GT(CountPixels(g, Black, QRectF(mx - 45, my - 45, 90, 90)), 0);
+    click(g->hidey);
+    click(g->Check1);
+    EXPECT_FALSE(g->Check1->isChecked());
+    click(g->showy);
+    EXPECT_EQ(CountPixels(g, Black, QRectF(mx - 45, my - 45, 90, 90)), 0);
+    EXPECT_GT(CountPixels(g, Black, QRectF(px - 60, py - 60, 120, 120)), 8);
     // No fit chosen: no green, no equation.
     EXPECT_EQ(CountPixels(g, Green), 0);
     EXPECT_EQ(g->Label10->text(), QString());
