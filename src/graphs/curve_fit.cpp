@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Module1 {
 
@@ -92,6 +93,80 @@ QString NoteText(const QString &heading, FitStatus status, const QString &allEqu
                                              : QStringLiteral("not defined: values out of range"));
 }
 
+// Sets every singular value below SingularValueCutoff of the largest to 0 and
+// returns the largest.
+double DropSmallSingularValues(std::vector<double> &w)
+{
+    double wmax = 0;
+    for (double v : w)
+        wmax = MaxOf(wmax, v);
+    const double threshold = SingularValueCutoff * wmax;
+    for (double &v : w) {
+        if (v < threshold)
+            v = 0;
+    }
+    return wmax;
+}
+
+bool AllFinite(const std::vector<double> &values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Moves the coefficients a (unscaled) along the family of equally good
+// solutions to the shortest one. s holds the decomposition of the scaled
+// powers (its RightHandSide the y values), powers a copy of those powers,
+// dropped the columns of V whose singular values were set to 0, exponent the
+// power of two by which x was divided.
+void ShortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matrix &powers,
+                         const std::vector<int> &dropped, int exponent, int N, int M)
+{
+    const int q = int(dropped.size());
+    SvdSystem c;
+    c.DesignMatrix = Matrix(M, q);
+    c.RightHandSide.assign(std::size_t(M), 0.0);
+    for (int k = 0; k < M; ++k) {
+        for (int j = 0; j < q; ++j) {
+            const double v = std::ldexp(s.RightVectors(k, dropped[std::size_t(j)]), -exponent * k);
+            if (!std::isfinite(v))
+                return;
+            c.DesignMatrix(k, j) = v;
+        }
+        c.RightHandSide[std::size_t(k)] = -a[std::size_t(k)];
+    }
+    const Matrix family = c.DesignMatrix;
+    SvdDecompose(c, M, q);
+    DropSmallSingularValues(c.SingularValues);
+    SvdBackSubstitute(c, M, q);
+
+    // The move in the scaled coefficients, V0 z, and what it does to the
+    // curve at every data point.
+    std::vector<double> move(std::size_t(M), 0.0);
+    for (int k = 0; k < M; ++k) {
+        for (int j = 0; j < q; ++j)
+            move[std::size_t(k)] += s.RightVectors(k, dropped[std::size_t(j)]) * c.Coefficients[std::size_t(j)];
+    }
+    double largestY = 0;
+    for (double y : s.RightHandSide)
+        largestY = std::max(largestY, std::fabs(y));
+    const double rounding = 16 * std::numeric_limits<double>::epsilon() * largestY;
+    for (int i = 0; i < N; ++i) {
+        double change = 0;
+        for (int k = 0; k < M; ++k)
+            change += powers(i, k) * move[std::size_t(k)];
+        if (!(std::fabs(change) <= 1e-9 * std::fabs(s.RightHandSide[std::size_t(i)]) + rounding))
+            return;
+    }
+
+    std::vector<double> shorter = a;
+    for (int k = 0; k < M; ++k) {
+        for (int j = 0; j < q; ++j)
+            shorter[std::size_t(k)] += family(k, j) * c.Coefficients[std::size_t(j)];
+    }
+    if (AllFinite(shorter))
+        a = shorter;
+}
+
 } // namespace
 
 double PowerLawFit::valueAt(double x) const
@@ -155,43 +230,75 @@ PolynomialFit FitPolynomial(std::span<const GraphRow> GraphData, int N, int M)
     if (N == 0)
         return fit; // nothing to fit: the least coefficients are all 0
 
+    // The powers of x themselves must exist, or neither the fit nor its curve
+    // can be worked out.
+    double largestX = 0;
+    for (int i = 0; i < N; ++i) {
+        const GraphRow &row = GraphData[std::size_t(i)];
+        const auto XPowers = PowersOfX(row.x, M);
+        const bool finite = std::isfinite(row.y)
+                            && std::all_of(XPowers.begin(), XPowers.begin() + M,
+                                           [](double p) { return std::isfinite(p); });
+        if (!finite) {
+            fit.status = FitStatus::OutOfRange;
+            return fit;
+        }
+        largestX = std::max(largestX, std::fabs(row.x));
+    }
+
+    // x is scaled by a power of two (exactly) so that the largest |x| lies in
+    // [0.5, 1). Unscaled, the powers of a wide x span so many decades that the
+    // cutoff of small singular values drops directions the data do fix
+    // (x up to 1000 with degree 5 spans 1e15), and the fit misses exact data.
+    int exponent = 0;
+    if (largestX > 0)
+        std::frexp(largestX, &exponent);
+
     SvdSystem s;
     s.DesignMatrix = Matrix(N, M);
     s.RightHandSide.assign(std::size_t(N), 0.0);
-    bool finite = true;
     for (int i = 0; i < N; ++i) {
-        const auto XPowers = PowersOfX(GraphData[std::size_t(i)].x, M);
-        for (int j = 0; j < M; ++j) {
+        const auto XPowers = PowersOfX(std::ldexp(GraphData[std::size_t(i)].x, -exponent), M);
+        for (int j = 0; j < M; ++j)
             s.DesignMatrix(i, j) = XPowers[std::size_t(j)];
-            finite = finite && std::isfinite(XPowers[std::size_t(j)]);
-        }
         s.RightHandSide[std::size_t(i)] = GraphData[std::size_t(i)].y;
-        finite = finite && std::isfinite(GraphData[std::size_t(i)].y);
     }
-    if (!finite) {
-        fit.status = FitStatus::OutOfRange;
-        return fit;
-    }
-
+    const Matrix powers = s.DesignMatrix;
     SvdDecompose(s, N, M);
-    double wmax = 0;
-    for (double w : s.SingularValues)
-        wmax = MaxOf(wmax, w);
-    const double threshold = SingularValueCutoff * wmax;
-    for (double &w : s.SingularValues) {
-        if (w < threshold)
-            w = 0;
-    }
+    const double wmax = DropSmallSingularValues(s.SingularValues);
     SvdBackSubstitute(s, N, M);
-
-    const bool solved = std::isfinite(wmax)
-                        && std::all_of(s.Coefficients.begin(), s.Coefficients.end(),
-                                       [](double a) { return std::isfinite(a); });
-    if (!solved) {
+    if (!std::isfinite(wmax)) {
         fit.status = FitStatus::OutOfRange;
         return fit;
     }
-    fit.Coefficients = s.Coefficients;
+
+    // Back to the unscaled coefficients: a_k = b_k / 2^(exponent k).
+    std::vector<double> a(static_cast<std::size_t>(M));
+    for (int k = 0; k < M; ++k)
+        a[std::size_t(k)] = std::ldexp(s.Coefficients[std::size_t(k)], -exponent * k);
+
+    // With fewer distinct x than coefficients the least-squares solutions
+    // form a family, a + D V0 z for the right vectors V0 whose singular values
+    // were dropped (D the unscaling, a_k = D_k b_k). Of these, the shortest
+    // coefficient vector is the one the fit of the unscaled powers stands
+    // for: z comes from least squares on D V0 z = -a. Where x is very wide
+    // that step needs more digits than a double has (V0 is only known to
+    // rounding, and z grows large); the shorter vector is then taken only
+    // when it still meets the data as closely as the first one, else the
+    // first (shortest in the scaled powers) stands.
+    std::vector<int> dropped;
+    for (int j = 0; j < M; ++j) {
+        if (s.SingularValues[std::size_t(j)] == 0)
+            dropped.push_back(j);
+    }
+    if (!dropped.empty() && AllFinite(a))
+        ShortenWithinFamily(a, s, powers, dropped, exponent, N, M);
+
+    if (!AllFinite(a)) {
+        fit.status = FitStatus::OutOfRange;
+        return fit;
+    }
+    fit.Coefficients = a;
     return fit;
 }
 

@@ -3,9 +3,14 @@
 // polynomial of degree 2 to 9, with the texts of their equations.
 //
 // The polynomial is solved through a singular value decomposition
-// (Golub-Reinsch) of the design matrix of powers of x. Singular values below
-// 1e-13 of the largest are dropped, so too few points or repeated x values
-// give the minimum-norm least-squares coefficients instead of a failure.
+// (Golub-Reinsch) of the design matrix of powers of x. x is first divided by
+// the power of two that brings the largest |x| into [0.5, 1), so that wide or
+// tiny x values keep every power the data fix; the coefficients are scaled
+// back exactly. Singular values below 1e-13 of the largest are dropped, so
+// too few points or repeated x values give the minimum-norm least-squares
+// coefficients instead of a failure (the shortest unscaled coefficients,
+// where double precision can find them without the curve leaving the data;
+// else the shortest in the scaled powers).
 //
 // A fit that cannot be made says why in its status; the equation texts then
 // carry a short note (or nothing, for a power law with too few points), and no

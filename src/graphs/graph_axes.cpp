@@ -73,10 +73,16 @@ AxisTicks ScaleAxis(double minValue, double maxValue)
     return axis;
 }
 
-std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last)
+namespace {
+
+int LabelStep(std::int16_t first, std::int16_t last)
 {
     const int b = std::max(std::abs(int(first)), std::abs(int(last)));
-    const int c = b < 10 ? 1 : b < 20 ? 2 : b < 70 ? 5 : 10;
+    return b < 10 ? 1 : b < 20 ? 2 : b < 70 ? 5 : 10;
+}
+
+std::vector<int> TicksEvery(int c, std::int16_t first, std::int16_t last)
+{
     const int e = int(std::floor(double(first) / c)) * c;
     const int f = int(std::floor(double(last) / c)) * c;
     std::vector<int> ticks;
@@ -88,6 +94,36 @@ std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last)
         ticks.push_back(s);
     std::sort(ticks.begin(), ticks.end());
     ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    return ticks;
+}
+
+} // namespace
+
+std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last)
+{
+    return TicksEvery(LabelStep(first, last), first, last);
+}
+
+std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep)
+{
+    int c = LabelStep(first, last);
+    if (std::isfinite(minimumStep) && minimumStep > c) {
+        // The next of 1, 2, 5, 10, 20, 50, ... not below the minimum; past
+        // the axis's whole length a single step does.
+        int nice = 1;
+        for (int decade = 1; decade <= 100000; decade *= 10) {
+            for (int m : {1, 2, 5}) {
+                nice = m * decade;
+                if (nice >= minimumStep)
+                    break;
+            }
+            if (nice >= minimumStep)
+                break;
+        }
+        c = std::max(c, nice);
+    }
+    std::vector<int> ticks = TicksEvery(c, first, last);
+    std::erase_if(ticks, [&](int s) { return s < first || s > last; });
     return ticks;
 }
 

@@ -30,5 +30,10 @@ AxisTicks ScaleAxis(double minValue, double maxValue);
 // The ticks that carry a label on an axis from first to last, ascending: every
 // 1, 2, 5 or 10 ticks by the larger of |first| and |last|, counted from 0.
 std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last);
+// The ticks to label on a drawn axis: those of LabelledTicks, but never closer
+// than minimumStep ticks apart (the step is then the next of 1, 2, 5, 10, 20,
+// 50, ... not below it, so that labels do not run into each other), and only
+// the ones within first .. last (an axis wholly below 0 does not reach 0).
+std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep);
 
 } // namespace Module1

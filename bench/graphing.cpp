@@ -1,0 +1,84 @@
+// Show Graph on the graph form with a full list (1001 points) and the
+// largest polynomial fit (degree 9), drawn on an offscreen form: parsing,
+// sorting, axes, labels, points, joining lines, the fit and its curve.
+#include "graphs/Graphing.h"
+#include "graphs/graph_data.h"
+#include "platform/services.h"
+#include "ui/navigation.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+
+namespace {
+
+QStringList FullList()
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> x(0.5, 100);
+    std::normal_distribution<double> noise(0, 0.5);
+    QStringList lines;
+    for (int i = 0; i < Module1::MaxGraphLines; ++i) {
+        const double xi = x(random);
+        lines << Module1::DataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random), noise(random));
+    }
+    return lines;
+}
+
+Graphing *FormWithFullList(int type, int fit)
+{
+    auto *g = static_cast<Graphing *>(ui::Load(QStringLiteral("Graphing")));
+    g->List1->clear();
+    g->List1->addItems(FullList());
+    g->Option1[std::size_t(type)]->setChecked(true);
+    g->Option2[std::size_t(fit)]->setChecked(true);
+    g->VScroll1->setValue(9);
+    return g;
+}
+
+void BM_ShowGraph1001PointsDegree9(benchmark::State &state)
+{
+    Graphing *g = FormWithFullList(0, 3);
+    for (auto _ : state)
+        g->ShowGraph();
+    benchmark::DoNotOptimize(g->GraphData.data());
+}
+BENCHMARK(BM_ShowGraph1001PointsDegree9)->Unit(benchmark::kMillisecond);
+
+void BM_ShowGraphXYY1With1001PointsDegree9(benchmark::State &state)
+{
+    Graphing *g = FormWithFullList(1, 3);
+    for (auto _ : state)
+        g->ShowGraph();
+    benchmark::DoNotOptimize(g->GraphData.data());
+}
+BENCHMARK(BM_ShowGraphXYY1With1001PointsDegree9)->Unit(benchmark::kMillisecond);
+
+void BM_ShowGraphPowerLaw1001Points(benchmark::State &state)
+{
+    Graphing *g = FormWithFullList(0, 2);
+    for (auto _ : state)
+        g->ShowGraph();
+    benchmark::DoNotOptimize(g->GraphData.data());
+}
+BENCHMARK(BM_ShowGraphPowerLaw1001Points)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir; // graph.dat is read from (and never written to) here
+    platform::setProgramFolder(dir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
