@@ -155,9 +155,20 @@ Graphing::Graphing() : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QString
     VScroll1->setValue(2);
     VScroll1->setPageStep(1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { Text6->setText(Str(value)); });
-    Label10 = addLabel(QStringLiteral("Label10"), QString(), 120, 1860, 2820, 3000, Frame3);
+    // The equation stands in a box in the top right corner of the graph while
+    // a graph is shown (the frames are hidden then), so it is seen and printed
+    // with the curve.
+    Label10 = addLabel(QStringLiteral("Label10"), QString(), 5700, 900, 3900, 1200);
     Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label10->setWordWrap(true);
+    Label10->setFrameShape(QFrame::Box);
+    Label10->setMargin(3);
+    Label10->setAutoFillBackground(true);
+    {
+        QPalette p = Label10->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 225));
+        Label10->setPalette(p);
+    }
 
     Label7 = addLabel(QStringLiteral("Label7"), QString(), 60, 7770, 6000, 285);
 
@@ -195,6 +206,7 @@ void Graphing::load()
     showy->setVisible(true);
     hidey->setVisible(false);
     Label9->setVisible(false);
+    Label10->setVisible(false);
 
     LoadGraphData();
     updateLineCount();
@@ -390,6 +402,56 @@ void Graphing::ShowGraph()
     else
         drawXYGraph();
     drawFit();
+    placeEquation();
+}
+
+void Graphing::placeEquation()
+{
+    if (Label10->text().isEmpty()) {
+        Label10->hide();
+        return;
+    }
+    // As wide as the text needs up to about half the axis, then as tall as it needs.
+    const int maxWidth = qMax(60, static_cast<int>(AxisLengthX / 2.0 / ui::kTwipsPerPixel));
+    const QFontMetrics fm(Label10->font());
+    const int margins = 2 * (Label10->margin() + Label10->frameWidth()) + 4;
+    const QRect text = fm.boundingRect(QRect(0, 0, maxWidth - margins, 10000),
+                                       Qt::TextWordWrap | Qt::AlignHCenter, Label10->text());
+    const int width = qMin(maxWidth, text.width() + margins);
+    const int height = Label10->heightForWidth(width);
+    // Of the four corners of the plotting area, the one that hides the fewest points.
+    const int left = static_cast<int>(OriginX / ui::kTwipsPerPixel) + 4;
+    const int right = static_cast<int>((OriginX + AxisLengthX) / ui::kTwipsPerPixel) - 4;
+    const int top = static_cast<int>((OriginY - AxisLengthY) / ui::kTwipsPerPixel) + 4;
+    const int bottom = static_cast<int>(OriginY / ui::kTwipsPerPixel) - 4;
+    const QRect corners[] = {
+        {right - width, top, width, height},
+        {left, top, width, height},
+        {right - width, bottom - height, width, height},
+        {left, bottom - height, width, height},
+    };
+    auto hidden = [&](const QRect &box) {
+        int count = 0;
+        for (const GraphRow &row : GraphData) {
+            const double px = mapX(row.x) / ui::kTwipsPerPixel;
+            const double py = mapY(AxisY, row.y) / ui::kTwipsPerPixel;
+            if (std::isfinite(px) && std::isfinite(py) && box.adjusted(-4, -4, 4, 4).contains(QPoint(int(px), int(py))))
+                ++count;
+        }
+        return count;
+    };
+    QRect best = corners[0];
+    int fewest = hidden(best);
+    for (const QRect &c : corners) {
+        const int n = hidden(c);
+        if (n < fewest) {
+            fewest = n;
+            best = c;
+        }
+    }
+    Label10->setGeometry(best);
+    Label10->show();
+    Label10->raise();
 }
 
 void Graphing::HideGraph()
@@ -401,6 +463,7 @@ void Graphing::HideGraph()
     showy->show();
     hidey->hide();
     Label9->hide();
+    Label10->hide();
     graphDrawn_ = false;
 }
 

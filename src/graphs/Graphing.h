@@ -111,6 +111,7 @@ private:
     void drawPercentGraph();
     void drawCircularGraph(bool withY1);
     void drawFit();
+    void placeEquation();
     void drawMessage(const QString &text);
     void drawTitleX();
     void drawTitleY(const QString &title, double x, double centreY);
