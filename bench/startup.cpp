@@ -1,6 +1,7 @@
 // Time from process start to the main menu shown (and left), against a
 // minimal Qt Widgets program showing one window of the same size.
-//   bench_startup              runs the comparison
+//   bench_startup              runs the comparison, on the display when there
+//                              is one (xvfb-run -a bench_startup), else offscreen
 //   bench_startup --child      starts like the program, leaves after the menu's first paint
 #include "ui/form.h"
 #include "ui/navigation.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <spawn.h>
@@ -78,8 +80,8 @@ void MinimalQtStartup(benchmark::State &state)
     spawnAndWait(state, {baseline.string()});
 }
 
-BENCHMARK(MinimalQtStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(MenuStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(MinimalQtStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(MenuStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 } // namespace
 
@@ -88,7 +90,8 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
     self = std::filesystem::canonical("/proc/self/exe").string();
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
