@@ -1,6 +1,7 @@
 // The graph form driven as a user drives it: the data list, the graph types,
 // the fitted curves, showing and hiding, printing, and graph.dat kept between
 // runs (with the damaged and odd files a user's folder may hold).
+#include "support/files.h"
 #include "graphs/Graphing.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_data.h"
@@ -25,24 +26,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
 using testing_support::FormTest;
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList ListLines(const QListWidget *list)
 {
@@ -475,7 +466,7 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     EXPECT_FALSE(g->isVisible());
     ASSERT_NE(ui::Find(QStringLiteral("StartUp")), nullptr);
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
-    const QByteArray written = ReadAll(dataFile());
+    const QByteArray written = fileBytes(dataFile());
     EXPECT_TRUE(written.startsWith("\"1.0   8.4    1.0    \"\r\n\"2.0   9.1    -1.0    \"\r\n"));
     EXPECT_TRUE(written.endsWith("\"10.0  -5.4   -2.0    \"\r\n"));
     EXPECT_EQ(written.count("\r\n"), 10);
@@ -494,7 +485,7 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     click(g->Clear);
     g = reopen(g);
     EXPECT_EQ(g->List1->count(), 0);
-    EXPECT_EQ(ReadAll(dataFile()), QByteArray());
+    EXPECT_EQ(fileBytes(dataFile()), QByteArray());
 }
 
 TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritten)
@@ -528,7 +519,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         SCOPED_TRACE(c.name);
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(name));
-        WriteAll(dataFile(), c.bytes);
+        writeBytes(dataFile(), c.bytes);
         Graphing *g = open();
         const QStringList loaded = ListLines(g->List1);
         if (c.lines >= 0)
@@ -541,11 +532,11 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         const QString backup = dataFile() + QStringLiteral(".bak");
         if (c.backup) {
             EXPECT_EQ(g->lastBackupPath(), backup);
-            EXPECT_EQ(ReadAll(backup), c.bytes) << "the user's file is kept whole";
+            EXPECT_EQ(fileBytes(backup), c.bytes) << "the user's file is kept whole";
         } else {
             EXPECT_FALSE(QFile::exists(backup));
         }
-        EXPECT_EQ(ReadAll(dataFile()), Module1::WriteGraphFile(loaded));
+        EXPECT_EQ(fileBytes(dataFile()), Module1::WriteGraphFile(loaded));
         // A second Quit writes over the file the form itself wrote.
         click(g->quitButton);
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.bak*")}).size(), c.backup ? 1 : 0);
@@ -554,13 +545,13 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
     }
 
     // An earlier backup is never written over.
-    WriteAll(dataFile(), unclosed);
-    WriteAll(dataFile() + QStringLiteral(".bak"), "older");
+    writeBytes(dataFile(), unclosed);
+    writeBytes(dataFile() + QStringLiteral(".bak"), "older");
     Graphing *g = open();
     click(g->quitButton);
     EXPECT_EQ(g->lastBackupPath(), dataFile() + QStringLiteral(".bak2"));
-    EXPECT_EQ(ReadAll(dataFile() + QStringLiteral(".bak")), QByteArray("older"));
-    EXPECT_EQ(ReadAll(dataFile() + QStringLiteral(".bak2")), unclosed);
+    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral(".bak")), QByteArray("older"));
+    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral(".bak2")), unclosed);
 }
 
 TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
@@ -569,7 +560,7 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
     // the demonstration lines are shown; Quit cannot write it, says so, and
     // returns to the menu with the folder untouched.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("graph.dat")));
-    WriteAll(dataFile() + QStringLiteral("/inside"), "kept");
+    writeBytes(dataFile() + QStringLiteral("/inside"), "kept");
     Graphing *g = open();
     EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
     click(g->quitButton);
@@ -577,7 +568,7 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The graph data can't be saved."));
     EXPECT_FALSE(g->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
-    EXPECT_EQ(ReadAll(dataFile() + QStringLiteral("/inside")), QByteArray("kept"));
+    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral("/inside")), QByteArray("kept"));
 }
 
 TEST_F(GraphingForm, EveryCaptionFits)

@@ -1,3 +1,4 @@
+#include "support/files.h"
 #include "camcounter_doubles.h"
 #include "instruments/Counter.h"
 #include "instruments/counting.h"
@@ -11,24 +12,15 @@
 #include <QTimer>
 #include <sys/stat.h>
 
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
 
 namespace {
 constexpr unsigned kPin1 = 0x80, kPin6 = 0x20, kPin8 = 0x10, kPin9 = 0x40;
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST(ChannelCounting, CountsEachRiseOnceAndOnlyOnItsOwnLine)

@@ -1,3 +1,4 @@
+#include "support/files.h"
 #include "camcounter_doubles.h"
 #include "instruments/WebCam.h"
 #include "instruments/graticule.h"
@@ -15,6 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
 
@@ -26,18 +30,6 @@ QImage solid(QSize size, QColor colour)
     return i;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST(GraticuleGeometry, EdgesMiddleAndCircle)
