@@ -117,11 +117,6 @@ void Cutting::load()
     Option1->setChecked(true);
     Option5->setChecked(true);
 
-    // The lathe feeds form may not be part of this build.
-    const bool feeds = ui::IsRegistered(QStringLiteral("LatheFeeds"));
-    Feeds->setEnabled(feeds);
-    Feeds->setToolTip(feeds ? QString() : QStringLiteral("This calculator is not available yet."));
-
     Material->clear();
     Material->addItems(cutting::MaterialRows());
     Material->setCurrentRow(9); // Medium Steel; runs the calculation

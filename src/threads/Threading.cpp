@@ -1,6 +1,7 @@
 #include "threads/Threading.h"
 
 #include "shell/checked.h"
+#include "threads/Screwcutting.h"
 #include "threads/current_thread.h"
 #include "threads/drill_sizes.h"
 #include "threads/thread_dimensions.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -146,11 +148,6 @@ void Threading::load()
     List13->addItems(Module1::TappingDrillList());
     List1->setCurrentRow(0);
     UpdateThread();
-
-    // The screwcutting help can only be opened once it is part of the program.
-    const bool screwcutting = ui::IsRegistered(QStringLiteral("Screwcutting"));
-    Command1->setEnabled(screwcutting);
-    Command1->setToolTip(screwcutting ? QString() : QStringLiteral("The screwcutting help is not available yet."));
 }
 
 void Threading::OptionClick(int series)
@@ -228,16 +225,14 @@ void Threading::OpenScrewcutting()
 {
     // The screwcutting help is created (and its load step run) before its
     // controls are touched; it shows its lathe details in place of old results.
-    ui::Form *help = ui::Load(QStringLiteral("Screwcutting"));
+    auto *help = dynamic_cast<Screwcutting *>(ui::Load(QStringLiteral("Screwcutting")));
     if (!help)
         return;
-    if (auto *results = help->findChild<QWidget *>(QStringLiteral("Text11")))
-        results->setVisible(false);
-    if (auto *details = help->findChild<QWidget *>(QStringLiteral("Frame1")))
-        details->setVisible(true);
+    help->Text11->setVisible(false);
+    help->Frame1->setVisible(true);
     ui::Hide(this);
-    ui::Show(QStringLiteral("Screwcutting"));
-    QMetaObject::invokeMethod(help, "FillScrewcutting");
+    ui::Show(help->objectName());
+    help->FillScrewcutting();
 }
 
 void Threading::DrawArtwork()

@@ -6,9 +6,8 @@
 //
 // The values the screwcutting help reads are in CurrentThread()
 // (current_thread.h). Opening it hides its results box Text11, shows its
-// lathe-details frame Frame1, hides this form, shows it and calls its
-// Q_INVOKABLE FillScrewcutting(); the button stays disabled until a form
-// named Screwcutting is part of the program.
+// lathe-details frame Frame1, hides this form, shows it and has it fill
+// itself from the current thread.
 
 #include "ui/form.h"
 

@@ -265,30 +265,18 @@ TEST_F(CuttingForm, PrintsItselfAndSaysWhenItCannot)
     EXPECT_TRUE(f->isVisible());
 }
 
-namespace {
-// Stands in for the lathe feeds form in a build that does not have it yet.
-class LatheFeedsStandIn : public ui::Form {
-public:
-    LatheFeedsStandIn() : ui::Form(QStringLiteral("LatheFeeds"), 3000, 1500, QStringLiteral("LatheFeeds")) {}
-};
-} // namespace
-
-TEST_F(CuttingForm, FeedsButtonOpensTheLatheFeedsWhenItExists)
+TEST_F(CuttingForm, FeedsButtonOpensTheLatheFeeds)
 {
-    if (!ui::IsRegistered(QStringLiteral("LatheFeeds"))) {
-        Cutting *f = open();
-        EXPECT_FALSE(f->Feeds->isEnabled());
-        EXPECT_FALSE(f->Feeds->toolTip().isEmpty());
-        ui::Unload(f);
-        settle();
-        ui::RegisterForm(QStringLiteral("LatheFeeds"), [] { return new LatheFeedsStandIn; });
-    }
     Cutting *f = open();
     EXPECT_TRUE(f->Feeds->isEnabled());
-    EXPECT_TRUE(f->Feeds->toolTip().isEmpty());
     QTest::mouseClick(f->Feeds, Qt::LeftButton);
     ui::Form *feeds = ui::Find(QStringLiteral("LatheFeeds"));
     ASSERT_NE(feeds, nullptr);
     EXPECT_TRUE(feeds->isVisible());
+    EXPECT_EQ(feeds->windowTitle(), QStringLiteral("Calculate Lathe Feedrate and Changewheels"));
     EXPECT_FALSE(f->isVisible());
+    // Its Quit comes back here.
+    QTest::mouseClick(feeds->findChild<QPushButton *>(QStringLiteral("Quit")), Qt::LeftButton);
+    EXPECT_FALSE(feeds->isVisible());
+    EXPECT_TRUE(f->isVisible());
 }

@@ -135,6 +135,34 @@ TEST(Changewheels, GearSetFromQuantities)
     EXPECT_EQ(full.back(), 127);
 }
 
+// The quantity boxes' texts as typed, read by the one number rule.
+TEST(Changewheels, GearSetFromTheBoxTexts)
+{
+    QStringList texts;
+    for (int i = 0; i < 53; ++i)
+        texts << QStringLiteral("0");
+    texts[0] = texts[4] = QStringLiteral("2");
+    for (int i : {9, 17, 19, 23, 27, 36, 41, 43, 44, 52})
+        texts[i] = QStringLiteral("1");
+    EXPECT_EQ(BuildGearSetFromTexts(texts), DefaultGearSet());
+
+    const struct {
+        const char *text;
+        std::size_t wheels;
+    } cases[] = {{"3", 3}, {" 2 ", 2}, {"2.9", 2}, {"-2", 2}, {"1,5", 1}, {"2 wheels", 2}, {"1 2", 0},
+                 {"4", 0}, {"", 0},   {"abc", 0},  {"1e308", 0}, {"1e400", 0}, {"&H3", 3}, {"inf", 0},
+                 {"nan", 0}, {"0x3", 0}, {"٣", 0}};
+    for (const auto &c : cases) {
+        QStringList one(53, QStringLiteral("0"));
+        one[45] = QString::fromUtf8(c.text); // 80 teeth
+        EXPECT_EQ(BuildGearSetFromTexts(one), std::vector<std::int16_t>(c.wheels, 80)) << c.text;
+    }
+    // Fewer texts than sizes: the missing ones are empty.
+    EXPECT_EQ(BuildGearSetFromTexts({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2")}),
+              (std::vector<std::int16_t>{20, 22, 22}));
+    EXPECT_TRUE(BuildGearSetFromTexts({}).empty());
+}
+
 TEST(Changewheels, LeadscrewAndDriverFigures)
 {
     EXPECT_EQ(ReadLeadscrewPitchInch(8, true), 0.125);

@@ -317,16 +317,12 @@ TEST_F(ThreadForm, PrintsOrSaysItCannot)
     EXPECT_TRUE(t->isVisible());
 }
 
-TEST_F(ThreadForm, ScrewcuttingHelpOnlyOnceItExists)
+TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
 {
     Threading *t = open();
-    if (!ui::IsRegistered(QStringLiteral("Screwcutting"))) {
-        EXPECT_FALSE(t->Command1->isEnabled());
-        EXPECT_FALSE(t->Command1->toolTip().isEmpty());
-        return;
-    }
     EXPECT_TRUE(t->Command1->isEnabled());
     click(t->Option6);
+    click(t->List6, QStringLiteral(" 3/8"));
     QTest::mouseClick(t->Command1, Qt::LeftButton);
     EXPECT_FALSE(t->isVisible());
     ui::Form *help = ui::Find(QStringLiteral("Screwcutting"));
@@ -334,6 +330,9 @@ TEST_F(ThreadForm, ScrewcuttingHelpOnlyOnceItExists)
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->findChild<QWidget *>(QStringLiteral("Text11"))->isVisible());
     EXPECT_TRUE(help->findChild<QWidget *>(QStringLiteral("Frame1"))->isVisible());
+    // It shows the thread chosen here: 16 TPI Whitworth.
+    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text12"))->text(), QStringLiteral(" 3/8"));
+    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("16.0"));
 }
 
 // Every size of every series, with a drill chosen: no box shows a value

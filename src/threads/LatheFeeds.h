@@ -1,0 +1,53 @@
+#pragma once
+// Lathe feedrate and changewheels: the feed per revolution that gives a
+// wanted surface finish with a tool of a given nose radius, its roughness
+// average, a drawing of the tool nose on the turned surface, and a search of
+// the user's changewheels for a train that drives the leadscrew at that
+// feed. Opened from the cutting form and returns there.
+//
+// Each time the form is opened it shows the lathe details in place of the
+// results of an earlier search, so the wheels can always be edited, saved
+// and reloaded again.
+
+#include "threads/lathe_panel.h"
+#include "ui/form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class LatheFeeds : public ui::Form, public LatheDetailsPanel {
+    Q_OBJECT
+public:
+    LatheFeeds();
+    ~LatheFeeds() override;
+    void load() override;
+    void quit() override;
+    void unloading() override;
+
+    // The feed and finish calculation and its drawing.
+    void UpdateFinish();
+
+    double FeedPerRevInch = 0;
+    std::int32_t CentreX = 0;
+    std::int32_t CentreY = 0;
+
+    QPushButton *Quit;
+    QPushButton *Command1; // print
+    QLabel *Label3, *Label9; // tool radius and its unit
+    QLineEdit *Text1;
+    QLabel *Label4, *Label10; // finish and its unit
+    QLineEdit *Text2;
+    QGroupBox *Frame4;
+    QRadioButton *Option3; // mm
+    QRadioButton *Option4; // inch
+    QLabel *Label5, *Label6, *Label7, *Label8, *Label13, *Label15, *Label14;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setUnits(bool metric);
+};

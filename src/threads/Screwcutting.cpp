@@ -1,0 +1,304 @@
+#include "threads/Screwcutting.h"
+
+#include "shell/checked.h"
+#include "threads/current_thread.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/navigation.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+#include <numbers>
+
+CHIPFORGE_REGISTER_FORM(Screwcutting)
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 160, 0);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+
+constexpr double Pi = std::numbers::pi;
+
+double HalfEven(double x) { return Module1::roundAs(x, Module1::Rounding::HalfEven); }
+
+// The boxes show CR LF as one line break.
+QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+// An angle in [0, 2 pi), so that the canvas draws no radius to it.
+double Turn(double a)
+{
+    a = std::fmod(a, 2 * Pi);
+    return a < 0 ? a + 2 * Pi : a;
+}
+
+} // namespace
+
+Screwcutting::Screwcutting()
+    : ui::Form(QStringLiteral("Screwcutting"), 11400, 8130, QStringLiteral("Screwcutting Help "))
+{
+    Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 240, 120, 1000, 495);
+    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Print Form"), 1440, 120, 1200, 495);
+    Command5 = addButton(QStringLiteral("Command5"), QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"),
+                         240, 900, 2535, 615);
+
+    const auto box = [this](const QString &name, int x, int y, int w, int h = 285) {
+        QLineEdit *t = addTextBox(name, QString(), x, y, w, h);
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignCenter);
+        return t;
+    };
+    const auto area = [this](const QString &name, int x, int y, int w, int h) {
+        QPlainTextEdit *t = addTextArea(name, QString(), x, y, w, h, true);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return t;
+    };
+
+    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Pitch"), 2880, 165, 1200, 240);
+    Text1 = box(QStringLiteral("Text1"), 2880, 420, 1200);
+    Text2 = box(QStringLiteral("Text2"), 2880, 720, 1200);
+    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TPI"), 4200, 225, 600, 240);
+    Text3 = box(QStringLiteral("Text3"), 4200, 480, 600);
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 105, 1560, 240);
+    Text4 = box(QStringLiteral("Text4"), 4860, 360, 1560, 255);
+    Label10 = addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 615, 1620, 225);
+    Text12 = box(QStringLiteral("Text12"), 4800, 840, 1620);
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("V tool angle in degrees"), 6540, 165, 1560, 480);
+    Label6->setWordWrap(true);
+    Text5 = box(QStringLiteral("Text5"), 6540, 660, 1200);
+    Label7 = addLabel(QStringLiteral("Label7"), QStringLiteral("Lathe Topslide setover angle in degrees"), 8280, 165,
+                      2700, 480);
+    Label7->setWordWrap(true);
+    Text6 = box(QStringLiteral("Text6"), 8280, 660, 1200);
+
+    const auto tipLabel = [this](const QString &name, const QString &caption, int x, int y, const QColor &back) {
+        QLabel *l = addLabel(name, caption, x, y, 1140, 660);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, White);
+        l->setPalette(pal);
+        return l;
+    };
+    Label8 = tipLabel(QStringLiteral("Label8"), QStringLiteral("External Thread V tool tip"), 10200, 1110, Blue);
+    Text7 = area(QStringLiteral("Text7"), 10200, 1800, 1140, 705);
+    Label9 = tipLabel(QStringLiteral("Label9"), QStringLiteral("Internal Thread V tool tip"), 10200, 3870, Red);
+    Text8 = area(QStringLiteral("Text8"), 10200, 4560, 1140, 705);
+    // A little narrower than its place allows, so that the drawing and the
+    // topslide text starting at the form's centre are not covered.
+    Text13 = area(QStringLiteral("Text13"), 2880, 2280, 2775, 2895);
+
+    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 120, 1680, 2655, 6405, true);
+    Text11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    buildLatheDetails(this, 240, 5880);
+
+    connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        findChangewheels(Module1::CurrentThread().PitchInch, 0.02,
+                         QStringLiteral("This thread has no pitch to search for."));
+    });
+}
+
+Screwcutting::~Screwcutting() = default;
+
+void Screwcutting::load()
+{
+    Text13->setPlainText(QString());
+    Text11->setPlainText(QString());
+    showLatheDetails();
+    setLatheDefaults();
+}
+
+void Screwcutting::quit()
+{
+    stopSearch(false);
+    Text11->setPlainText(QString());
+    ui::Hide(this);
+    ui::Show(QStringLiteral("Threading"));
+}
+
+void Screwcutting::unloading() { stopSearch(false); }
+
+void Screwcutting::FillScrewcutting()
+{
+    canvas().clear();
+    const Module1::ScrewcuttingFigures f = Module1::FillScrewcuttingFigures(Module1::CurrentThread());
+    Text1->setText(f.PitchMm);
+    Text2->setText(f.PitchInch);
+    Text3->setText(f.Tpi);
+    Text4->setText(f.SeriesText);
+    Text12->setText(f.SizeText);
+    Text5->setText(f.VToolAngle);
+    Text6->setText(f.SetoverAngle);
+    Text7->setPlainText(Lines(f.ExternalTip));
+    Text8->setPlainText(Lines(f.InternalTip));
+    ThreadDepth = f.ThreadDepth;
+    TopslideTravel = f.TopslideTravel;
+    BoreDiameter = f.BoreDiameter;
+    Text13->setPlainText(Lines(f.Notes));
+    DrawScrewcutting(f);
+}
+
+void Screwcutting::PrintAt(double x, double y, const QString &text)
+{
+    const auto ix = Module1::toInt32(x, Module1::Rounding::HalfEven);
+    const auto iy = Module1::toInt32(y, Module1::Rounding::HalfEven);
+    if (!ix || !iy)
+        return;
+    canvas().setCurrent(*ix, *iy);
+    canvas().print(text);
+}
+
+void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
+{
+    const auto &ct = Module1::CurrentThread();
+    const int series = ct.CurrentSeries;
+    const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
+    const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
+    const double cx = HalfEven(formWidth() / 2.0), cy = HalfEven(formHeight() / 2.0);
+    ui::Canvas &c = canvas();
+
+    // The topslide travel.
+    c.setFont(font());
+    c.setForeColor(Black);
+    if (figures.SeparateInternalTravel) {
+        PrintAt(cx, 0.7 * cy, figures.TravelText[0]);
+        PrintAt(cx, 0.9 * cy, figures.TravelText[1]);
+    } else {
+        PrintAt(cx, 0.8 * cy, figures.TravelText[0]);
+    }
+    if (!(H > 0) || !(p > 0) || series < 1 || series > 12)
+        return;
+
+    // Three pitches of each profile from x = cx, the triangle's height taking
+    // cy / 4. A level is a depth below the profile's line: roots c2 below it,
+    // crests H - c1.
+    const double S = 2 * cy / (8 * H);
+    const double E = H * S;
+    const double h = p / 2, tanA = std::tan(alpha), sinA = std::sin(alpha), cosA = std::cos(alpha);
+    const double w = r * cosA, B = c1 * tanA;
+    for (const bool bolt : {true, false}) {
+        const double line = (bolt ? 1.1 : 0.3) * cy;
+        const double y0 = line + E / 90;
+        const QColor colour = bolt ? Red : Blue;
+        const auto X = [&](double inch) { return cx + inch * S; };
+        const auto Y = [&](double level) { return y0 + level * S; };
+        const auto segment = [&](double x1, double l1, double x2, double l2) {
+            c.line(X(x1), Y(l1), X(x2), Y(l2), colour);
+        };
+        // An arc given as seen with the crests upwards, drawn mirrored.
+        const auto arc = [&](double xc, double level, double radius, double a0, double a1) {
+            c.circle(X(xc), Y(level), radius * S, colour, Turn(-a1), Turn(-a0));
+        };
+
+        c.setDrawWidth(1);
+        c.line(X(0), line, X(3 * p), line, Green);
+        c.line(X(0), Y(H), X(3 * p), Y(H), Green);
+        c.setDrawWidth(2);
+        const double top = H - c1;
+        const double A = H / 6 + r - r * sinA;
+        for (int j = 0; j <= 2; ++j) {
+            const double jp = j * p;
+            switch (series) {
+            case 1:
+            case 4:
+            case 5:
+            case 6: {
+                arc(h + jp, H - c1 - r, r, alpha, Pi - alpha);
+                arc(jp, c2 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
+                const double rootL = c2 + r - r * sinA, crestL = H - (c1 + r - r * sinA);
+                segment(jp + w, rootL, h + jp - w, crestL);
+                segment(h + jp + w, crestL, p + jp - w, rootL);
+                break;
+            }
+            case 2:
+            case 3:
+            case 7:
+            case 8:
+                if (bolt) {
+                    arc(jp, H / 6 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
+                    segment(w + jp, A, h + jp - B, top);
+                    segment(h + jp - B, top, h + jp + B, top);
+                    segment(h + jp + B, top, p + jp - w, A);
+                } else {
+                    segment(jp, c2, jp + c2 * tanA, c2);
+                    segment(w + jp, A, h + jp - B, top);
+                    if (series <= 3) {
+                        segment(h + jp - B, top, h + jp + B, top);
+                    } else {
+                        const double radius = c1 * tanA / cosA;
+                        arc(h + jp, H - c1 - c1 * tanA * tanA, radius, alpha, Pi - alpha);
+                    }
+                    segment(h + jp + B, top, p + jp - w, c2);
+                    segment(p + jp - w, c2, p + jp + c2 * tanA, c2);
+                }
+                break;
+            default: {
+                const double xs[6] = {jp, jp + c2 * tanA, h + jp - B, h + jp + B, p + jp - B, p + jp + B};
+                const double ls[6] = {c2, c2, top, top, c2, c2};
+                for (int k = 0; k < 5; ++k)
+                    segment(xs[k], ls[k], xs[k + 1], ls[k + 1]);
+                break;
+            }
+            }
+        }
+
+        if (!bolt)
+            continue;
+        // The V tool at full depth in the bolt's middle groove: its tip at the
+        // root, its flanks on the thread's flanks, its shank below the crests.
+        c.setDrawWidth(2);
+        const double xt = X(2 * p), yt = Y(c2);
+        const double yFlank = Y(top) + E / 4, yShank = yFlank + E / 4;
+        double leftX, rightX, tipY;
+        const bool rounded = series >= 1 && series <= 8;
+        if (rounded && r > 0) {
+            const double rs = r * S;
+            c.circle(xt, yt + rs, rs, Black, alpha, Pi - alpha);
+            leftX = xt - rs * cosA;
+            rightX = xt + rs * cosA;
+            tipY = yt + rs - rs * sinA;
+        } else {
+            const double flat = (series == 12 ? p / 25 : p / 8) * S;
+            leftX = xt - flat / 2;
+            rightX = xt + flat / 2;
+            tipY = yt;
+            c.line(leftX, tipY, rightX, tipY, Black);
+        }
+        const double run = (yFlank - tipY) * tanA;
+        c.line(leftX, tipY, leftX - run, yFlank, Black);
+        c.line(rightX, tipY, rightX + run, yFlank, Black);
+        c.line(leftX - run, yFlank, leftX - run, yShank, Black);
+        c.line(rightX + run, yFlank, rightX + run, yShank, Black);
+        c.line(leftX - run, yShank, rightX + run, yShank, Black);
+    }
+
+    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha.
+    c.setDrawWidth(1);
+    const double W = formWidth(), FH = formHeight(), pitch = p * S;
+    const double len = W / 20, head = len / 3;
+    const double dirX = -sinA, dirY = cosA; // towards the work
+    const auto arrow = [&](double x, double y) {
+        const double ex = x + len * dirX, ey = y + len * dirY;
+        c.line(x, y, ex, ey, Black);
+        for (const double turn : {Pi / 6, -Pi / 6}) {
+            const double bx = -dirX * std::cos(turn) + dirY * std::sin(turn);
+            const double by = -dirX * std::sin(turn) - dirY * std::cos(turn);
+            c.line(ex, ey, ex + head * bx, ey + head * by, Black);
+        }
+    };
+    const double ax = 2 * pitch + W / 2, ay = FH / 2.2;
+    arrow(ax, ay);
+    arrow(ax - pitch / 2, ay - FH / 6.8);
+    c.setDrawWidth(1);
+}

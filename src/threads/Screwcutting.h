@@ -1,0 +1,45 @@
+#pragma once
+// Screwcutting help for the thread shown on the thread form: pitch and
+// threads per inch, the V tool's angle and the topslide set-over, the tool
+// tip for the external and the internal thread, the topslide travel to full
+// depth, the outside diameter and bore for 100 % thread, a drawing of the
+// bolt and nut profiles with the tool, and a search of the user's
+// changewheels for a train that cuts the pitch. Opened from the thread form
+// (which shows the lathe details in place of old results and then calls
+// FillScrewcutting) and returns there.
+
+#include "threads/lathe_panel.h"
+#include "threads/screwcutting_figures.h"
+#include "ui/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class Screwcutting : public ui::Form, public LatheDetailsPanel {
+    Q_OBJECT
+public:
+    Screwcutting();
+    ~Screwcutting() override;
+    void load() override;
+    void quit() override;
+    void unloading() override;
+
+    // Fills and draws the form from the current thread.
+    Q_INVOKABLE void FillScrewcutting();
+
+    double ThreadDepth = 0;
+    std::array<double, 2> TopslideTravel{};
+    double BoreDiameter = 0;
+
+    QPushButton *Quit;
+    QPushButton *Command1; // print
+    QLabel *Label3, *Label4, *Label5, *Label10, *Label6, *Label7, *Label8, *Label9;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text12, *Text5, *Text6;
+    QPlainTextEdit *Text7, *Text8, *Text13;
+
+private:
+    void DrawScrewcutting(const Module1::ScrewcuttingFigures &figures);
+    void PrintAt(double x, double y, const QString &text);
+};

@@ -1,0 +1,91 @@
+#pragma once
+// What the lathe feeds form and the screwcutting help share: the "Lathe
+// Details" frame (how many wheels of each size, the driver, the leadscrew,
+// saving and reloading them), the changewheel button and the results box,
+// and the search that runs between them.
+//
+// A form inherits this beside ui::Form, builds the frame with
+// buildLatheDetails, makes its own Command5 and Text11, and calls the
+// handlers below.
+//
+// While a search runs, the results box says so and the frame and the
+// button are hidden; the rest of the form stays live. The search runs on a
+// thread of its own and its answer fills the results box; the frame stays
+// hidden until the form is opened again.
+
+#include "threads/changewheel_worker.h"
+#include "threads/lathe_details.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class Form;
+}
+
+class LatheDetailsPanel {
+public:
+    QGroupBox *Frame1 = nullptr; // "Lathe Details"
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command3 = nullptr; // save
+    QPushButton *Command4 = nullptr; // reload
+    std::array<QLabel *, 53> Label11{};  // tooth counts
+    std::array<QLineEdit *, 53> Text9{}; // how many of each
+    QGroupBox *Frame3 = nullptr;         // "Driver"
+    QCheckBox *Check1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *Text16 = nullptr;
+    QGroupBox *Frame2 = nullptr; // "Leadscrew"
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QLineEdit *Text10 = nullptr;
+
+    QPushButton *Command5 = nullptr;  // the search; made by the form
+    QPlainTextEdit *Text11 = nullptr; // the results; made by the form
+
+    // The details as the controls hold them, and back.
+    Module1::LatheDetails latheDetails() const;
+    void applyLatheDetails(const Module1::LatheDetails &details);
+
+    bool searching() const { return worker_ && worker_->running(); }
+
+    static QString calculatingText();
+
+protected:
+    LatheDetailsPanel() = default;
+    ~LatheDetailsPanel() = default;
+
+    // Builds the frame at (x, y) of the form, with its handlers.
+    void buildLatheDetails(ui::Form *form, int x, int y);
+    // The details of a first opening: TPI, fixed driver of 25 teeth, an
+    // 8 TPI leadscrew and the default wheels.
+    void setLatheDefaults();
+    // The lathe details in place of old results.
+    void showLatheDetails();
+
+    // Command5: searches the wheels for a train that drives the leadscrew
+    // targetInch per spindle turn within tolerancePercent. A leadscrew or
+    // driver figure that reads as 0 is refused with a message, and so is an
+    // undefined target (undefinedTarget is then the message).
+    void findChangewheels(double targetInch, double tolerancePercent, const QString &undefinedTarget);
+    // Ends a running search; with showFound the trains found so far fill the
+    // results box (and the button comes back).
+    void stopSearch(bool showFound);
+
+    void saveDetails();
+    void reloadDetails();
+
+private:
+    void searchEnded(const Module1::ChangewheelResult &result);
+
+    ui::Form *form_ = nullptr;
+    Module1::ChangewheelWorker *worker_ = nullptr;
+};
