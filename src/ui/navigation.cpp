@@ -37,6 +37,13 @@ bool RegisterForm(const QString &name, FormFactory factory)
 
 bool IsRegistered(const QString &name) { return factories().contains(name); }
 
+QStringList RegisteredForms()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 Form *Find(const QString &name)
 {
     prune();

@@ -4,6 +4,7 @@
 // its state; an unloaded form is destroyed and starts afresh next time.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,8 @@ using FormFactory = std::function<Form *()>;
 // static initialiser (see CHIPFORGE_REGISTER_FORM).
 bool RegisterForm(const QString &name, FormFactory factory);
 bool IsRegistered(const QString &name);
+// The names of every form the program knows, sorted.
+QStringList RegisteredForms();
 
 // Creates the form if needed (running its load step), then shows it in front.
 Form *Show(const QString &name);

@@ -1,0 +1,55 @@
+// Checks that hold for every form of the program.
+#include "platform/services.h"
+#include "support/doubles.h"
+#include "support/fit_check.h"
+#include "ui/form.h"
+#include "ui/navigation.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using testing_support::FormTest;
+
+class EveryForm : public FormTest {
+protected:
+    EveryForm() { platform::setProgramFolder(dir.path()); }
+    ~EveryForm() override { platform::setProgramFolder(QString()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
+{
+    const QStringList names = ui::RegisteredForms();
+    ASSERT_GE(names.size(), 12);
+    for (const QString &name : names) {
+        ui::Form *form = ui::Load(name);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        EXPECT_EQ(form->objectName(), name);
+        EXPECT_FALSE(form->windowTitle().isEmpty()) << name.toStdString();
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
+                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+                                 qobject_cast<QListWidget *>(w) || qobject_cast<QAbstractSlider *>(w) ||
+                                 qobject_cast<QGroupBox *>(w);
+            // Qt's own parts of a control (a list's scroll bars, a box's buttons) are not controls of the form.
+            QWidget *grandparent = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+            const bool part = w->objectName().startsWith(QLatin1String("qt_")) ||
+                              (qobject_cast<QAbstractSlider *>(w) && qobject_cast<QAbstractScrollArea *>(grandparent));
+            if (control && !part)
+                EXPECT_FALSE(w->objectName().isEmpty())
+                    << name.toStdString() << ": a " << w->metaObject()->className() << " without a name, text \""
+                    << (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text().toStdString() : std::string()) << "\"";
+        }
+        const QStringList bad = testing_support::captionsThatDoNotFit(form);
+        EXPECT_TRUE(bad.isEmpty()) << name.toStdString() << ": " << bad.join(QStringLiteral("; ")).toStdString();
+        ui::Unload(form);
+        settle();
+    }
+}
