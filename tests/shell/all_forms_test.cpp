@@ -42,10 +42,10 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
             QWidget *grandparent = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
             const bool part = w->objectName().startsWith(QLatin1String("qt_")) ||
                               (qobject_cast<QAbstractSlider *>(w) && qobject_cast<QAbstractScrollArea *>(grandparent));
-            if (control && !part)
+            if (control && !part) {
                 EXPECT_FALSE(w->objectName().isEmpty())
-                    << name.toStdString() << ": a " << w->metaObject()->className() << " without a name, text \""
-                    << (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text().toStdString() : std::string()) << "\"";
+                    << name.toStdString() << ": a " << w->metaObject()->className() << " without a name";
+            }
         }
         const QStringList bad = testing_support::captionsThatDoNotFit(form);
         EXPECT_TRUE(bad.isEmpty()) << name.toStdString() << ": " << bad.join(QStringLiteral("; ")).toStdString();
