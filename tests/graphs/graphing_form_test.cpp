@@ -522,8 +522,9 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         writeBytes(dataFile(), c.bytes);
         Graphing *g = open();
         const QStringList loaded = ListLines(g->List1);
-        if (c.lines >= 0)
+        if (c.lines >= 0) {
             EXPECT_EQ(loaded.size(), c.lines);
+        }
         for (const QString &line : Module1::DefaultGraphLines())
             EXPECT_FALSE(loaded.contains(line)) << "no demonstration line mixed in";
         EXPECT_EQ(g->graphFileNeedsBackup(), c.backup);
