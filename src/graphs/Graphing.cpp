@@ -26,17 +26,20 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Graphing)
 
 using namespace Module1;
 
+using ui::Black;
+using ui::Blue;
+using ui::Red;
+using ui::Green;
+using ui::White;
+
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 255, 0);
 const QColor GridColour(192, 255, 255);
 
 const QString Arial = QStringLiteral("Arial");

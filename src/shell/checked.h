@@ -17,6 +17,7 @@ enum class Rounding {
 
 // The rounded value as a double (non-finite input comes back unchanged).
 double roundAs(double x, Rounding how);
+inline double RoundHalfEven(double x) { return roundAs(x, Rounding::HalfEven); }
 
 std::optional<std::int16_t> toInt16(double x, Rounding how = Rounding::WholePart);
 std::optional<std::int32_t> toInt32(double x, Rounding how = Rounding::WholePart);

@@ -13,20 +13,21 @@
 #include <QPushButton>
 #include <cmath>
 #include <numbers>
+#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Screwcutting)
 
+using ui::Black;
+using ui::Blue;
+using ui::Red;
+using ui::White;
+
 namespace {
 
-const QColor Red(255, 0, 0);
 const QColor Green(0, 160, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 
 constexpr double Pi = std::numbers::pi;
 
-double HalfEven(double x) { return Module1::roundAs(x, Module1::Rounding::HalfEven); }
 
 // The boxes show CR LF as one line break.
 QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
@@ -165,7 +166,7 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     const int series = ct.CurrentSeries;
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
-    const double cx = HalfEven(formWidth() / 2.0), cy = HalfEven(formHeight() / 2.0);
+    const double cx = Module1::RoundHalfEven(formWidth() / 2.0), cy = Module1::RoundHalfEven(formHeight() / 2.0);
     ui::Canvas &c = canvas();
 
     // The topslide travel.

@@ -20,19 +20,21 @@
 #include <QRadioButton>
 #include <cmath>
 #include <numbers>
+#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Threading)
 
+using ui::Black;
+using ui::Blue;
+using ui::Red;
+using ui::Green;
+using ui::White;
+
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Green(0, 255, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
 
 constexpr double Pi = std::numbers::pi;
 
-double HalfEven(double x) { return Module1::roundAs(x, Module1::Rounding::HalfEven); }
 
 } // namespace
 
@@ -169,8 +171,8 @@ void Threading::HideSizeLists()
 void Threading::UpdateThread()
 {
     canvas().clear();
-    const double cx = HalfEven(formWidth() / 2.0);
-    const double cy = HalfEven(formHeight() / 2.0);
+    const double cx = Module1::RoundHalfEven(formWidth() / 2.0);
+    const double cy = Module1::RoundHalfEven(formHeight() / 2.0);
     DrawArtwork();
     ShowSeriesDimensions();
     DrawThreadForm(cx, cy);
@@ -309,8 +311,8 @@ void Threading::DrawThreadForm(double cx, double cy)
 
     // 1. Scale and origin; the picture depends only on the thread's proportions.
     const double S = 2 * cy / (2.28 * H);
-    const double X0 = HalfEven(2 * cx / 3);
-    const double Y0 = HalfEven(1.136 * cy);
+    const double X0 = Module1::RoundHalfEven(2 * cx / 3);
+    const double Y0 = Module1::RoundHalfEven(1.136 * cy);
     const double E = H * S;
     const double h = p / 2;
     const double tanA = std::tan(alpha);

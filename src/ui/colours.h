@@ -1,0 +1,14 @@
+#pragma once
+// The plain colours the forms draw with.
+
+#include <QColor>
+
+namespace ui {
+
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(0, 255, 0);
+inline const QColor Blue(0, 0, 255);
+
+} // namespace ui
