@@ -2,6 +2,7 @@
 
 #include "shell/checked.h"
 #include "threads/current_thread.h"
+#include "threads/thread_profile_drawing.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -28,16 +29,8 @@ const QColor Green(0, 160, 0);
 
 constexpr double Pi = std::numbers::pi;
 
-
 // The boxes show CR LF as one line break.
 QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
-
-// An angle in [0, 2 pi), so that the canvas draws no radius to it.
-double Turn(double a)
-{
-    a = std::fmod(a, 2 * Pi);
-    return a < 0 ? a + 2 * Pi : a;
-}
 
 } // namespace
 
@@ -186,73 +179,19 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     // crests H - c1.
     const double S = 2 * cy / (8 * H);
     const double E = H * S;
-    const double h = p / 2, tanA = std::tan(alpha), sinA = std::sin(alpha), cosA = std::cos(alpha);
-    const double w = r * cosA, B = c1 * tanA;
+    const double tanA = std::tan(alpha), sinA = std::sin(alpha), cosA = std::cos(alpha);
+    const Module1::ThreadProfile profile{series, H, p, r, c1, c2, alpha};
     for (const bool bolt : {true, false}) {
         const double line = (bolt ? 1.1 : 0.3) * cy;
         const double y0 = line + E / 90;
         const QColor colour = bolt ? Red : Blue;
         const auto X = [&](double inch) { return cx + inch * S; };
         const auto Y = [&](double level) { return y0 + level * S; };
-        const auto segment = [&](double x1, double l1, double x2, double l2) {
-            c.line(X(x1), Y(l1), X(x2), Y(l2), colour);
-        };
-        // An arc given as seen with the crests upwards, drawn mirrored.
-        const auto arc = [&](double xc, double level, double radius, double a0, double a1) {
-            c.circle(X(xc), Y(level), radius * S, colour, Turn(-a1), Turn(-a0));
-        };
-
         c.setDrawWidth(1);
         c.line(X(0), line, X(3 * p), line, Green);
         c.line(X(0), Y(H), X(3 * p), Y(H), Green);
         c.setDrawWidth(2);
-        const double top = H - c1;
-        const double A = H / 6 + r - r * sinA;
-        for (int j = 0; j <= 2; ++j) {
-            const double jp = j * p;
-            switch (series) {
-            case 1:
-            case 4:
-            case 5:
-            case 6: {
-                arc(h + jp, H - c1 - r, r, alpha, Pi - alpha);
-                arc(jp, c2 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
-                const double rootL = c2 + r - r * sinA, crestL = H - (c1 + r - r * sinA);
-                segment(jp + w, rootL, h + jp - w, crestL);
-                segment(h + jp + w, crestL, p + jp - w, rootL);
-                break;
-            }
-            case 2:
-            case 3:
-            case 7:
-            case 8:
-                if (bolt) {
-                    arc(jp, H / 6 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
-                    segment(w + jp, A, h + jp - B, top);
-                    segment(h + jp - B, top, h + jp + B, top);
-                    segment(h + jp + B, top, p + jp - w, A);
-                } else {
-                    segment(jp, c2, jp + c2 * tanA, c2);
-                    segment(w + jp, A, h + jp - B, top);
-                    if (series <= 3) {
-                        segment(h + jp - B, top, h + jp + B, top);
-                    } else {
-                        const double radius = c1 * tanA / cosA;
-                        arc(h + jp, H - c1 - c1 * tanA * tanA, radius, alpha, Pi - alpha);
-                    }
-                    segment(h + jp + B, top, p + jp - w, c2);
-                    segment(p + jp - w, c2, p + jp + c2 * tanA, c2);
-                }
-                break;
-            default: {
-                const double xs[6] = {jp, jp + c2 * tanA, h + jp - B, h + jp + B, p + jp - B, p + jp + B};
-                const double ls[6] = {c2, c2, top, top, c2, c2};
-                for (int k = 0; k < 5; ++k)
-                    segment(xs[k], ls[k], xs[k + 1], ls[k + 1]);
-                break;
-            }
-            }
-        }
+        Module1::DrawThreadProfile(c, profile, bolt, cx, y0, S, true, colour);
 
         if (!bolt)
             continue;
@@ -260,7 +199,7 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         // root, its flanks on the thread's flanks, its shank below the crests.
         c.setDrawWidth(2);
         const double xt = X(2 * p), yt = Y(c2);
-        const double yFlank = Y(top) + E / 4, yShank = yFlank + E / 4;
+        const double yFlank = Y(H - c1) + E / 4, yShank = yFlank + E / 4;
         double leftX, rightX, tipY;
         const bool rounded = series >= 1 && series <= 8;
         if (rounded && r > 0) {

@@ -3,6 +3,7 @@
 #include "shell/checked.h"
 #include "threads/Screwcutting.h"
 #include "threads/current_thread.h"
+#include "threads/thread_profile_drawing.h"
 #include "threads/drill_sizes.h"
 #include "threads/thread_dimensions.h"
 #include "threads/thread_table.h"
@@ -358,70 +359,8 @@ void Threading::DrawThreadForm(double cx, double cy)
     // 6. Three pitches of the internal thread (red), then of the bolt (blue)
     // a little lower. x is in inches from X0; y levels are inches above Y0.
     c.setDrawWidth(3);
-    const double w = r * std::cos(alpha), B = c1 * tanA, sinA = std::sin(alpha);
-    for (const bool bolt : {false, true}) {
-        const QColor colour = bolt ? Blue : Red;
-        const double dy = bolt ? E / 90 : 0;
-        const auto X = [&](double inch) { return X0 + inch * S; };
-        const auto Y = [&](double above) { return Y0 - above * S + dy; };
-        const double top = H - c1;                // crest flat, above Y0
-        const double A = H / 6 + r - r * sinA;    // where a rounded root meets the flank
-        const auto segment = [&](double x1, double a1, double x2, double a2) {
-            c.line(X(x1), Y(a1), X(x2), Y(a2), colour);
-        };
-        // The rounded root of the metric and unified bolt.
-        const auto roundedRoot = [&](double jp, bool first) {
-            c.circle(X(jp), Y(H / 6 + r), r * S, colour, first ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
-        };
-        for (int j = 0; j <= 2; ++j) {
-            const double jp = j * p;
-            switch (series) {
-            case 1:
-            case 4:
-            case 5:
-            case 6: {
-                // Rounded crests and roots joined by straight flanks.
-                c.circle(X(h + jp), Y(H - c1 - r), r * S, colour, alpha, Pi - alpha);
-                c.circle(X(jp), Y(c2 + r), r * S, colour, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
-                const double rootY = c2 + r - r * sinA, crestY = H - (c1 + r - r * sinA);
-                segment(jp + w, rootY, h + jp - w, crestY);
-                segment(h + jp + w, crestY, p + jp - w, rootY);
-                break;
-            }
-            case 2:
-            case 3:
-            case 7:
-            case 8:
-                if (bolt) {
-                    roundedRoot(jp, j == 0);
-                    segment(w + jp, A, h + jp - B, top);
-                    segment(h + jp - B, top, h + jp + B, top);
-                    segment(h + jp + B, top, p + jp - w, A);
-                } else {
-                    segment(jp, c2, jp + c2 * tanA, c2);
-                    segment(w + jp, A, h + jp - B, top);
-                    if (series <= 3) {
-                        segment(h + jp - B, top, h + jp + B, top);
-                    } else {
-                        // The unified internal thread has a rounded root.
-                        const double radius = c1 * tanA / std::cos(alpha);
-                        c.circle(X(h + jp), Y(H - c1 - c1 * tanA * tanA), radius * S, colour, alpha, Pi - alpha);
-                    }
-                    segment(h + jp + B, top, p + jp - w, c2);
-                    segment(p + jp - w, c2, p + jp + c2 * tanA, c2);
-                }
-                break;
-            default: {
-                // Flat crests and roots.
-                const double xs[6] = {jp, jp + c2 * tanA, h + jp - B, h + jp + B, p + jp - B, p + jp + B};
-                const double ys[6] = {c2, c2, top, top, c2, c2};
-                for (int k = 0; k < 5; ++k)
-                    segment(xs[k], ys[k], xs[k + 1], ys[k + 1]);
-                break;
-            }
-            }
-        }
-    }
-    // 7.
+    const Module1::ThreadProfile profile{series, H, p, r, c1, c2, alpha};
+    for (const bool bolt : {false, true})
+        Module1::DrawThreadProfile(c, profile, bolt, X0, Y0 + (bolt ? E / 90 : 0), S, false, bolt ? Blue : Red);
     c.setDrawWidth(1);
 }
