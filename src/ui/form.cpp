@@ -22,6 +22,14 @@ namespace ui {
 
 namespace {
 int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+// Names a new control and puts it in its place.
+template <typename Control> Control *named(Control *control, const QString &name, int x, int y, int w, int h)
+{
+    control->setObjectName(name);
+    Form::place(control, x, y, w, h);
+    return control;
+}
 } // namespace
 
 Form::Form(const QString &name, int widthTwips, int heightTwips, const QString &caption)
@@ -59,92 +67,70 @@ void Form::place(QWidget *control, int x, int y, int w, int h)
 QPushButton *Form::addButton(const QString &name, const QString &caption, int x, int y, int w,
                              int h, QWidget *parent)
 {
-    auto *b = new Button(caption, host(parent));
-    b->setObjectName(name);
+    auto *b = named(new Button(caption, host(parent)), name, x, y, w, h);
     b->setAutoDefault(false);
-    place(b, x, y, w, h);
     return b;
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &caption, int x, int y, int w, int h,
                        QWidget *parent)
 {
-    auto *l = new QLabel(caption, host(parent));
-    l->setObjectName(name);
+    auto *l = named(new QLabel(caption, host(parent)), name, x, y, w, h);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(l, x, y, w, h);
     return l;
 }
 
 QLineEdit *Form::addTextBox(const QString &name, const QString &text, int x, int y, int w, int h,
                             QWidget *parent)
 {
-    auto *t = new QLineEdit(text, host(parent));
-    t->setObjectName(name);
-    place(t, x, y, w, h);
-    return t;
+    return named(new QLineEdit(text, host(parent)), name, x, y, w, h);
 }
 
 QPlainTextEdit *Form::addTextArea(const QString &name, const QString &text, int x, int y, int w,
                                   int h, bool readOnly, QWidget *parent)
 {
-    auto *t = new QPlainTextEdit(text, host(parent));
-    t->setObjectName(name);
+    auto *t = named(new QPlainTextEdit(text, host(parent)), name, x, y, w, h);
     t->setReadOnly(readOnly);
-    place(t, x, y, w, h);
     return t;
 }
 
 QGroupBox *Form::addFrame(const QString &name, const QString &caption, int x, int y, int w, int h,
                           QWidget *parent)
 {
-    auto *g = new QGroupBox(caption, host(parent));
-    g->setObjectName(name);
-    place(g, x, y, w, h);
-    return g;
+    return named(new QGroupBox(caption, host(parent)), name, x, y, w, h);
 }
 
 QRadioButton *Form::addOption(const QString &name, const QString &caption, int x, int y, int w,
                               int h, QWidget *parent)
 {
-    auto *o = new QRadioButton(caption, host(parent));
-    o->setObjectName(name);
-    place(o, x, y, w, h);
-    return o;
+    return named(new QRadioButton(caption, host(parent)), name, x, y, w, h);
 }
 
 QCheckBox *Form::addCheck(const QString &name, const QString &caption, int x, int y, int w, int h,
                           QWidget *parent)
 {
-    auto *c = new QCheckBox(caption, host(parent));
-    c->setObjectName(name);
-    place(c, x, y, w, h);
-    return c;
+    return named(new QCheckBox(caption, host(parent)), name, x, y, w, h);
 }
 
 QListWidget *Form::addList(const QString &name, int x, int y, int w, int h, bool fixedPitch,
                            QWidget *parent)
 {
-    auto *l = new QListWidget(host(parent));
-    l->setObjectName(name);
+    auto *l = named(new QListWidget(host(parent)), name, x, y, w, h);
     if (fixedPitch)
         l->setFont(fixedFont());
-    place(l, x, y, w, h);
     return l;
 }
 
 QScrollBar *Form::addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
                             QWidget *parent)
 {
-    auto *s = new QScrollBar(o, host(parent));
-    s->setObjectName(name);
+    auto *s = named(new QScrollBar(o, host(parent)), name, x, y, w, h);
     if (o == Qt::Vertical) {
         // The up arrow raises the value.
         s->setInvertedAppearance(true);
         s->setInvertedControls(true);
     }
-    place(s, x, y, w, h);
     return s;
 }
 
