@@ -18,12 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Lines that change at every reading, so that every tick counts somewhere
 // and a count label is rewritten.
-class BusyPort : public platform::SerialStatus {
-public:
+class BusyPort : public platform::SerialStatus
+{
+  public:
     bool open() override { return true; }
     std::optional<unsigned> modemStatus() override
     {
@@ -33,13 +35,14 @@ public:
     void close() override {}
     QString portName() const override { return QStringLiteral("busy"); }
 
-private:
+  private:
     unsigned n_ = 0;
 };
 
 // A camera with a new frame at every look.
-class BusyCamera : public platform::VideoCapture {
-public:
+class BusyCamera : public platform::VideoCapture
+{
+  public:
     explicit BusyCamera(QSize size)
     {
         for (int i = 0; i < 2; ++i) {
@@ -47,7 +50,10 @@ public:
             frames_[i].fill(i ? Qt::darkGreen : Qt::darkBlue);
         }
     }
-    QList<Device> devices() override { return {{QStringLiteral("Bench camera"), QStringLiteral("0")}}; }
+    QList<Device> devices() override
+    {
+        return {{QStringLiteral("Bench camera"), QStringLiteral("0")}};
+    }
     bool connectDevice(int, QWidget *) override { return connected_ = true; }
     void disconnectDevice() override { connected_ = false; }
     bool isConnected() const override { return connected_; }
@@ -57,14 +63,15 @@ public:
     quint64 frameNumber() const override { return ++number_; }
     void setLostHandler(std::function<void()>) override {}
 
-private:
+  private:
     QImage frames_[2];
     bool connected_ = false;
     mutable quint64 number_ = 0;
 };
 
-class HeldClipboard : public platform::Clipboard {
-public:
+class HeldClipboard : public platform::Clipboard
+{
+  public:
     QImage held;
     QImage image() override { return held; }
     void setImage(const QImage &image) override { held = image; }
@@ -104,7 +111,11 @@ void GraticuleTickWithCamera(benchmark::State &state)
     platform::setVideoCaptureFactory({});
     platform::setClipboard(nullptr);
 }
-BENCHMARK(GraticuleTickWithCamera)->Args({640, 480})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraticuleTickWithCamera)
+    ->Args({640, 480})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 void GraticuleTickOverClipboard(benchmark::State &state)
 {
@@ -124,7 +135,10 @@ void GraticuleTickOverClipboard(benchmark::State &state)
     platform::setVideoCaptureFactory({});
     platform::setClipboard(nullptr);
 }
-BENCHMARK(GraticuleTickOverClipboard)->Args({640, 480})->Args({8000, 6000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraticuleTickOverClipboard)
+    ->Args({640, 480})
+    ->Args({8000, 6000})
+    ->Unit(benchmark::kMicrosecond);
 
 // A large picture put on the clipboard: the first tick after the change
 // makes it fit the boxes.
@@ -156,7 +170,8 @@ BENCHMARK(GraticuleFirstTickOverANewLargePicture)->Unit(benchmark::kMillisecond)
 void CameraFrameToPicture(benchmark::State &state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
-    const auto pixelFormat = state.range(2) == 0 ? QVideoFrameFormat::Format_NV12 : QVideoFrameFormat::Format_YUYV;
+    const auto pixelFormat =
+        state.range(2) == 0 ? QVideoFrameFormat::Format_NV12 : QVideoFrameFormat::Format_YUYV;
     for (auto _ : state) {
         // A new frame each time: a frame keeps the picture made from it.
         state.PauseTiming();
@@ -174,7 +189,10 @@ void CameraFrameToPicture(benchmark::State &state)
     }
 }
 BENCHMARK(CameraFrameToPicture)
-    ->Args({640, 480, 0})->Args({640, 480, 1})->Args({1280, 720, 0})->Args({1920, 1080, 0})
+    ->Args({640, 480, 0})
+    ->Args({640, 480, 1})
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

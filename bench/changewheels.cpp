@@ -10,7 +10,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 std::vector<std::int16_t> DefaultSet()
 {
@@ -33,7 +34,8 @@ double OpeningFeedInch()
 }
 
 // 8 TPI leadscrew, fixed 25-tooth driver.
-ChangewheelQuery Lathe(std::vector<std::int16_t> set, double target, double tolerance, bool fixedDriver = true)
+ChangewheelQuery Lathe(std::vector<std::int16_t> set, double target, double tolerance,
+                       bool fixedDriver = true)
 {
     return {std::move(set), 1.0 / 8, fixedDriver, 25, target, tolerance};
 }
@@ -63,8 +65,8 @@ std::size_t NestedLoops(const ChangewheelQuery &q)
         for (int b = 0; b < N; ++b)
             for (int c = 0; c < N; ++c)
                 for (int d = 0; d < N; ++d) {
-                    if (a == b || a == c || a == d || b == c || b == d || c == d || G[a] == 127 || G[b] == 127
-                        || G[c] == 127)
+                    if (a == b || a == c || a == d || b == c || b == d || c == d || G[a] == 127 ||
+                        G[b] == 127 || G[c] == 127)
                         continue;
                     const double D = q.DriverFixed ? q.FixedDriverTeeth : G[a];
                     const double R = L * G[c] * D / G[d] / G[b];
@@ -79,10 +81,12 @@ std::size_t NestedLoops(const ChangewheelQuery &q)
                 for (int d = 0; d < N; ++d)
                     for (int e = 0; e < N; ++e)
                         for (int f = 0; f < N; ++f) {
-                            if (a == b || a == c || a == d || a == e || a == f || b == c || b == d || b == e
-                                || b == f || c == d || c == e || c == f || d == e || d == f || e == f)
+                            if (a == b || a == c || a == d || a == e || a == f || b == c ||
+                                b == d || b == e || b == f || c == d || c == e || c == f ||
+                                d == e || d == f || e == f)
                                 continue;
-                            if (G[a] == 127 || G[b] == 127 || G[c] == 127 || G[d] == 127 || G[e] == 127)
+                            if (G[a] == 127 || G[b] == 127 || G[c] == 127 || G[d] == 127 ||
+                                G[e] == 127)
                                 continue;
                             if (!(G[c] + G[d] >= G[b] + G[e] + 4))
                                 continue;
@@ -117,30 +121,43 @@ constexpr double FullSetTightNoTrain = 0.14721857698064103;
 
 } // namespace
 
-BENCHMARK_CAPTURE(Run, default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_26tpi, Lathe(DefaultSet(), Tpi26, 0.02))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_26tpi, Lathe(DefaultSet(), Tpi26, 0.02))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, default_1mm, Lathe(DefaultSet(), Mm1, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_1_25mm, Lathe(DefaultSet(), Mm1_25, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_1_25mm, Lathe(DefaultSet(), Mm1_25, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(Run, full_feed, Lathe(FullSet(), OpeningFeedInch(), 10))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, full_feed, Lathe(FullSet(), OpeningFeedInch(), 10))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, full_20tpi, Lathe(FullSet(), Tpi20, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_1_25mm_free_driver, Lathe(FullSet(), Mm1_25, 0.02, false))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, full_1_25mm_free_driver, Lathe(FullSet(), Mm1_25, 0.02, false))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, full_six_gear_only, Lathe(FullSet(), FullSetSixGearOnly, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_unreachable_beyond, Lathe(FullSet(), 100.0, 0.02))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, full_unreachable_beyond, Lathe(FullSet(), 100.0, 0.02))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, full_unreachable_inside, Lathe(FullSet(), FullSetNoTrain, 0.02, false))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_unreachable_1e-7_percent, Lathe(FullSet(), FullSetTightNoTrain, 1e-7, false))
+BENCHMARK_CAPTURE(Run, full_unreachable_1e - 7_percent,
+                  Lathe(FullSet(), FullSetTightNoTrain, 1e-7, false))
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(RunLoops, loops_default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunLoops, loops_default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunLoops, loops_default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunLoops, loops_default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunLoops, loops_default_unreachable, Lathe(DefaultSet(), 100.0, 0.02))
     ->Unit(benchmark::kMicrosecond);
 

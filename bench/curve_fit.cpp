@@ -13,7 +13,8 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace
+{
 
 std::vector<Module1::GraphRow> FullList()
 {

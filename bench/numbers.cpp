@@ -4,11 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void BM_ValDigitRun(benchmark::State &state)
 {
-    const QString text = QStringLiteral("1.") + QString(state.range(0), u'7') + QStringLiteral("e-5");
+    const QString text =
+        QStringLiteral("1.") + QString(state.range(0), u'7') + QStringLiteral("e-5");
     for (auto _ : state)
         benchmark::DoNotOptimize(Module1::Val(text));
     state.SetComplexityN(state.range(0));

@@ -21,10 +21,12 @@
 
 extern char **environ;
 
-namespace {
+namespace
+{
 
-class QuitOnFirstPaint : public QObject {
-public:
+class QuitOnFirstPaint : public QObject
+{
+  public:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && !done_) {
@@ -34,7 +36,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool done_ = false;
 };
 
@@ -73,7 +75,10 @@ void spawnAndWait(benchmark::State &state, const std::vector<std::string> &args)
     }
 }
 
-void MenuStartup(benchmark::State &state) { spawnAndWait(state, {self, "--child"}); }
+void MenuStartup(benchmark::State &state)
+{
+    spawnAndWait(state, {self, "--child"});
+}
 void MinimalQtStartup(benchmark::State &state)
 {
     const auto baseline = std::filesystem::path(self).parent_path() / "bench_startup_baseline";

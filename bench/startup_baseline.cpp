@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace {
-class Window : public QWidget {
-protected:
+namespace
+{
+class Window : public QWidget
+{
+  protected:
     bool event(QEvent *e) override
     {
         if (e->type() == QEvent::Paint && !painted_) {
@@ -18,7 +20,7 @@ protected:
         return QWidget::event(e);
     }
 
-private:
+  private:
     bool painted_ = false;
 };
 } // namespace

@@ -8,10 +8,9 @@
 //   IdleCpu              the same event loop with nothing running, to compare
 // The CPU figures are in the counter cpu_percent (process CPU time over wall
 // time, all threads). They need pulseaudio, pactl, paplay and sox.
-#include "../tests/support/private_pulse.h"
 #include "instruments/Tacho.h"
+#include "../tests/support/private_pulse.h"
 #include "instruments/sound_capture.h"
-#include "platform/audio_capture.h"
 #include "platform/audio_capture.h"
 #include "platform/services.h"
 #include "ui/navigation.h"
@@ -27,7 +26,8 @@
 #include <functional>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 QByteArray stereo(const std::function<int(int)> &left, const std::function<int(int)> &right)
 {
@@ -45,20 +45,22 @@ std::function<int(int)> square(int period)
     return [period](int f) { return (f + 7) % period < period / 2 ? 30000 : -30000; };
 }
 
-class FixedBlock : public platform::AudioCapture {
-public:
+class FixedBlock : public platform::AudioCapture
+{
+  public:
     explicit FixedBlock(QByteArray block) : block_(std::move(block)) {}
     QString start(qsizetype) override { return {}; }
     void stop() override {}
     QByteArray latestBlock() const override { return block_; }
     QString failure() const override { return {}; }
 
-private:
+  private:
     QByteArray block_;
 };
 
-class SilentMessages : public platform::MessageBoxes {
-public:
+class SilentMessages : public platform::MessageBoxes
+{
+  public:
     QStringList texts;
     void inform(QWidget *, const QString &, const QString &text) override { texts << text; }
 };
@@ -109,8 +111,8 @@ bool soundReady(benchmark::State &state)
         static QTemporaryDir wavDir;
         pulse = &server;
         const QString wav = wavDir.filePath(QStringLiteral("tone.wav"));
-        if (!server.start(QStringLiteral("chipforge_bench")) || !server.makeSquareWave(wav, 100, 60) ||
-            !server.play(wav))
+        if (!server.start(QStringLiteral("chipforge_bench")) ||
+            !server.makeSquareWave(wav, 100, 60) || !server.play(wav))
             pulseProblem = server.why();
     }
     if (!pulseProblem.isEmpty())
@@ -122,7 +124,8 @@ double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec / 1e6;
 }
 
 // Runs the event loop for the given time and reports the CPU share.

@@ -19,12 +19,14 @@ CHIPFORGE_REGISTER_FORM(Converter)
 
 using calculator::Key;
 
-namespace {
+namespace
+{
 
 // An option button whose caption wraps onto more lines when it is longer than
 // the button is wide.
-class WrappingOption : public QRadioButton {
-public:
+class WrappingOption : public QRadioButton
+{
+  public:
     WrappingOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
     {
         setProperty("wordWrap", true);
@@ -35,10 +37,11 @@ public:
     {
         const QRect area(0, 0, width - indicatorSpace(), 10000);
         const QRect need = fontMetrics().boundingRect(area, Qt::TextWordWrap, text());
-        return std::max(need.height(), style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) + 2;
+        return std::max(need.height(), style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) +
+               2;
     }
 
-protected:
+  protected:
     int indicatorSpace() const
     {
         return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
@@ -56,9 +59,11 @@ protected:
         indicator.rect = QRect(0, std::max(0, (fontMetrics().height() - h) / 2 + 1), w, h);
         p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
         const QRect textArea = rect().adjusted(indicatorSpace(), 1, 0, 0);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
         QRect drawn;
-        p.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text(), &drawn);
+        p.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   text(), &drawn);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -88,12 +93,16 @@ constexpr int kKeyWidth = (kCalcWidth - 2 * kKeyGap - (kKeyColumns - 1) * kKeyGa
 constexpr int kKeyHeight = 450;
 constexpr int kFunctionHeight = 480;
 
-int keyLeft(int column) { return kCalcLeft + kKeyGap + column * (kKeyWidth + kKeyGap); }
+int keyLeft(int column)
+{
+    return kCalcLeft + kKeyGap + column * (kKeyWidth + kKeyGap);
+}
 
 // Frames with their title on the top line, the pair buttons below it.
-const QString kFrameStyle = QStringLiteral(
-    "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }");
+const QString kFrameStyle =
+    QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
+                   "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; "
+                   "left: 8px; padding: 0 3px; }");
 
 const QColor kReadoutGreen(0x80, 0xFF, 0x80);
 const QColor kMemoryYellow(0xFF, 0xFF, 0x80);
@@ -109,7 +118,8 @@ void paintBackground(QWidget *w, const QColor &colour)
 } // namespace
 
 Converter::Converter()
-    : ui::Form(QStringLiteral("Converter"), 11400, 8205, QStringLiteral("Calculator and Units Converter"))
+    : ui::Form(QStringLiteral("Converter"), 11400, 8205,
+               QStringLiteral("Calculator and Units Converter"))
 {
     // A white form.
     paintBackground(this, Qt::white);
@@ -117,9 +127,11 @@ Converter::Converter()
     canvas().setBackground(Qt::white);
     canvas().clear();
 
-    Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), kMargin, kTopRow, 1080, kTopRowHeight);
+    Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), kMargin, kTopRow, 1080,
+                     kTopRowHeight);
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), kMargin + 1140, kTopRow, 1080, kTopRowHeight);
+    Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), kMargin + 1140, kTopRow,
+                      1080, kTopRowHeight);
     connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Calculator and Units Converter"),
                       kMargin + 2400, kTopRow, 6000, kTopRowHeight);
@@ -150,9 +162,11 @@ Converter::Converter()
         return b;
     };
     // 7 8 9 / C, 4 5 6 X CE, 1 2 3 - pi, 0 . = + 1/X
-    const int digitPlace[10][2] = {{0, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
+    const int digitPlace[10][2] = {{0, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1},
+                                   {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
     for (int d = 0; d < 10; ++d) {
-        Number[d] = key(QStringLiteral("Number(%1)").arg(d), QString::number(d), digitPlace[d][0], digitPlace[d][1]);
+        Number[d] = key(QStringLiteral("Number(%1)").arg(d), QString::number(d), digitPlace[d][0],
+                        digitPlace[d][1]);
         connect(Number[d], &QPushButton::clicked, this, [this, d] { run(engine_.digit(d)); });
     }
     Decimal = key(QStringLiteral("Decimal"), QStringLiteral("."), 1, 3);
@@ -179,8 +193,9 @@ Converter::Converter()
 
     auto function = [&](const QString &name, const QString &caption, int column, int row,
                         calculator::Outcome (calculator::CalculatorEngine::*act)()) {
-        QPushButton *b = addButton(name, caption, keyLeft(column), y + row * (kFunctionHeight + kKeyGap),
-                                   kKeyWidth, kFunctionHeight);
+        QPushButton *b =
+            addButton(name, caption, keyLeft(column), y + row * (kFunctionHeight + kKeyGap),
+                      kKeyWidth, kFunctionHeight);
         connect(b, &QPushButton::clicked, this, [this, act] { run((engine_.*act)()); });
         return b;
     };
@@ -188,7 +203,8 @@ Converter::Converter()
     sign = function(QStringLiteral("sign"), QStringLiteral("Change Sign"), 0, 0, &E::changeSign);
     square = function(QStringLiteral("square"), QStringLiteral("Square"), 1, 0, &E::square);
     Cube = function(QStringLiteral("Cube"), QStringLiteral("Cube"), 2, 0, &E::cube);
-    s_root = function(QStringLiteral("s_root"), QStringLiteral("Square Root"), 3, 0, &E::squareRoot);
+    s_root =
+        function(QStringLiteral("s_root"), QStringLiteral("Square Root"), 3, 0, &E::squareRoot);
     c_root = function(QStringLiteral("c_root"), QStringLiteral("Cube Root"), 4, 0, &E::cubeRoot);
     y += kFunctionHeight + kKeyGap;
 
@@ -196,16 +212,19 @@ Converter::Converter()
     const int memoryKeyWidth = (kCalcWidth - 4 * kKeyGap) / 3;
     auto memoryKey = [&](const QString &name, const QString &caption, int column,
                          calculator::Outcome (calculator::CalculatorEngine::*act)()) {
-        QPushButton *b = addButton(name, caption, kCalcLeft + kKeyGap + column * (memoryKeyWidth + kKeyGap), y,
-                                   memoryKeyWidth, kKeyHeight);
+        QPushButton *b =
+            addButton(name, caption, kCalcLeft + kKeyGap + column * (memoryKeyWidth + kKeyGap), y,
+                      memoryKeyWidth, kKeyHeight);
         connect(b, &QPushButton::clicked, this, [this, act] { run((engine_.*act)()); });
         return b;
     };
     memin = memoryKey(QStringLiteral("memin"), QStringLiteral("Memory In"), 0, &E::memoryIn);
     memout = memoryKey(QStringLiteral("memout"), QStringLiteral("Memory Out"), 1, &E::memoryOut);
-    memclear = memoryKey(QStringLiteral("memclear"), QStringLiteral("Memory Clear"), 2, &E::memoryClear);
+    memclear =
+        memoryKey(QStringLiteral("memclear"), QStringLiteral("Memory Clear"), 2, &E::memoryClear);
     y += kKeyHeight + kKeyGap;
-    mem = addLabel(QStringLiteral("mem"), QStringLiteral("0"), kCalcLeft + kKeyGap, y, kCalcWidth - 2 * kKeyGap, 390);
+    mem = addLabel(QStringLiteral("mem"), QStringLiteral("0"), kCalcLeft + kKeyGap, y,
+                   kCalcWidth - 2 * kKeyGap, 390);
     mem->setFont(ui::vbFont(QStringLiteral("Arial"), 10, true));
     mem->setFrameShape(QFrame::Box);
     mem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -217,23 +236,27 @@ Converter::Converter()
 
     const int listTop = y + kKeyGap;
     const int clearTop = 8205 - kMargin - kTopRowHeight;
-    List1 = addList(QStringLiteral("List1"), kCalcLeft, listTop, kCalcWidth, clearTop - kKeyGap - listTop, true);
+    List1 = addList(QStringLiteral("List1"), kCalcLeft, listTop, kCalcWidth,
+                    clearTop - kKeyGap - listTop, true);
     List1->setFont(ui::fixedFont(9, true));
-    CLEAR = addButton(QStringLiteral("CLEAR"), QStringLiteral("Clear Listing"), kCalcLeft, clearTop, 1500, kTopRowHeight);
+    CLEAR = addButton(QStringLiteral("CLEAR"), QStringLiteral("Clear Listing"), kCalcLeft, clearTop,
+                      1500, kTopRowHeight);
     connect(CLEAR, &QPushButton::clicked, List1, &QListWidget::clear);
 
     // --- Units converter ---
-    Frame1 = addFrame(QStringLiteral("Frame1"), QString(), kFrame1Left, kAreaTop, kFrame1Width, 570 * 10 + 315);
+    Frame1 = addFrame(QStringLiteral("Frame1"), QString(), kFrame1Left, kAreaTop, kFrame1Width,
+                      570 * 10 + 315);
     Frame1->setStyleSheet(kFrameStyle);
     Frame1->setFont(font());
     for (int i = 0; i < static_cast<int>(Command1.size()); ++i) {
-        Command1[i] = addButton(QStringLiteral("Command1(%1)").arg(i), QString(), 100, 220, 800, 535, Frame1);
+        Command1[i] =
+            addButton(QStringLiteral("Command1(%1)").arg(i), QString(), 100, 220, 800, 535, Frame1);
         Command1[i]->hide();
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { convert(i); });
     }
 
-    Frame23 = addFrame(QStringLiteral("Frame23"), QStringLiteral("Select Conversion  Field"), kFrame23Left,
-                       kAreaTop, kFrame23Width, kFrame23Height);
+    Frame23 = addFrame(QStringLiteral("Frame23"), QStringLiteral("Select Conversion  Field"),
+                       kFrame23Left, kAreaTop, kFrame23Width, kFrame23Height);
     Frame23->setStyleSheet(kFrameStyle);
     Frame23->setFont(font());
     const int optionWidth = kFrame23Width - 2 * 90;
@@ -242,8 +265,8 @@ Converter::Converter()
         auto *o = new WrappingOption(calculator::ConversionFields()[n - 1].option, Frame23);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setFont(font());
-        const int height = static_cast<int>(o->heightFor(static_cast<int>(optionWidth / ui::kTwipsPerPixel)) *
-                                            ui::kTwipsPerPixel);
+        const int height = static_cast<int>(
+            o->heightFor(static_cast<int>(optionWidth / ui::kTwipsPerPixel)) * ui::kTwipsPerPixel);
         place(o, 90, optionTop, optionWidth, height);
         optionTop += height + 45;
         Option[n - 1] = o;

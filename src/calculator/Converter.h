@@ -17,9 +17,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class Converter : public ui::Form {
+class Converter : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Converter();
     void load() override;
 
@@ -62,10 +63,10 @@ public:
     // Pairs of each field, built at every load.
     std::array<int, calculator::kFieldCount> ConversionCounts{};
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void run(const calculator::Outcome &outcome);
     void clearAll();
     void selectField(int n);

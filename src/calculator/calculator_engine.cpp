@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace calculator {
+namespace calculator
+{
 
-namespace {
+namespace
+{
 
 const QString kZeroShown = QStringLiteral("0.0");
 const QString kSquareSign = QString(QChar(0xB2));
@@ -98,7 +100,10 @@ QString GeneralNumber(double v)
     return s;
 }
 
-CalculatorEngine::CalculatorEngine() { load(); }
+CalculatorEngine::CalculatorEngine()
+{
+    load();
+}
 
 void CalculatorEngine::load()
 {
@@ -137,28 +142,55 @@ QString CalculatorEngine::ListCalculation() const
 Outcome CalculatorEngine::press(Key key)
 {
     switch (key) {
-    case Key::Digit0: case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
-    case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8: case Key::Digit9:
+    case Key::Digit0:
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+    case Key::Digit6:
+    case Key::Digit7:
+    case Key::Digit8:
+    case Key::Digit9:
         return digit(static_cast<int>(key) - static_cast<int>(Key::Digit0));
-    case Key::Point: return decimalPoint();
-    case Key::Divide: return operation(QStringLiteral("/"));
-    case Key::Plus: return operation(QStringLiteral("+"));
-    case Key::Times: return operation(QStringLiteral("X"));
-    case Key::Minus: return operation(QStringLiteral("-"));
-    case Key::Equals: return operation(QStringLiteral("="));
-    case Key::Clear: return clearAll();
-    case Key::ClearEntry: return clearEntry();
-    case Key::Backspace: return backspace();
-    case Key::ChangeSign: return changeSign();
-    case Key::Square: return square();
-    case Key::Cube: return cube();
-    case Key::SquareRoot: return squareRoot();
-    case Key::CubeRoot: return cubeRoot();
-    case Key::Reciprocal: return reciprocal();
-    case Key::Pi: return pi();
-    case Key::MemoryIn: return memoryIn();
-    case Key::MemoryOut: return memoryOut();
-    case Key::MemoryClear: return memoryClear();
+    case Key::Point:
+        return decimalPoint();
+    case Key::Divide:
+        return operation(QStringLiteral("/"));
+    case Key::Plus:
+        return operation(QStringLiteral("+"));
+    case Key::Times:
+        return operation(QStringLiteral("X"));
+    case Key::Minus:
+        return operation(QStringLiteral("-"));
+    case Key::Equals:
+        return operation(QStringLiteral("="));
+    case Key::Clear:
+        return clearAll();
+    case Key::ClearEntry:
+        return clearEntry();
+    case Key::Backspace:
+        return backspace();
+    case Key::ChangeSign:
+        return changeSign();
+    case Key::Square:
+        return square();
+    case Key::Cube:
+        return cube();
+    case Key::SquareRoot:
+        return squareRoot();
+    case Key::CubeRoot:
+        return cubeRoot();
+    case Key::Reciprocal:
+        return reciprocal();
+    case Key::Pi:
+        return pi();
+    case Key::MemoryIn:
+        return memoryIn();
+    case Key::MemoryOut:
+        return memoryOut();
+    case Key::MemoryClear:
+        return memoryClear();
     }
     return {};
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace calculator {
+namespace calculator
+{
 
 struct ConversionPair;
 
@@ -23,12 +24,35 @@ QString FormatListValue(double v);
 QString GeneralNumber(double v);
 
 enum class Key {
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
     Point,
-    Divide, Plus, Times, Minus, Equals,
-    Clear, ClearEntry, Backspace,
-    ChangeSign, Square, Cube, SquareRoot, CubeRoot, Reciprocal, Pi,
-    MemoryIn, MemoryOut, MemoryClear,
+    Divide,
+    Plus,
+    Times,
+    Minus,
+    Equals,
+    Clear,
+    ClearEntry,
+    Backspace,
+    ChangeSign,
+    Square,
+    Cube,
+    SquareRoot,
+    CubeRoot,
+    Reciprocal,
+    Pi,
+    MemoryIn,
+    MemoryOut,
+    MemoryClear,
 };
 
 // What the last key started: nothing since loading or C, a number (typed or a
@@ -42,8 +66,9 @@ struct Outcome {
     QString warning;   // text of a warning box to show, or empty
 };
 
-class CalculatorEngine {
-public:
+class CalculatorEngine
+{
+  public:
     // As at program start: no result yet, memory 0, then the load step.
     CalculatorEngine();
 
@@ -93,7 +118,7 @@ public:
     static constexpr int kMaxSignificantDigits = 15;
     static constexpr int kMaxTypedDigits = 20;
 
-private:
+  private:
     void ShowResult();
     QString ListCalculation() const;
     // A function key: x becomes the previous value, result the current one,

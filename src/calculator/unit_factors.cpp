@@ -3,28 +3,36 @@
 #include <cmath>
 #include <numbers>
 
-namespace calculator {
+namespace calculator
+{
 
-double ConversionPair::forward(double x) const { return (x + before) * times / divide + after; }
+double ConversionPair::forward(double x) const
+{
+    return (x + before) * times / divide + after;
+}
 
-double ConversionPair::inverse(double y) const { return (y - after) * divide / times - before; }
+double ConversionPair::inverse(double y) const
+{
+    return (y - after) * divide / times - before;
+}
 
-namespace {
+namespace
+{
 
 // Units fixed by definition, in SI units.
-constexpr double kInch = 0.0254;                    // m
-constexpr double kFoot = 0.3048;                    // m
-constexpr double kSquareInch = 0.00064516;          // m² (kInch²)
-constexpr double kSquareFoot = 0.09290304;          // m² (kFoot²)
-constexpr double kCubicInch = 0.000016387064;       // m³ (kInch³)
-constexpr double kCubicFoot = 0.028316846592;       // m³ (kFoot³)
-constexpr double kPound = 0.45359237;               // kg
-constexpr double kGravity = 9.80665;                // m/s², standard gravity
-constexpr double kPoundForce = 4.4482216152605;     // N (kPound x kGravity)
-constexpr double kLongTonForce = 9964.01641818352;  // N (2240 kPoundForce)
-constexpr double kSlug = kPoundForce / kFoot;       // kg (1 lbf s²/ft)
-constexpr double kBtu = 1055.05585262;              // J, international table
-constexpr double kUkGallon = 4.54609;               // l
+constexpr double kInch = 0.0254;                   // m
+constexpr double kFoot = 0.3048;                   // m
+constexpr double kSquareInch = 0.00064516;         // m² (kInch²)
+constexpr double kSquareFoot = 0.09290304;         // m² (kFoot²)
+constexpr double kCubicInch = 0.000016387064;      // m³ (kInch³)
+constexpr double kCubicFoot = 0.028316846592;      // m³ (kFoot³)
+constexpr double kPound = 0.45359237;              // kg
+constexpr double kGravity = 9.80665;               // m/s², standard gravity
+constexpr double kPoundForce = 4.4482216152605;    // N (kPound x kGravity)
+constexpr double kLongTonForce = 9964.01641818352; // N (2240 kPoundForce)
+constexpr double kSlug = kPoundForce / kFoot;      // kg (1 lbf s²/ft)
+constexpr double kBtu = 1055.05585262;             // J, international table
+constexpr double kUkGallon = 4.54609;              // l
 constexpr double kPi = std::numbers::pi;
 
 ConversionPair factor(const char *caption, const char *from, const char *to, double f)
@@ -62,12 +70,12 @@ ConversionField field(const char *option, const char *title, QList<ConversionPai
 
 std::array<ConversionField, kFieldCount> buildFields()
 {
-    const double psi = kPoundForce / kSquareInch;                // N/m²
-    const double psf = kPoundForce / kSquareFoot;                // N/m²
-    const double lbfInch = 0.1129848290276167;                   // N m (kPoundForce x kInch)
-    const double footLbf = 1.3558179483314004;                   // J (kPoundForce x kFoot)
-    const double perSquareFoot = 1 / kSquareFoot;                // lm/ft² in lx
-    const double mmHg = 133.322387415;                           // Pa, 13.5951 g/cm³ x kGravity
+    const double psi = kPoundForce / kSquareInch; // N/m²
+    const double psf = kPoundForce / kSquareFoot; // N/m²
+    const double lbfInch = 0.1129848290276167;    // N m (kPoundForce x kInch)
+    const double footLbf = 1.3558179483314004;    // J (kPoundForce x kFoot)
+    const double perSquareFoot = 1 / kSquareFoot; // lm/ft² in lx
+    const double mmHg = 133.322387415;            // Pa, 13.5951 g/cm³ x kGravity
     const double stressIntensity = psi * 1000 / 1e6 * std::sqrt(kInch); // ksi sqr(in) in MPa sqr(m)
 
     return {{
@@ -127,13 +135,14 @@ std::array<ConversionField, kFieldCount> buildFields()
                   factor("rev/s to  rad/s", "rev/s", "rad/s", 2 * kPi),
                   factor("RPM  to  rad/s", "RPM", "rad/s", 2 * kPi / 60),
               }),
-        field("Flowrate", "Flowrate",
-              {
-                  factor("ft³/s  to  m³/s\ncusec  to  m³/s", "ft³/s", "m³/s", kCubicFoot),
-                  ratio("cufm  to  m³/s\ncubic ft per min  to  m³/s", "cufm", "m³/s", kCubicFoot, 60),
-                  factor("gal/min  to  l/s", "gal/min", "l/s", kUkGallon / 60),
-                  ratio("l/s  to  m³/s", "l/s", "m³/s", 1, 1000),
-              }),
+        field(
+            "Flowrate", "Flowrate",
+            {
+                factor("ft³/s  to  m³/s\ncusec  to  m³/s", "ft³/s", "m³/s", kCubicFoot),
+                ratio("cufm  to  m³/s\ncubic ft per min  to  m³/s", "cufm", "m³/s", kCubicFoot, 60),
+                factor("gal/min  to  l/s", "gal/min", "l/s", kUkGallon / 60),
+                ratio("l/s  to  m³/s", "l/s", "m³/s", 1, 1000),
+            }),
         field("Force, Weight", "Force, Weight",
               {
                   factor("dyne  to  N", "dyne", "N", 0.00001),
@@ -146,7 +155,8 @@ std::array<ConversionField, kFieldCount> buildFields()
               {
                   factor("lbf in  to  Nm", "lbf in", "Nm", lbfInch),
                   factor("lbf ft  to  Nm", "lbf ft", "Nm", footLbf),
-                  factor("tonf ft  to  Nm", "tonf ft", "Nm", 3037.032204262336896), // kLongTonForce x kFoot
+                  factor("tonf ft  to  Nm", "tonf ft", "Nm",
+                         3037.032204262336896), // kLongTonForce x kFoot
                   factor("N cm  to  Nm", "N cm", "Nm", 0.01),
               }),
         field("Stiffness", "Stiffness",
@@ -161,23 +171,24 @@ std::array<ConversionField, kFieldCount> buildFields()
                   factor("eV  to  J", "eV", "J", 1.602176634e-19),
                   factor("ft lbf  to  J", "ft lbf", "J", footLbf),
                   factor("kWh  to  MJ", "kWh", "MJ", 3.6),
-                  factor("hp h  to  MJ", "hp h", "MJ", 2.684519537696172792), // 550 ft lbf/s for 3600 s
-                  factor("cal  to  J", "cal", "J", 4.1868),
-                  factor("Btu  to  J", "Btu", "J", kBtu),
+                  factor("hp h  to  MJ", "hp h", "MJ",
+                         2.684519537696172792), // 550 ft lbf/s for 3600 s
+                  factor("cal  to  J", "cal", "J", 4.1868), factor("Btu  to  J", "Btu", "J", kBtu),
                   factor("Chu  to  J", "Chu", "J", 1899.100534716), // 1.8 Btu
               }),
         field("Power, Heat Flow", "Power, Heat Flow",
               {
                   factor("ft lbf/s  to  W", "ft lbf/s", "W", footLbf),
                   factor("Btu/h  to  W", "Btu/h", "W", kBtu / 3600),
-                  factor("hp  to kW", "hp", "kW", 0.74569987158227022), // 550 ft lbf/s
+                  factor("hp  to kW", "hp", "kW", 0.74569987158227022),     // 550 ft lbf/s
                   factor("ch  to  kW\nPS  to  kW", "ch", "kW", 0.73549875), // 75 kgf m/s
               }),
         field("Pressure, Vacuum, Stress", "Pressure, Vacuum, Stress",
               {
                   factor("lbf/in²  to  N/m²", "lbf/in²", "N/m²", psi),
                   factor("lbf/ft²  to  N/m²", "lbf/ft²", "N/m²", psf),
-                  factor("tonf/in²  to  MN/m²", "tonf/in²", "MN/m²", kLongTonForce / kSquareInch / 1e6),
+                  factor("tonf/in²  to  MN/m²", "tonf/in²", "MN/m²",
+                         kLongTonForce / kSquareInch / 1e6),
                   factor("kgf/cm²  to  MN/m²", "kgf/cm²", "MN/m²", 0.0980665),
                   factor("dyne/cm²  to  N/m²", "dyne/cm²", "N/m²", 0.1),
                   factor("kgf/mm²  to  MN/m²", "kgf/mm²", "MN/m²", kGravity),
@@ -192,22 +203,25 @@ std::array<ConversionField, kFieldCount> buildFields()
               }),
         field("Head", "Head",
               {
-                  factor("ft H2O  to  Pa", "ft H2O", "Pa", 2989.06692), // 0.3048 m x 1000 kg/m³ x kGravity
+                  factor("ft H2O  to  Pa", "ft H2O", "Pa",
+                         2989.06692), // 0.3048 m x 1000 kg/m³ x kGravity
                   factor("mm H2O  to  Pa", "mm H2O", "Pa", kGravity),
                   factor("in Hg  to  Pa", "in Hg", "Pa", 3386.388640341), // 25.4 mmHg
                   factor("mm Hg  to  Pa\ntorr  to  Pa", "mm Hg", "Pa", mmHg),
                   factor("int atm  to  Pa", "int atm", "Pa", 101325),
               }),
-        field("Dynamic Viscosity", "Dynamic Viscosity",
-              {
-                  factor("Ns/m²  to Pa s\nkg/(s m)  to  Pa s", "Ns/m²", "Pa s", 1),
-                  factor("P  to  Ns/m²\nPoise  to  Ns/m²", "P", "Ns/m²", 0.1),
-                  factor("cP  to  mN/m²", "cP", "mNs/m²", 1),
-                  factor("kgf s/m²  to  Ns/m²", "kgf s/m²", "Ns/m²", kGravity),
-                  factor("lb/(ft s)  to  Ns/m²\npdl s/ft²  to  Ns/m²", "lb/(ft s)", "Ns/m²", kPound / kFoot),
-                  factor("slug/(ft s)  to  Ns/m²\nlbf s/ft²  to  Ns/m²", "slug/(ft s)", "Ns/m²", psf),
-                  factor("Reyn  to  Ns/m²\nlbf s/in²  to  Ns/m²", "Reyn", "Ns/m²", psi),
-              }),
+        field(
+            "Dynamic Viscosity", "Dynamic Viscosity",
+            {
+                factor("Ns/m²  to Pa s\nkg/(s m)  to  Pa s", "Ns/m²", "Pa s", 1),
+                factor("P  to  Ns/m²\nPoise  to  Ns/m²", "P", "Ns/m²", 0.1),
+                factor("cP  to  mN/m²", "cP", "mNs/m²", 1),
+                factor("kgf s/m²  to  Ns/m²", "kgf s/m²", "Ns/m²", kGravity),
+                factor("lb/(ft s)  to  Ns/m²\npdl s/ft²  to  Ns/m²", "lb/(ft s)", "Ns/m²",
+                       kPound / kFoot),
+                factor("slug/(ft s)  to  Ns/m²\nlbf s/ft²  to  Ns/m²", "slug/(ft s)", "Ns/m²", psf),
+                factor("Reyn  to  Ns/m²\nlbf s/in²  to  Ns/m²", "Reyn", "Ns/m²", psi),
+            }),
         field("Kinematic Viscosity", "Kinematic Viscosity",
               {
                   factor("ft²/s  to  m²/s", "ft²/s", "m²/s", kSquareFoot),
@@ -222,34 +236,38 @@ std::array<ConversionField, kFieldCount> buildFields()
                   affine("°F  to  K", "°F", "K", 459.67, 5, 9, 0),
                   affine("°R  to  K", "°R", "K", 0, 5, 9, 0),
               }),
-        field("Specific Energy (internal energy, enthalpy, latent heat, calorific value)",
-              "Specific Energy",
-              {
-                  factor("Btu/lb  to  kJ/kg", "Btu/lb", "kJ/kg", 2.326),
-                  factor("ft lbf/lb  to  J/kg", "ft lbf/lb", "J/kg", 2.98906692), // kFoot x kGravity
-              }),
+        field(
+            "Specific Energy (internal energy, enthalpy, latent heat, calorific value)",
+            "Specific Energy",
+            {
+                factor("Btu/lb  to  kJ/kg", "Btu/lb", "kJ/kg", 2.326),
+                factor("ft lbf/lb  to  J/kg", "ft lbf/lb", "J/kg", 2.98906692), // kFoot x kGravity
+            }),
         field("Specific Entropy, Specific Heat", "Specific Entropy, Specific Heat",
               {
                   factor("Btu/(lb °R)  to  kJ/(kg K)", "Btu/(lb °R)", "kJ/(kg K)", 4.1868),
               }),
         field("Thermal Conductivity", "Thermal Conductivity",
               {
-                  factor("Btu/(ft h°R)  to  W/(m K)\nNB: J/(m s°C)= W/(m K)", "Btu/(ft h °R)", "W/(m K)",
-                         kBtu * 9 / (kFoot * 3600 * 5)),
-                  factor("cal/(cm s K)  to  W/(m K)\nNB: J/(m s°C) = W/(m K)", "cal/(cm s K)", "W/(m K)",
+                  factor("Btu/(ft h°R)  to  W/(m K)\nNB: J/(m s°C)= W/(m K)", "Btu/(ft h °R)",
+                         "W/(m K)", kBtu * 9 / (kFoot * 3600 * 5)),
+                  factor("cal/(cm s K)  to  W/(m K)\nNB: J/(m s°C) = W/(m K)", "cal/(cm s K)",
+                         "W/(m K)",
                          418.68), // 4.1868 J / 0.01 m
               }),
         field("Light", "Light",
               {
                   factor("lm/ft²  to  lx\nlm/ft²  to  lm/m²", "lm/ft²", "lx", perSquareFoot),
-                  factor("foot-candle  to  lx\nfoot-candle  to  lm/m²", "foot-candle", "lx", perSquareFoot),
+                  factor("foot-candle  to  lx\nfoot-candle  to  lm/m²", "foot-candle", "lx",
+                         perSquareFoot),
                   factor("cd/ft²  to  cd/m²", "cd/ft²", "cd/m²", perSquareFoot),
                   factor("foot-lambert  to  cd/m²", "foot-Lambert", "cd/m²", perSquareFoot / kPi),
                   factor("sb  to  cd/m²\nstilb  to  cd/m²", "sb", "cd/m²", 10000),
               }),
         field("Inertia", "Inertia",
               {
-                  ratio("lb in²  to  kg m²", "lb in²", "kg m²", 292.6396534292, 1000000), // kPound x 25.4²
+                  ratio("lb in²  to  kg m²", "lb in²", "kg m²", 292.6396534292,
+                        1000000), // kPound x 25.4²
                   factor("lb in²  to  kg mm²", "lb in²", "kg mm²", 292.6396534292),
               }),
     }};

@@ -14,7 +14,8 @@
 
 #include <array>
 
-namespace calculator {
+namespace calculator
+{
 
 // A conversion y = ((x + before) * times / divide) + after, and its exact
 // inverse x = ((y - after) * divide / times) - before. A plain factor f is

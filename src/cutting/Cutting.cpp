@@ -16,7 +16,8 @@
 
 CHIPFORGE_REGISTER_FORM(Cutting)
 
-namespace {
+namespace
+{
 constexpr int kLine = 255;     // height of a one-line label
 constexpr int kBox = 315;      // height of a text box
 constexpr int kResultW = 3360; // width of a result label in the drilling and milling frames
@@ -26,11 +27,14 @@ Cutting::Cutting()
     : ui::Form(QStringLiteral("Cutting"), 11505, 8130, QStringLiteral("Cutting Feeds and Speeds"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 60, 60, 1080, 495);
-    Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate all 3 Cases"), 1260, 60, 2040, 495);
-    printing = addButton(QStringLiteral("printing"), QStringLiteral("&Print Form"), 3420, 60, 1200, 495);
+    Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate all 3 Cases"), 1260, 60,
+                     2040, 495);
+    printing =
+        addButton(QStringLiteral("printing"), QStringLiteral("&Print Form"), 3420, 60, 1200, 495);
 
     // The material list and the units.
-    Label13 = addLabel(QStringLiteral("Label13"), QStringLiteral("Select Workpiece Material"), 60, 690, 3000, kLine);
+    Label13 = addLabel(QStringLiteral("Label13"), QStringLiteral("Select Workpiece Material"), 60,
+                       690, 3000, kLine);
     Label13->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Material = addList(QStringLiteral("Material"), 60, 960, 6300, 3300, true);
     Material->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -39,8 +43,8 @@ Cutting::Cutting()
     mm = addOption(QStringLiteral("mm"), QStringLiteral("mm"), 180, 330, 1000, kLine, Units);
     inch = addOption(QStringLiteral("inch"), QStringLiteral("inch"), 180, 660, 1000, kLine, Units);
 
-    Feeds = addButton(QStringLiteral("Feeds"), QStringLiteral("Calculate Feedrate and Changewheels"),
-                      6480, 3480, 1320, 780);
+    Feeds = addButton(QStringLiteral("Feeds"),
+                      QStringLiteral("Calculate Feedrate and Changewheels"), 6480, 3480, 1320, 780);
 
     Frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Notes"), 7920, 60, 3525, 4200);
     Label14 = addLabel(QStringLiteral("Label14"), QString(), 150, 300, 3225, 3780, Frame3);
@@ -48,42 +52,68 @@ Cutting::Cutting()
 
     // Drilling.
     Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Drilling"), 60, 4560, 3600, 3510);
-    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Drill Diameter"), 120, 390, 1260, kLine, Frame1);
-    Text1 = addTextBox(QStringLiteral("Text1"), QStringLiteral("6.0"), 1440, 330, 960, kBox, Frame1);
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("mm"), 2460, 390, 600, kLine, Frame1);
-    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Drill Speed"), 120, 1020, kResultW, kLine, Frame1);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Feedrate"), 120, 1380, kResultW, kLine, Frame1);
-    Label15 = addLabel(QStringLiteral("Label15"), QStringLiteral("HSS Drill"), 120, 1740, kResultW, kLine, Frame1);
-    cooling = addLabel(QStringLiteral("cooling"), QStringLiteral("Coolant"), 120, 2100, kResultW, kLine, Frame1);
+    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Drill Diameter"), 120, 390, 1260,
+                      kLine, Frame1);
+    Text1 =
+        addTextBox(QStringLiteral("Text1"), QStringLiteral("6.0"), 1440, 330, 960, kBox, Frame1);
+    Label3 =
+        addLabel(QStringLiteral("Label3"), QStringLiteral("mm"), 2460, 390, 600, kLine, Frame1);
+    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Drill Speed"), 120, 1020, kResultW,
+                      kLine, Frame1);
+    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Feedrate"), 120, 1380, kResultW,
+                      kLine, Frame1);
+    Label15 = addLabel(QStringLiteral("Label15"), QStringLiteral("HSS Drill"), 120, 1740, kResultW,
+                       kLine, Frame1);
+    cooling = addLabel(QStringLiteral("cooling"), QStringLiteral("Coolant"), 120, 2100, kResultW,
+                       kLine, Frame1);
 
     // Milling.
-    Milling = addFrame(QStringLiteral("Milling"), QStringLiteral("Milling"), 3780, 4560, 3600, 3510);
-    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Tool Diameter"), 120, 390, 1260, kLine, Milling);
-    Text2 = addTextBox(QStringLiteral("Text2"), QStringLiteral("6.0"), 1440, 330, 960, kBox, Milling);
-    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("mm"), 2460, 390, 600, kLine, Milling);
-    Frame4 = addFrame(QStringLiteral("Frame4"), QStringLiteral("Select Tool Type"), 120, 840, 3360, 1020, Milling);
-    Option5 = addOption(QStringLiteral("Option5"), QStringLiteral("2 Flute Slot Drill in HSS"), 150, 300, 3060, kLine, Frame4);
-    Option6 = addOption(QStringLiteral("Option6"), QStringLiteral("4 Flute Endmilll in HSS"), 150, 630, 3060, kLine, Frame4);
-    Label7 = addLabel(QStringLiteral("Label7"), QStringLiteral("Speed"), 120, 2100, kResultW, kLine, Milling);
-    Label8 = addLabel(QStringLiteral("Label8"), QStringLiteral("Feedrate"), 120, 2460, kResultW, kLine, Milling);
+    Milling =
+        addFrame(QStringLiteral("Milling"), QStringLiteral("Milling"), 3780, 4560, 3600, 3510);
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Tool Diameter"), 120, 390, 1260,
+                      kLine, Milling);
+    Text2 =
+        addTextBox(QStringLiteral("Text2"), QStringLiteral("6.0"), 1440, 330, 960, kBox, Milling);
+    Label6 =
+        addLabel(QStringLiteral("Label6"), QStringLiteral("mm"), 2460, 390, 600, kLine, Milling);
+    Frame4 = addFrame(QStringLiteral("Frame4"), QStringLiteral("Select Tool Type"), 120, 840, 3360,
+                      1020, Milling);
+    Option5 = addOption(QStringLiteral("Option5"), QStringLiteral("2 Flute Slot Drill in HSS"), 150,
+                        300, 3060, kLine, Frame4);
+    Option6 = addOption(QStringLiteral("Option6"), QStringLiteral("4 Flute Endmilll in HSS"), 150,
+                        630, 3060, kLine, Frame4);
+    Label7 = addLabel(QStringLiteral("Label7"), QStringLiteral("Speed"), 120, 2100, kResultW, kLine,
+                      Milling);
+    Label8 = addLabel(QStringLiteral("Label8"), QStringLiteral("Feedrate"), 120, 2460, kResultW,
+                      kLine, Milling);
 
     // Turning.
-    turning = addFrame(QStringLiteral("turning"), QStringLiteral("Turning"), 7500, 4560, 3945, 3510);
-    Label9 = addLabel(QStringLiteral("Label9"), QStringLiteral("Workpiece Diameter"), 120, 390, 1620, kLine, turning);
-    Text3 = addTextBox(QStringLiteral("Text3"), QStringLiteral("26.0"), 1800, 330, 960, kBox, turning);
-    Label10 = addLabel(QStringLiteral("Label10"), QStringLiteral("mm"), 2820, 390, 600, kLine, turning);
-    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Select Tool Material"), 120, 780, 3705, 1440, turning);
-    Option4 = addOption(QStringLiteral("Option4"), QStringLiteral("Carbon Steel"), 150, 300, 3400, kLine, Frame2);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("HSS,  High Speed Steel"), 150, 570, 3400, kLine, Frame2);
-    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("Tungsten Carbide"), 150, 840, 3400, kLine, Frame2);
-    Option3 = addOption(QStringLiteral("Option3"), QStringLiteral("Cermet"), 150, 1110, 3400, kLine, Frame2);
+    turning =
+        addFrame(QStringLiteral("turning"), QStringLiteral("Turning"), 7500, 4560, 3945, 3510);
+    Label9 = addLabel(QStringLiteral("Label9"), QStringLiteral("Workpiece Diameter"), 120, 390,
+                      1620, kLine, turning);
+    Text3 =
+        addTextBox(QStringLiteral("Text3"), QStringLiteral("26.0"), 1800, 330, 960, kBox, turning);
+    Label10 =
+        addLabel(QStringLiteral("Label10"), QStringLiteral("mm"), 2820, 390, 600, kLine, turning);
+    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Select Tool Material"), 120, 780,
+                      3705, 1440, turning);
+    Option4 = addOption(QStringLiteral("Option4"), QStringLiteral("Carbon Steel"), 150, 300, 3400,
+                        kLine, Frame2);
+    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("HSS,  High Speed Steel"), 150,
+                        570, 3400, kLine, Frame2);
+    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("Tungsten Carbide"), 150, 840,
+                        3400, kLine, Frame2);
+    Option3 = addOption(QStringLiteral("Option3"), QStringLiteral("Cermet"), 150, 1110, 3400, kLine,
+                        Frame2);
     Label16 = addLabel(QStringLiteral("Label16"), QString(), 120, 2340, 3705, kLine, turning);
     Label11 = addLabel(QStringLiteral("Label11"), QString(), 120, 2640, 3705, kLine, turning);
     Label18 = addLabel(QStringLiteral("Label18"), QString(), 120, 2940, 3705, kLine, turning);
     Label19 = addLabel(QStringLiteral("Label19"), QString(), 120, 3240, 3705, kLine, turning);
 
     const QFont result = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (QLabel *l : {Label2, Label4, Label15, cooling, Label7, Label8, Label16, Label11, Label18, Label19})
+    for (QLabel *l :
+         {Label2, Label4, Label15, cooling, Label7, Label8, Label16, Label11, Label18, Label19})
         l->setFont(result);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });

@@ -11,9 +11,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class Cutting : public ui::Form {
+class Cutting : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Cutting();
     void load() override;
 
@@ -66,6 +67,6 @@ public:
 
     QPushButton *Feeds;
 
-private:
+  private:
     void setUnits(const QString &unit);
 };

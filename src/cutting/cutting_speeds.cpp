@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace cutting {
+namespace cutting
+{
 
-namespace {
+namespace
+{
 
 constexpr double kMmPerInch = 25.4;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -31,7 +33,10 @@ double millimetres(double typed, bool inch)
     return inch ? d * kMmPerInch : d;
 }
 
-QString feedUnit(bool inch) { return inch ? QStringLiteral(" inch/min") : QStringLiteral(" mm/min"); }
+QString feedUnit(bool inch)
+{
+    return inch ? QStringLiteral(" inch/min") : QStringLiteral(" mm/min");
+}
 
 const QString kNoData = QStringLiteral("no data");
 const QString kNoFeed = QStringLiteral("-");
@@ -160,7 +165,8 @@ DrillingFigures Drilling(const MaterialFigures &m, double diameter, bool inch)
     const double f = DrillFeedPerRev(m.feedGroup, d);
     out.feedrate = feedText(inch ? (f / kMmPerInch) * n : f * n, inch);
     out.coolant = CoolantText(m.coolantCode);
-    out.drill = m.carbideDrill ? QStringLiteral("Tungsten Carbide Drill") : QStringLiteral("HSS Drill");
+    out.drill =
+        m.carbideDrill ? QStringLiteral("Tungsten Carbide Drill") : QStringLiteral("HSS Drill");
     return out;
 }
 

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace cutting {
+namespace cutting
+{
 
 // pi as these figures have always been worked with.
 inline constexpr double Pi = 3.14159265359;
@@ -19,17 +20,17 @@ const QStringList &MaterialRows();
 
 // The figures of one material row. Speeds are in metres per minute.
 struct MaterialFigures {
-    QString name;            // columns 1-20
-    int feedGroup = 0;       // column 21, drill feed group 1-4
-    int coolantCode = 0;     // column 23, coolant 1-4
-    double drilling = 0;     // columns 25-26
-    double drilling2 = 0;    // columns 28-29 (shown only)
-    double milling = 0;      // columns 33-34
-    double milling2 = 0;     // columns 36-37 (shown only)
-    double coarse = 0;       // columns 41-43, turning, coarse cuts
-    double coarse2 = 0;      // columns 45-47 (shown only)
-    double fine = 0;         // columns 49-51, turning, fine cuts
-    double fine2 = 0;        // columns 53-55 (shown only)
+    QString name;              // columns 1-20
+    int feedGroup = 0;         // column 21, drill feed group 1-4
+    int coolantCode = 0;       // column 23, coolant 1-4
+    double drilling = 0;       // columns 25-26
+    double drilling2 = 0;      // columns 28-29 (shown only)
+    double milling = 0;        // columns 33-34
+    double milling2 = 0;       // columns 36-37 (shown only)
+    double coarse = 0;         // columns 41-43, turning, coarse cuts
+    double coarse2 = 0;        // columns 45-47 (shown only)
+    double fine = 0;           // columns 49-51, turning, fine cuts
+    double fine2 = 0;          // columns 53-55 (shown only)
     bool carbideDrill = false; // "Nimon" in columns 1-5
 };
 

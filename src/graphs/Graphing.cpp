@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
+#include "ui/colours.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Graphing)
 
@@ -34,11 +34,12 @@ using namespace Module1;
 
 using ui::Black;
 using ui::Blue;
-using ui::Red;
 using ui::Green;
+using ui::Red;
 using ui::White;
 
-namespace {
+namespace
+{
 
 const QColor GridColour(192, 255, 255);
 
@@ -77,7 +78,8 @@ double TextWidth(const QString &text, int points)
 QString FreeBackupPath(const QString &path)
 {
     for (int i = 1; i <= 99; ++i) {
-        const QString candidate = path + QStringLiteral(".bak") + (i == 1 ? QString() : QString::number(i));
+        const QString candidate =
+            path + QStringLiteral(".bak") + (i == 1 ? QString() : QString::number(i));
         if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
             return candidate;
     }
@@ -86,7 +88,8 @@ QString FreeBackupPath(const QString &path)
 
 } // namespace
 
-Graphing::Graphing() : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QStringLiteral("Draw Graphs"))
+Graphing::Graphing()
+    : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QStringLiteral("Draw Graphs"))
 {
     canvas().setBackground(Qt::white);
     QPalette white = palette();
@@ -105,50 +108,63 @@ Graphing::Graphing() : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QString
     Label9->setWordWrap(true);
 
     // Data for graphs.
-    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Data for Graphs"), 60, 660, 4140, 7020);
+    Frame1 =
+        addFrame(QStringLiteral("Frame1"), QStringLiteral("Data for Graphs"), 60, 660, 4140, 7020);
     List1 = addList(QStringLiteral("List1"), 120, 300, 3900, 4260, false, Frame1);
     List1->setFont(ui::fixedFont(9));
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("x="), 120, 4710, 300, 255, Frame1);
     Text1[0] = addTextBox(QStringLiteral("Text1(0)"), QString(), 420, 4680, 840, 315, Frame1);
     Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("y="), 1380, 4710, 300, 255, Frame1);
     Text1[1] = addTextBox(QStringLiteral("Text1(1)"), QString(), 1680, 4680, 840, 315, Frame1);
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("y1="), 2640, 4710, 360, 255, Frame1);
+    Label3 =
+        addLabel(QStringLiteral("Label3"), QStringLiteral("y1="), 2640, 4710, 360, 255, Frame1);
     Text1[2] = addTextBox(QStringLiteral("Text1(2)"), QString(), 3000, 4680, 840, 315, Frame1);
     for (QLineEdit *box : Text1)
         box->setAlignment(Qt::AlignCenter);
-    add = addButton(QStringLiteral("add"), QStringLiteral("Add to List"), 120, 5220, 1860, 495, Frame1);
-    deleteButton = addButton(QStringLiteral("delete"), QStringLiteral("Remove Selected Line"), 2100, 5220,
-                             1920, 495, Frame1);
-    Clear = addButton(QStringLiteral("Clear"), QStringLiteral("Clear List"), 120, 5820, 1860, 495, Frame1);
+    add = addButton(QStringLiteral("add"), QStringLiteral("Add to List"), 120, 5220, 1860, 495,
+                    Frame1);
+    deleteButton = addButton(QStringLiteral("delete"), QStringLiteral("Remove Selected Line"), 2100,
+                             5220, 1920, 495, Frame1);
+    Clear = addButton(QStringLiteral("Clear"), QStringLiteral("Clear List"), 120, 5820, 1860, 495,
+                      Frame1);
     Label11 = addLabel(QStringLiteral("Label11"), QString(), 120, 6480, 3900, 285, Frame1);
     Label11->setAlignment(Qt::AlignCenter);
 
     // Type of graph and the titles.
-    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Type of Graph"), 4320, 660, 3840, 7020);
-    const char *types[] = {"X - Y", "X - Y - Y1", "X - Y with Y as % of first Y value", "Circular X - Y",
-                           "Circular X - Y - Y1"};
+    Frame2 =
+        addFrame(QStringLiteral("Frame2"), QStringLiteral("Type of Graph"), 4320, 660, 3840, 7020);
+    const char *types[] = {"X - Y", "X - Y - Y1", "X - Y with Y as % of first Y value",
+                           "Circular X - Y", "Circular X - Y - Y1"};
     for (int i = 0; i < 5; ++i)
-        Option1[std::size_t(i)] = addOption(QStringLiteral("Option1(%1)").arg(i), QString::fromLatin1(types[i]),
-                                            120, 300 + 315 * i, 3600, 285, Frame2);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("X axis Title"), 120, 1980, 3600, 255, Frame2);
+        Option1[std::size_t(i)] =
+            addOption(QStringLiteral("Option1(%1)").arg(i), QString::fromLatin1(types[i]), 120,
+                      300 + 315 * i, 3600, 285, Frame2);
+    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("X axis Title"), 120, 1980, 3600,
+                      255, Frame2);
     Text2 = addTextBox(QStringLiteral("Text2"), QString(), 120, 2235, 3600, 315, Frame2);
-    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Y axis Title"), 120, 2700, 3600, 255, Frame2);
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Y axis Title"), 120, 2700, 3600,
+                      255, Frame2);
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), 120, 2955, 3600, 315, Frame2);
-    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Y1 axis Title"), 120, 3420, 3600, 255, Frame2);
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Y1 axis Title"), 120, 3420, 3600,
+                      255, Frame2);
     Text4 = addTextBox(QStringLiteral("Text4"), QString(), 120, 3675, 3600, 315, Frame2);
-    Label8 = addLabel(QStringLiteral("Label8"), QStringLiteral("Graph Title"), 120, 4140, 3600, 255, Frame2);
+    Label8 = addLabel(QStringLiteral("Label8"), QStringLiteral("Graph Title"), 120, 4140, 3600, 255,
+                      Frame2);
     Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 4395, 3600, 900, false, Frame2);
     Text5->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Check1 = addCheck(QStringLiteral("Check1"), QStringLiteral("Draw straight lines between data points"), 120,
-                      5520, 3660, 285, Frame2);
+    Check1 = addCheck(QStringLiteral("Check1"),
+                      QStringLiteral("Draw straight lines between data points"), 120, 5520, 3660,
+                      285, Frame2);
 
     // Curve fitting.
-    Frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Graph Fitting"), 8280, 660, 3060, 7020);
+    Frame3 =
+        addFrame(QStringLiteral("Frame3"), QStringLiteral("Graph Fitting"), 8280, 660, 3060, 7020);
     const char *fits[] = {"None", "Straight Line", "Power Law", "Polynomial of Degree"};
     for (int i = 0; i < 4; ++i)
-        Option2[std::size_t(i)] = addOption(QStringLiteral("Option2(%1)").arg(i), QString::fromLatin1(fits[i]),
-                                            120, 300 + 315 * i, i == 3 ? 1980 : 2820, 285, Frame3);
+        Option2[std::size_t(i)] =
+            addOption(QStringLiteral("Option2(%1)").arg(i), QString::fromLatin1(fits[i]), 120,
+                      300 + 315 * i, i == 3 ? 1980 : 2820, 285, Frame3);
     Option2[3]->setVisible(false); // shown by the load step
     Text6 = addTextBox(QStringLiteral("Text6"), QString(), 2160, 1230, 435, 315, Frame3);
     Text6->setReadOnly(true);
@@ -157,7 +173,8 @@ Graphing::Graphing() : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QString
     VScroll1->setRange(2, 9);
     VScroll1->setValue(2);
     VScroll1->setPageStep(1);
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { Text6->setText(Str(value)); });
+    connect(VScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { Text6->setText(Str(value)); });
     // The equation stands in a box in the top right corner of the graph while
     // a graph is shown (the frames are hidden then), so it is seen and printed
     // with the curve.
@@ -313,7 +330,8 @@ void Graphing::clippedLine(double x1, double y1, double x2, double y2, const QCo
     double t0 = 0;
     double t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - std::min(top, bottom), std::max(top, bottom) - y1};
+    const double q[4] = {x1 - left, right - x1, y1 - std::min(top, bottom),
+                         std::max(top, bottom) - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -363,7 +381,8 @@ void Graphing::setUpAxes()
         const double pMax = (Extremes.MaxY / y0 - 1) * 100;
         const double pMin = (Extremes.MinY / y0 - 1) * 100;
         AxisP = scaled(pMin, pMax);
-        AxisP.TickSpacing = AxisP.TickCount != 0 ? double(AxisLengthY) / AxisP.TickCount : double(AxisLengthY);
+        AxisP.TickSpacing =
+            AxisP.TickCount != 0 ? double(AxisLengthY) / AxisP.TickCount : double(AxisLengthY);
     }
 }
 
@@ -438,7 +457,8 @@ void Graphing::placeEquation()
         for (const GraphRow &row : GraphData) {
             const double px = mapX(row.x) / ui::kTwipsPerPixel;
             const double py = mapY(AxisY, row.y) / ui::kTwipsPerPixel;
-            if (std::isfinite(px) && std::isfinite(py) && box.adjusted(-4, -4, 4, 4).contains(QPoint(int(px), int(py))))
+            if (std::isfinite(px) && std::isfinite(py) &&
+                box.adjusted(-4, -4, 4, 4).contains(QPoint(int(px), int(py))))
                 ++count;
         }
         return count;
@@ -473,14 +493,15 @@ void Graphing::HideGraph()
 void Graphing::drawMessage(const QString &text)
 {
     canvas().setForeColor(Black);
-    DrawAngledText(*this, OriginX + AxisLengthX / 2.0, OriginY + 3.0 * TextUnit, 10, 0, Arial, text);
+    DrawAngledText(*this, OriginX + AxisLengthX / 2.0, OriginY + 3.0 * TextUnit, 10, 0, Arial,
+                   text);
 }
 
 void Graphing::drawTitleX()
 {
     canvas().setForeColor(Black);
-    DrawAngledText(*this, OriginX + AxisX.TickCount / 2.0 * AxisX.TickSpacing, OriginY + 3.0 * TextUnit, 10, 0,
-                   Arial, Text2->text());
+    DrawAngledText(*this, OriginX + AxisX.TickCount / 2.0 * AxisX.TickSpacing,
+                   OriginY + 3.0 * TextUnit, 10, 0, Arial, Text2->text());
 }
 
 void Graphing::drawTitleY(const QString &title, double x, double centreY)
@@ -499,7 +520,8 @@ void Graphing::drawXAxisLabels(double height)
     canvas().setForeColor(Black);
     canvas().setDrawWidth(1);
     for (int s : AxisLabelTicks(AxisX.FirstTick, AxisX.LastTick, minimumStep)) {
-        const double px = roundAs(OriginX + (s - AxisX.FirstTick) * AxisX.TickSpacing, Rounding::HalfEven);
+        const double px =
+            roundAs(OriginX + (s - AxisX.FirstTick) * AxisX.TickSpacing, Rounding::HalfEven);
         const QString text = TickLabelText(s / AxisX.AxisScale);
         const double width = TextWidth(text, 8);
         // Short labels start 50 units left of their tick; longer ones are
@@ -517,7 +539,8 @@ void Graphing::drawYAxisLabels(const Axis &axis, int offset, double *labelEdge)
     double edge = offset == 0 ? OriginX : right;
     canvas().setDrawWidth(1);
     for (int s : AxisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
-        const double py = roundAs(OriginY - (s - axis.FirstTick) * axis.TickSpacing, Rounding::HalfEven);
+        const double py =
+            roundAs(OriginY - (s - axis.FirstTick) * axis.TickSpacing, Rounding::HalfEven);
         const QString text = TickLabelText(s / axis.AxisScale);
         const double width = TextWidth(text, 8);
         double x = OriginX + offset - 6.0 * TextUnit;
@@ -554,14 +577,15 @@ void Graphing::drawXYGraph()
     canvas().line(OriginX, OriginY, OriginX, OriginY - height, Black);
     canvas().setDrawWidth(1);
     drawTitleX();
-    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260), OriginY - height / 2);
+    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260),
+               OriginY - height / 2);
 
     for (std::size_t i = 0; i < GraphData.size(); ++i)
         point(mapX(GraphData[i].x), mapY(AxisY, GraphData[i].y), Black);
     if (Check1->isChecked()) {
         for (std::size_t i = 0; i + 1 < GraphData.size(); ++i)
-            canvas().line(mapX(GraphData[i].x), mapY(AxisY, GraphData[i].y), mapX(GraphData[i + 1].x),
-                          mapY(AxisY, GraphData[i + 1].y), Black);
+            canvas().line(mapX(GraphData[i].x), mapY(AxisY, GraphData[i].y),
+                          mapX(GraphData[i + 1].x), mapY(AxisY, GraphData[i + 1].y), Black);
     }
     graphDrawn_ = true;
 }
@@ -588,10 +612,11 @@ void Graphing::drawXYY1Graph()
     canvas().line(OriginX + width, OriginY, OriginX + width, OriginY - height1, Red);
     canvas().setDrawWidth(1);
     drawTitleX();
-    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260), OriginY - height / 2);
+    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260),
+               OriginY - height / 2);
     // The Y1 title right of its labels, and never past the form's edge.
-    const double y1TitleX = std::min(std::max(OriginX + width + 6.0 * TextUnit, labelRight + 60),
-                                     formWidth() - 240.0);
+    const double y1TitleX =
+        std::min(std::max(OriginX + width + 6.0 * TextUnit, labelRight + 60), formWidth() - 240.0);
     drawTitleY(Text4->text(), y1TitleX, OriginY - height / 2);
 
     for (const auto &row : GraphData) {
@@ -636,8 +661,9 @@ void Graphing::drawPercentGraph()
         point(mapX(row.x), mapY(AxisP, percent(row.y)), Black);
     if (Check1->isChecked()) {
         for (std::size_t i = 0; i + 1 < GraphData.size(); ++i)
-            canvas().line(mapX(GraphData[i].x), mapY(AxisP, percent(GraphData[i].y)), mapX(GraphData[i + 1].x),
-                          mapY(AxisP, percent(GraphData[i + 1].y)), Black);
+            canvas().line(mapX(GraphData[i].x), mapY(AxisP, percent(GraphData[i].y)),
+                          mapX(GraphData[i + 1].x), mapY(AxisP, percent(GraphData[i + 1].y)),
+                          Black);
     }
     graphDrawn_ = true;
 }
@@ -717,8 +743,8 @@ void Graphing::drawFit()
         const StraightLineFit fit = FitStraightLine(GraphData);
         Label10->setText(StraightLineEquationText(fit));
         if (drawCurve && fit.status == FitStatus::Fitted) {
-            clippedLine(mapX(Extremes.MinX), mapY(AxisY, fit.valueAt(Extremes.MinX)), mapX(Extremes.MaxX),
-                        mapY(AxisY, fit.valueAt(Extremes.MaxX)), Green);
+            clippedLine(mapX(Extremes.MinX), mapY(AxisY, fit.valueAt(Extremes.MinX)),
+                        mapX(Extremes.MaxX), mapY(AxisY, fit.valueAt(Extremes.MaxX)), Green);
         }
     } else if (Option2[2]->isChecked()) {
         const PowerLawFit fit = FitPowerLaw(GraphData);
@@ -731,13 +757,14 @@ void Graphing::drawFit()
                 const double x1 = v / step;
                 const double x2 = (v + 1) / step;
                 // No curve where x <= 0: its ends come back undefined.
-                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2), mapY(AxisY, fit.valueAt(x2)),
-                            Green);
+                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2),
+                            mapY(AxisY, fit.valueAt(x2)), Green);
             }
         }
     } else if (Option2[3]->isChecked()) {
-        const int M = std::clamp(1 + toInt32(std::fabs(Val(Text6->text())), Rounding::WholePart).value_or(2), 1,
-                                 MaxCoefficients);
+        const int M =
+            std::clamp(1 + toInt32(std::fabs(Val(Text6->text())), Rounding::WholePart).value_or(2),
+                       1, MaxCoefficients);
         const PolynomialFit fit = FitPolynomial(GraphData, int(GraphData.size()), M);
         Label10->setText(PolynomialEquationText(fit));
         if (drawCurve && fit.status == FitStatus::Fitted) {
@@ -745,8 +772,8 @@ void Graphing::drawFit()
             for (int v = 10 * AxisX.FirstTick; v <= 10 * AxisX.LastTick - 10; ++v) {
                 const double x1 = v / step;
                 const double x2 = (v + 1) / step;
-                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2), mapY(AxisY, fit.valueAt(x2)),
-                            Green);
+                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2),
+                            mapY(AxisY, fit.valueAt(x2)), Green);
             }
         }
     }

@@ -20,9 +20,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-class Graphing : public ui::Form {
+class Graphing : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Graphing();
     void load() override;
     void quit() override;
@@ -101,7 +102,7 @@ public:
     void ClearList();
     void PrintGraph();
 
-private:
+  private:
     void updateLineCount();
     void setUpAxes();
     void drawXAxisLabels(double height);

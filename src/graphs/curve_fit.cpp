@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -73,7 +75,7 @@ LineFit FitLine(const std::vector<double> &xs, const std::vector<double> &ys)
     const double meanY = y0 + meanV * sy;
     fit.intercept = meanY - fit.slope * meanX;
     fit.status = std::isfinite(fit.slope) && std::isfinite(fit.intercept) ? FitStatus::Fitted
-                                                                           : FitStatus::OutOfRange;
+                                                                          : FitStatus::OutOfRange;
     if (fit.status != FitStatus::Fitted)
         fit.slope = fit.intercept = 0;
     return fit;
@@ -88,9 +90,9 @@ QString ThreeFigures(double value)
 
 QString NoteText(const QString &heading, FitStatus status, const QString &allEqualNote)
 {
-    return heading + LineBreak + LineBreak
-           + (status == FitStatus::AllXEqual ? allEqualNote
-                                             : QStringLiteral("not defined: values out of range"));
+    return heading + LineBreak + LineBreak +
+           (status == FitStatus::AllXEqual ? allEqualNote
+                                           : QStringLiteral("not defined: values out of range"));
 }
 
 // Sets every singular value below SingularValueCutoff of the largest to 0 and
@@ -144,7 +146,8 @@ void ShortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matri
     std::vector<double> move(std::size_t(M), 0.0);
     for (int k = 0; k < M; ++k) {
         for (int j = 0; j < q; ++j)
-            move[std::size_t(k)] += s.RightVectors(k, dropped[std::size_t(j)]) * c.Coefficients[std::size_t(j)];
+            move[std::size_t(k)] +=
+                s.RightVectors(k, dropped[std::size_t(j)]) * c.Coefficients[std::size_t(j)];
     }
     double largestY = 0;
     for (double y : s.RightHandSide)
@@ -236,9 +239,9 @@ PolynomialFit FitPolynomial(std::span<const GraphRow> GraphData, int N, int M)
     for (int i = 0; i < N; ++i) {
         const GraphRow &row = GraphData[std::size_t(i)];
         const auto XPowers = PowersOfX(row.x, M);
-        const bool finite = std::isfinite(row.y)
-                            && std::all_of(XPowers.begin(), XPowers.begin() + M,
-                                           [](double p) { return std::isfinite(p); });
+        const bool finite =
+            std::isfinite(row.y) && std::all_of(XPowers.begin(), XPowers.begin() + M,
+                                                [](double p) { return std::isfinite(p); });
         if (!finite) {
             fit.status = FitStatus::OutOfRange;
             return fit;
@@ -639,8 +642,8 @@ QString PowerLawEquationText(const PowerLawFit &fit)
                         QStringLiteral("not defined: all positive x values are equal"));
     const double factor = std::exp(fit.q);
     if (fit.p != 0) {
-        return heading + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor)
-               + QStringLiteral(" x ^ ") + ThreeFigures(fit.p);
+        return heading + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor) +
+               QStringLiteral(" x ^ ") + ThreeFigures(fit.p);
     }
     return heading + LineBreak + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor);
 }

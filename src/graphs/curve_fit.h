@@ -25,7 +25,8 @@
 #include <span>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The most coefficients a polynomial fit takes (degree 9).
 inline constexpr int MaxCoefficients = 10;
@@ -74,8 +75,9 @@ PowerLawFit FitPowerLaw(std::span<const GraphRow> GraphData);
 PolynomialFit FitPolynomial(std::span<const GraphRow> GraphData, int N, int M);
 
 // A dense row-major matrix of doubles.
-class Matrix {
-public:
+class Matrix
+{
+  public:
     Matrix() = default;
     Matrix(int rows, int cols) : rows_(rows), cols_(cols), a_(std::size_t(rows) * cols, 0.0) {}
     int rows() const { return rows_; }
@@ -83,7 +85,7 @@ public:
     double &operator()(int i, int j) { return a_[std::size_t(i) * cols_ + j]; }
     double operator()(int i, int j) const { return a_[std::size_t(i) * cols_ + j]; }
 
-private:
+  private:
     int rows_ = 0;
     int cols_ = 0;
     std::vector<double> a_;
@@ -91,11 +93,11 @@ private:
 
 // The working set of one polynomial fit: A = U W V^T.
 struct SvdSystem {
-    Matrix DesignMatrix;               // N x M powers of x; U after SvdDecompose
-    std::vector<double> RightHandSide; // N values of y
+    Matrix DesignMatrix;                // N x M powers of x; U after SvdDecompose
+    std::vector<double> RightHandSide;  // N values of y
     std::vector<double> SingularValues; // M values of W
-    Matrix RightVectors;               // M x M, V
-    std::vector<double> Coefficients;  // M solution values
+    Matrix RightVectors;                // M x M, V
+    std::vector<double> Coefficients;   // M solution values
 };
 
 // Decomposes the N x M DesignMatrix in place into U, SingularValues and

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <optional>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 // The power of ten of a value as the scientific format writes it (so 9.996,
 // written 1.00E+01, has the power 1). The whole exponent is read, also when it
@@ -73,7 +75,8 @@ AxisTicks ScaleAxis(double minValue, double maxValue)
     return axis;
 }
 
-namespace {
+namespace
+{
 
 int LabelStep(std::int16_t first, std::int16_t last)
 {

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int MaxTickCount = 1000;
 

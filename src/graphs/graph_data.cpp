@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 bool IsBlank(QChar c)
 {
@@ -28,8 +30,9 @@ bool IsDataText(const QString &record)
     return true;
 }
 
-class RecordReader {
-public:
+class RecordReader
+{
+  public:
     GraphFileContent content;
 
     // Takes the records of one line. Returns false once the list is full and
@@ -79,7 +82,7 @@ public:
         }
     }
 
-private:
+  private:
     bool take(const QString &record, bool quoted)
     {
         if (!quoted && record.isEmpty())

@@ -15,7 +15,8 @@
 #include <span>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // One data line read as numbers.
 struct GraphRow {
@@ -31,7 +32,8 @@ inline constexpr int MaxGraphRecordLength = 1024;
 // The most bytes of graph.dat worth reading: MaxGraphLines records of the
 // longest length with their quotes and line ends. A file that is longer is
 // read up to here.
-inline constexpr qsizetype MaxGraphFileBytes = qsizetype(MaxGraphLines) * (MaxGraphRecordLength + 4);
+inline constexpr qsizetype MaxGraphFileBytes =
+    qsizetype(MaxGraphLines) * (MaxGraphRecordLength + 4);
 
 struct GraphFileContent {
     QStringList lines;

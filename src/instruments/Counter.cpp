@@ -12,7 +12,8 @@
 
 CHIPFORGE_REGISTER_FORM(Counter)
 
-namespace {
+namespace
+{
 constexpr int kTickMs = 10;
 constexpr double kCountPoints = 48;
 constexpr int kPictureX = 720, kPictureY = 3060, kPictureWidth = 11040, kPictureHeight = 3000;
@@ -27,7 +28,10 @@ const std::array<ChannelLook, instruments::kChannels> kLooks{{
     {QColor(255, 255, 0), Qt::black, QColor(255, 255, 0)},
 }};
 
-QString countsFile() { return platform::dataFilePath(QStringLiteral("counter.dat")); }
+QString countsFile()
+{
+    return platform::dataFilePath(QStringLiteral("counter.dat"));
+}
 
 // Shows a count in the 48-point face, smaller only when a large count
 // would not fit its label otherwise.
@@ -52,7 +56,8 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 6960, QStringLit
 
     for (int i = 0; i < instruments::kChannels; ++i) {
         const int left = 120 + i * 2940;
-        QLabel *count = addLabel(QStringLiteral("Label2(%1)").arg(i), QString(), left, 1380, 2700, 1095);
+        QLabel *count =
+            addLabel(QStringLiteral("Label2(%1)").arg(i), QString(), left, 1380, 2700, 1095);
         count->setAlignment(Qt::AlignCenter);
         count->setFrameShape(QFrame::Box);
         count->setAutoFillBackground(true);
@@ -74,8 +79,8 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 6960, QStringLit
     Picture1->canvas().clear();
 
     const int row = kPictureHeight / 5;
-    const QString pins[] = {QStringLiteral("Pin 1"), QStringLiteral("Pin 6"), QStringLiteral("Pin 8"),
-                            QStringLiteral("Pin 9")};
+    const QString pins[] = {QStringLiteral("Pin 1"), QStringLiteral("Pin 6"),
+                            QStringLiteral("Pin 8"), QStringLiteral("Pin 9")};
     QLabel **rowLabels[] = {&Label3, &Label4, &Label5, &Label6};
     for (int i = 0; i < 4; ++i)
         *rowLabels[i] = addLabel(QStringLiteral("Label%1").arg(i + 3), pins[i], 60,
@@ -107,7 +112,8 @@ Counter::~Counter()
 void Counter::load()
 {
     Label1->setText(QStringLiteral(
-        "This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist of 4 "
+        "This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist of "
+        "4 "
         "external switches connected to pins 1, 6, 8, and 9 of the COM1 Serial Port. The common "
         "terminal of each switch is connected to pin 4 of the COM1 Serial Port. This arrangement "
         "does not need any external power source since pin 4 supplies about 10V.  A switch must be "
@@ -146,7 +152,10 @@ void Counter::stopCounting()
     counting_ = false;
 }
 
-void Counter::showCount(int channel) { fitCount(Label2[channel], instruments::countText(counter_.counts()[channel])); }
+void Counter::showCount(int channel)
+{
+    fitCount(Label2[channel], instruments::countText(counter_.counts()[channel]));
+}
 
 void Counter::Timer1_Timer()
 {

@@ -13,13 +13,15 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace platform {
+namespace platform
+{
 class SerialStatus;
 }
 
-class Counter : public ui::Form {
+class Counter : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Counter();
     ~Counter() override;
 
@@ -46,10 +48,10 @@ public:
     // The strip chart's column for the next reading, in 1/1440 inch.
     int traceX() const { return chart_ ? chart_->x() : 0; }
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     // Opens the port, reads the counts back and starts the timer.
     void startCounting();
     // Stops the timer, closes the port and writes the counts.

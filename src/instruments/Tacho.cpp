@@ -18,11 +18,15 @@
 
 CHIPFORGE_REGISTER_FORM(Tacho)
 
-namespace {
+namespace
+{
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-QString settingsPath() { return platform::dataFilePath(QStringLiteral("tacho.dat")); }
+QString settingsPath()
+{
+    return platform::dataFilePath(QStringLiteral("tacho.dat"));
+}
 
 QString joinLines(std::initializer_list<const char *> lines)
 {
@@ -50,8 +54,10 @@ Tacho::Tacho()
     Label5 = addLabel(QStringLiteral("Label5"), QString(), 1440, 120, 9960, 1200);
     Label5->setWordWrap(true);
 
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Left Waveform"), 120, 1380, 5520, 255);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Right Waveform"), 5880, 1380, 5520, 255);
+    Label3 =
+        addLabel(QStringLiteral("Label3"), QStringLiteral("Left Waveform"), 120, 1380, 5520, 255);
+    Label4 =
+        addLabel(QStringLiteral("Label4"), QStringLiteral("Right Waveform"), 5880, 1380, 5520, 255);
     Picture1 = new ui::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     place(Picture1, 120, 1650, 5520, 1800);
@@ -110,7 +116,10 @@ Tacho::Tacho()
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stopMeasuring(); });
 }
 
-Tacho::~Tacho() { stopMeasuring(); }
+Tacho::~Tacho()
+{
+    stopMeasuring();
+}
 
 void Tacho::load()
 {
@@ -176,7 +185,10 @@ void Tacho::quit()
     ui::Form::quit();
 }
 
-void Tacho::unloading() { stopMeasuring(); }
+void Tacho::unloading()
+{
+    stopMeasuring();
+}
 
 void Tacho::showEvent(QShowEvent *event)
 {

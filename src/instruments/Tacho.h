@@ -13,9 +13,10 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class Tacho : public ui::Form {
+class Tacho : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Tacho();
     ~Tacho() override;
     void load() override;
@@ -36,16 +37,16 @@ public:
     std::array<QScrollBar *, 2> VScroll1{}; // tens of the pulses per revolution
     std::array<QScrollBar *, 2> VScroll2{}; // units
     std::array<QLabel *, 2> Label6{};       // pulses per revolution
-    QLabel *Label1; // left speed
+    QLabel *Label1;                         // left speed
     QLabel *Label7;
     QLabel *Label2; // right speed
     QLabel *Label8;
     QTimer *Timer1;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void startMeasuring();
     void stopMeasuring();
     void showPulsesPerRev(int channel);

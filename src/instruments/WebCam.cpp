@@ -18,14 +18,18 @@
 
 CHIPFORGE_REGISTER_FORM(WebCam)
 
-namespace {
+namespace
+{
 constexpr int kTickMs = 40;
 constexpr int kStartWaitMs = 1000;
 constexpr qint64 kKeepStillMs = 1000;
 // The inside of a picture box with nothing to show.
 const QColor kNoPicture(64, 64, 64);
 
-QString graticuleFile() { return platform::dataFilePath(QStringLiteral("graticule.dat")); }
+QString graticuleFile()
+{
+    return platform::dataFilePath(QStringLiteral("graticule.dat"));
+}
 } // namespace
 
 StillPicture::StillPicture(QWidget *parent) : QFrame(parent)
@@ -53,22 +57,31 @@ void StillPicture::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
 }
 
-WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6180, QStringLiteral("Workshop Camera"))
+WebCam::WebCam()
+    : ui::Form(QStringLiteral("WebCam"), 10935, 6180, QStringLiteral("Workshop Camera"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1095, 435);
     cmdStart = addButton(QStringLiteral("cmdStart"), QStringLiteral("Start"), 1335, 120, 1095, 435);
     cmdStop = addButton(QStringLiteral("cmdStop"), QStringLiteral("Stop"), 1335, 120, 1095, 435);
-    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("First Select a Camera then click Start"),
-                      120, 675, 5120, 255);
+    Label1 =
+        addLabel(QStringLiteral("Label1"), QStringLiteral("First Select a Camera then click Start"),
+                 120, 675, 5120, 255);
     lstDevices = addList(QStringLiteral("lstDevices"), 120, 945, 5120, 540);
 
-    ShowGrat = addButton(QStringLiteral("ShowGrat"), QStringLiteral("Show Graticule"), 5400, 120, 1575, 435);
-    HideGrat = addButton(QStringLiteral("HideGrat"), QStringLiteral("Hide Graticule"), 5400, 120, 1575, 435);
-    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Graticule Colour"), 7140, 45, 3675, 630);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("Red"), 150, 300, 915, 255, Frame1);
-    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("White"), 1275, 300, 1020, 255, Frame1);
-    Option3 = addOption(QStringLiteral("Option3"), QStringLiteral("Black"), 2505, 300, 1020, 255, Frame1);
-    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Circle Size"), 5400, 945, 1095, 255);
+    ShowGrat = addButton(QStringLiteral("ShowGrat"), QStringLiteral("Show Graticule"), 5400, 120,
+                         1575, 435);
+    HideGrat = addButton(QStringLiteral("HideGrat"), QStringLiteral("Hide Graticule"), 5400, 120,
+                         1575, 435);
+    Frame1 =
+        addFrame(QStringLiteral("Frame1"), QStringLiteral("Graticule Colour"), 7140, 45, 3675, 630);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("Red"), 150, 300, 915, 255, Frame1);
+    Option2 =
+        addOption(QStringLiteral("Option2"), QStringLiteral("White"), 1275, 300, 1020, 255, Frame1);
+    Option3 =
+        addOption(QStringLiteral("Option3"), QStringLiteral("Black"), 2505, 300, 1020, 255, Frame1);
+    Label2 =
+        addLabel(QStringLiteral("Label2"), QStringLiteral("Circle Size"), 5400, 945, 1095, 255);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HScroll2 = addScroll(QStringLiteral("HScroll2"), Qt::Horizontal, 6540, 945, 4275, 255);
 
@@ -85,10 +98,11 @@ WebCam::WebCam() : ui::Form(QStringLiteral("WebCam"), 10935, 6180, QStringLitera
     VScroll1->setInvertedControls(false);
     HScroll1 = addScroll(QStringLiteral("HScroll1"), Qt::Horizontal, 5400, 5430, 5120, 255);
 
-    Label3 = addLabel(QStringLiteral("Label3"),
-                      QStringLiteral("Note that the still picture is kept in the Clipboard and can be "
-                                     "imported into 'GIMP 'or other graphics programs with Paste."),
-                      120, 5790, 10695, 300);
+    Label3 =
+        addLabel(QStringLiteral("Label3"),
+                 QStringLiteral("Note that the still picture is kept in the Clipboard and can be "
+                                "imported into 'GIMP 'or other graphics programs with Paste."),
+                 120, 5790, 10695, 300);
     Label3->setWordWrap(true);
 
     HScroll1->setRange(-instruments::kCrossLimit, instruments::kCrossLimit);
@@ -168,7 +182,10 @@ void WebCam::load()
     HScroll2->setValue(s.circleSize);
 }
 
-bool WebCam::cameraConnected() const { return capture_ && capture_->isConnected(); }
+bool WebCam::cameraConnected() const
+{
+    return capture_ && capture_->isConnected();
+}
 
 instruments::GraticuleSettings WebCam::graticuleSettings() const
 {
@@ -177,8 +194,8 @@ instruments::GraticuleSettings WebCam::graticuleSettings() const
 
 void WebCam::setGraticuleVisible(bool shown)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{HideGrat, Picture1, Frame1, HScroll1, HScroll2,
-                                                       VScroll1, Label2})
+    for (QWidget *w : std::initializer_list<QWidget *>{HideGrat, Picture1, Frame1, HScroll1,
+                                                       HScroll2, VScroll1, Label2})
         w->setVisible(shown);
     ShowGrat->setVisible(!shown);
     GraticuleShown = shown;

@@ -17,30 +17,33 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 
-namespace platform {
+namespace platform
+{
 class VideoCapture;
 }
 
 // A bordered box that shows a still picture made to fit its inside.
-class StillPicture : public QFrame {
+class StillPicture : public QFrame
+{
     Q_OBJECT
-public:
+  public:
     explicit StillPicture(QWidget *parent = nullptr);
     // The picture, as large as the inside of the box; null shows the background.
     void setImage(const QImage &image);
     const QImage &image() const { return image_; }
     QSize innerSize() const { return contentsRect().size(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QImage image_;
 };
 
-class WebCam : public ui::Form {
+class WebCam : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     WebCam();
     ~WebCam() override;
 
@@ -83,10 +86,10 @@ public:
     // The graticule's settings as the scroll bars hold them.
     instruments::GraticuleSettings graticuleSettings() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     bool cameraConnected() const;
     void setGraticuleVisible(bool shown);
     void stopDevice();

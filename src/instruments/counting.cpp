@@ -3,7 +3,8 @@
 #include "instruments/instrument_settings.h"
 #include "shell/numbers.h"
 
-namespace instruments {
+namespace instruments
+{
 
 unsigned ChannelCounter::take(std::optional<unsigned> status)
 {

@@ -12,7 +12,8 @@
 #include <limits>
 #include <optional>
 
-namespace instruments {
+namespace instruments
+{
 
 constexpr int kChannels = 4;
 // The status line of each channel: pins 1, 6, 8 and 9.
@@ -23,8 +24,9 @@ constexpr std::int32_t kMostCount = std::numeric_limits<std::int32_t>::max();
 
 using Counts = std::array<std::int32_t, kChannels>;
 
-class ChannelCounter {
-public:
+class ChannelCounter
+{
+  public:
     // One reading of the status lines; nothing (a failed read) is all off.
     // A channel counts when its line is on now and was off at the previous
     // reading. A count stays at kMostCount once it gets there. Returns the
@@ -38,7 +40,7 @@ public:
     // Back to the state before any reading: every line off.
     void forgetLines() { on_ = {}; }
 
-private:
+  private:
     Counts counts_{};
     std::array<bool, kChannels> on_{};
 };
@@ -50,8 +52,9 @@ QString countText(std::int32_t count);
 // step, back at the left (and the chart cleared) once it reaches the width.
 // Row r (0 to 3) has its base at (r + 1) * rowHeight; an "on" line fills
 // its row, an "off" line leaves a tick of kOffLevel.
-class StripChart {
-public:
+class StripChart
+{
+  public:
     static constexpr int kOffLevel = 15;
     StripChart(int width, int height);
     int step() const { return step_; }
@@ -64,7 +67,7 @@ public:
     int base(int row) const { return (row + 1) * rowHeight_; }
     int level(bool on) const { return on ? rowHeight_ : kOffLevel; }
 
-private:
+  private:
     int width_, step_, rowHeight_, x_ = 0;
 };
 

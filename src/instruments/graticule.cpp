@@ -5,12 +5,20 @@
 
 #include <array>
 
-namespace instruments {
+namespace instruments
+{
 
-namespace {
+namespace
+{
 // Whole pixels; the inputs are bounded, so the conversions always succeed.
-int nearest(double x) { return Module1::toInt32(x, Module1::Rounding::HalfEven).value_or(0); }
-int down(double x) { return Module1::toInt32(x, Module1::Rounding::Down).value_or(0); }
+int nearest(double x)
+{
+    return Module1::toInt32(x, Module1::Rounding::HalfEven).value_or(0);
+}
+int down(double x)
+{
+    return Module1::toInt32(x, Module1::Rounding::Down).value_or(0);
+}
 } // namespace
 
 GraticuleShape graticuleShape(int width, int height, const GraticuleSettings &s)

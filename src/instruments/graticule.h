@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace instruments {
+namespace instruments
+{
 
 struct GraticuleSettings {
     int crossX = 0;       // -1000 (left edge) to 1000 (right edge)

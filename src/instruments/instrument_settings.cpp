@@ -4,13 +4,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace instruments {
+namespace instruments
+{
 
-namespace {
+namespace
+{
 // Far more than any of these lines needs; a larger file is not a settings file.
 constexpr qint64 kMostBytes = 64 * 1024;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::optional<qint64> wholeNumber(QByteArrayView field)
 {
@@ -68,8 +73,7 @@ std::optional<std::vector<qint64>> parseIntegerLine(QByteArrayView line,
     qsizetype start = 0;
     while (true) {
         const qsizetype comma = line.indexOf(',', start);
-        const QByteArrayView field =
-            line.sliced(start, (comma < 0 ? line.size() : comma) - start);
+        const QByteArrayView field = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
         const std::optional<qint64> n = wholeNumber(field);
         if (!n || numbers.size() >= ranges.size())
             return std::nullopt;

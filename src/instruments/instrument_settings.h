@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-namespace instruments {
+namespace instruments
+{
 
 struct Range {
     qint64 low, high;

@@ -6,9 +6,11 @@
 #include <QtEndian>
 #include <cmath>
 
-namespace instruments {
+namespace instruments
+{
 
-namespace {
+namespace
+{
 constexpr int kFirstLeftOffset = 32; // the first eight frames are skipped
 constexpr int kLastLeftOffset = 76990;
 constexpr int kStep = 4;

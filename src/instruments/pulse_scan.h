@@ -11,7 +11,8 @@
 #include <QPointF>
 #include <QString>
 
-namespace instruments {
+namespace instruments
+{
 
 constexpr int kSampleRate = 44100; // frames a second
 constexpr int kBytesPerFrame = 4;

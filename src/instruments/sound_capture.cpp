@@ -2,7 +2,8 @@
 
 #include "ui/dialogs.h"
 
-namespace Module2 {
+namespace Module2
+{
 
 SoundCaptureState &SoundCapture()
 {

@@ -10,7 +10,8 @@
 
 class QWidget;
 
-namespace Module2 {
+namespace Module2
+{
 
 constexpr qsizetype CaptureBufferBytes = 77536;
 

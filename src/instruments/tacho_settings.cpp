@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace instruments {
+namespace instruments
+{
 
 std::optional<TachoSettings> ParseTachoSettings(QByteArrayView line)
 {

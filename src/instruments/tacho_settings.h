@@ -8,7 +8,8 @@
 #include <QString>
 #include <optional>
 
-namespace instruments {
+namespace instruments
+{
 
 struct TachoSettings {
     static constexpr int kTensMax = 120;

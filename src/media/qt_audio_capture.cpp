@@ -6,7 +6,8 @@
 #include <QIODevice>
 #include <QMediaDevices>
 
-namespace platform {
+namespace platform
+{
 
 QString audioErrorText(QAudio::Error error)
 {
@@ -27,7 +28,10 @@ QString audioErrorText(QAudio::Error error)
 
 QtAudioCapture::QtAudioCapture() = default;
 
-QtAudioCapture::~QtAudioCapture() { stop(); }
+QtAudioCapture::~QtAudioCapture()
+{
+    stop();
+}
 
 QString QtAudioCapture::start(qsizetype blockBytes)
 {

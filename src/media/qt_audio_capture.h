@@ -12,14 +12,16 @@
 class QAudioSource;
 class QIODevice;
 
-namespace platform {
+namespace platform
+{
 
 // The text the user sees for a Qt Multimedia audio error.
 QString audioErrorText(QAudio::Error error);
 
-class QtAudioCapture : public QObject, public AudioCapture {
+class QtAudioCapture : public QObject, public AudioCapture
+{
     Q_OBJECT
-public:
+  public:
     QtAudioCapture();
     ~QtAudioCapture() override;
 
@@ -28,7 +30,7 @@ public:
     QByteArray latestBlock() const override { return latest_; }
     QString failure() const override { return failure_; }
 
-private:
+  private:
     void collect();
     void stateChanged(QAudio::State state);
 

@@ -8,9 +8,11 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 // The format nearest a live picture of 25 frames a second at about 640 by
 // 480: a rate of at least 25 first, then the smallest picture at least that
 // large, else the largest there is.
@@ -44,7 +46,10 @@ QtVideoCapture::QtVideoCapture() : mediaDevices_(new QMediaDevices(this))
     });
 }
 
-QtVideoCapture::~QtVideoCapture() { disconnectDevice(); }
+QtVideoCapture::~QtVideoCapture()
+{
+    disconnectDevice();
+}
 
 QList<VideoCapture::Device> QtVideoCapture::devices()
 {
@@ -125,7 +130,10 @@ void QtVideoCapture::disconnectDevice()
     deviceId_.clear();
 }
 
-bool QtVideoCapture::isConnected() const { return camera_ != nullptr; }
+bool QtVideoCapture::isConnected() const
+{
+    return camera_ != nullptr;
+}
 
 QImage QtVideoCapture::currentFrame()
 {

@@ -14,11 +14,13 @@ class QMediaCaptureSession;
 class QMediaDevices;
 class QVideoWidget;
 
-namespace platform {
+namespace platform
+{
 
-class QtVideoCapture : public QObject, public VideoCapture {
+class QtVideoCapture : public QObject, public VideoCapture
+{
     Q_OBJECT
-public:
+  public:
     QtVideoCapture();
     ~QtVideoCapture() override;
 
@@ -30,7 +32,7 @@ public:
     quint64 frameNumber() const override { return frameNumber_; }
     void setLostHandler(std::function<void()> handler) override { lost_ = std::move(handler); }
 
-private:
+  private:
     void reportLost();
 
     QMediaDevices *mediaDevices_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include "platform/media_module.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 AudioCaptureFactory &factory()
 {
     static AudioCaptureFactory current;
@@ -12,8 +14,9 @@ AudioCaptureFactory &factory()
 }
 
 // Stands in when the media module cannot be loaded: every start says why.
-class MissingAudioCapture : public AudioCapture {
-public:
+class MissingAudioCapture : public AudioCapture
+{
+  public:
     explicit MissingAudioCapture(QString why) : why_(std::move(why)) {}
     QString start(qsizetype) override
     {
@@ -25,7 +28,7 @@ public:
     QByteArray latestBlock() const override { return {}; }
     QString failure() const override { return {}; }
 
-private:
+  private:
     QString why_;
 };
 } // namespace
@@ -45,6 +48,9 @@ ScopedAudioCaptureFactory::ScopedAudioCaptureFactory(AudioCaptureFactory replace
 {
 }
 
-ScopedAudioCaptureFactory::~ScopedAudioCaptureFactory() { factory() = std::move(old_); }
+ScopedAudioCaptureFactory::~ScopedAudioCaptureFactory()
+{
+    factory() = std::move(old_);
+}
 
 } // namespace platform

@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
-class AudioCapture {
-public:
+class AudioCapture
+{
+  public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBytesPerFrame = 4; // left then right, signed 16-bit, little-endian
@@ -41,14 +43,15 @@ using AudioCaptureFactory = std::function<std::unique_ptr<AudioCapture>()>;
 std::unique_ptr<AudioCapture> createAudioCapture();
 
 // Puts a factory in place for the life of the object, then restores the old one.
-class ScopedAudioCaptureFactory {
-public:
+class ScopedAudioCaptureFactory
+{
+  public:
     explicit ScopedAudioCaptureFactory(AudioCaptureFactory factory);
     ~ScopedAudioCaptureFactory();
     ScopedAudioCaptureFactory(const ScopedAudioCaptureFactory &) = delete;
     ScopedAudioCaptureFactory &operator=(const ScopedAudioCaptureFactory &) = delete;
 
-private:
+  private:
     AudioCaptureFactory old_;
 };
 

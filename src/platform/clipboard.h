@@ -4,10 +4,12 @@
 
 #include <QImage>
 
-namespace platform {
+namespace platform
+{
 
-class Clipboard {
-public:
+class Clipboard
+{
+  public:
     virtual ~Clipboard() = default;
     // The picture the clipboard holds; null when it holds none.
     virtual QImage image() = 0;

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QLibrary>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 // The module is looked for beside the program, then where this build put it.
 QLibrary *module(QString *why)
 {

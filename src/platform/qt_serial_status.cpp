@@ -5,9 +5,11 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 SerialStatusFactory &factory()
 {
     static SerialStatusFactory f;
@@ -42,7 +44,10 @@ std::unique_ptr<SerialStatus> makeSerialStatus()
     return std::make_unique<QtSerialStatus>();
 }
 
-void setSerialStatusFactory(SerialStatusFactory f) { factory() = std::move(f); }
+void setSerialStatusFactory(SerialStatusFactory f)
+{
+    factory() = std::move(f);
+}
 
 QString preferredSerialPort(const QStringList &portNames)
 {
@@ -73,7 +78,10 @@ QtSerialStatus::QtSerialStatus(QString portName) : name_(std::move(portName))
     }
 }
 
-QtSerialStatus::~QtSerialStatus() { close(); }
+QtSerialStatus::~QtSerialStatus()
+{
+    close();
+}
 
 bool QtSerialStatus::open()
 {

@@ -5,10 +5,12 @@
 
 class QSerialPort;
 
-namespace platform {
+namespace platform
+{
 
-class QtSerialStatus : public SerialStatus {
-public:
+class QtSerialStatus : public SerialStatus
+{
+  public:
     // The port named, or with no name the one preferredSerialPort() picks
     // among the ports present.
     explicit QtSerialStatus(QString portName = {});
@@ -19,7 +21,7 @@ public:
     void close() override;
     QString portName() const override { return name_; }
 
-private:
+  private:
     QString name_;
     std::unique_ptr<QSerialPort> port_;
 };

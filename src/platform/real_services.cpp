@@ -17,7 +17,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace platform {
+namespace platform
+{
 
 bool QtPrinter::print(const QImage &image, const QString &jobName)
 {

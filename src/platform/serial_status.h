@@ -10,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
 // The modem-status lines, as bits of the status word.
 enum ModemLine : unsigned {
@@ -20,8 +21,9 @@ enum ModemLine : unsigned {
     CarrierDetect = 0x80, // pin 1
 };
 
-class SerialStatus {
-public:
+class SerialStatus
+{
+  public:
     virtual ~SerialStatus() = default;
     // Opens the port for this program alone, 9600 baud, 8 data bits, no
     // parity, one stop bit, no flow control, DTR and RTS on. False when the

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace platform {
+namespace platform
+{
 
 Services &services()
 {
@@ -20,7 +21,8 @@ Services &services()
     return all;
 }
 
-namespace {
+namespace
+{
 QString &programFolderOverride()
 {
     static QString folder;
@@ -35,7 +37,10 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void setProgramFolder(const QString &folder) { programFolderOverride() = folder; }
+void setProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
 
 QString dataFilePath(const QString &fileName)
 {

@@ -9,26 +9,30 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform
+{
 
 // Prints an image of a form on the default printer.
-class Printer {
-public:
+class Printer
+{
+  public:
     virtual ~Printer() = default;
     // Returns false when nothing could be printed (no printer, the job refused).
     virtual bool print(const QImage &image, const QString &jobName) = 0;
 };
 
 // Modal message boxes with an OK button.
-class MessageBoxes {
-public:
+class MessageBoxes
+{
+  public:
     virtual ~MessageBoxes() = default;
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
 // The user's folders. An empty text means the folder cannot be resolved.
-class Folders {
-public:
+class Folders
+{
+  public:
     virtual ~Folders() = default;
     virtual QString desktop() = 0;
     virtual QString applications() = 0; // where the program's menu entry lives
@@ -39,18 +43,22 @@ public:
 };
 
 // The program's help.
-class Help {
-public:
+class Help
+{
+  public:
     virtual ~Help() = default;
     virtual void show(QWidget *parent, const QString &page) = 0;
 };
 
 // Open and save file dialogs. An empty result means the user cancelled.
-class FileDialogs {
-public:
+class FileDialogs
+{
+  public:
     virtual ~FileDialogs() = default;
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &caption,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption,
+                                 const QString &filter) = 0;
 };
 
 struct Services {
@@ -65,8 +73,9 @@ struct Services {
 Services &services();
 
 // Puts one service in place for the life of the object, then restores the old one.
-template <typename T> class ScopedService {
-public:
+template <typename T> class ScopedService
+{
+  public:
     ScopedService(T *Services::*slot, T *replacement) : slot_(slot), old_(services().*slot)
     {
         services().*slot_ = replacement;
@@ -75,7 +84,7 @@ public:
     ScopedService(const ScopedService &) = delete;
     ScopedService &operator=(const ScopedService &) = delete;
 
-private:
+  private:
     T *Services::*slot_;
     T *old_;
 };

@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 Clipboard *&clipboardOverride()
 {
     static Clipboard *c = nullptr;
@@ -21,11 +23,15 @@ Clipboard &clipboard()
     return system;
 }
 
-void setClipboard(Clipboard *replacement) { clipboardOverride() = replacement; }
+void setClipboard(Clipboard *replacement)
+{
+    clipboardOverride() = replacement;
+}
 
 SystemClipboard::SystemClipboard()
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { valid_ = false; });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { valid_ = false; });
 }
 
 QImage SystemClipboard::image()

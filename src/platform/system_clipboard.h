@@ -6,18 +6,20 @@
 #include <QImage>
 #include <QObject>
 
-namespace platform {
+namespace platform
+{
 
 // Its picture is fetched again only after the clipboard has changed, so that
 // reading it often costs nothing.
-class SystemClipboard : public QObject, public Clipboard {
+class SystemClipboard : public QObject, public Clipboard
+{
     Q_OBJECT
-public:
+  public:
     SystemClipboard();
     QImage image() override;
     void setImage(const QImage &image) override;
 
-private:
+  private:
     QImage cached_;
     bool valid_ = false;
 };

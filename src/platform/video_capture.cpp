@@ -2,9 +2,11 @@
 
 #include "platform/media_module.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 VideoCaptureFactory &factory()
 {
     static VideoCaptureFactory f;
@@ -12,8 +14,9 @@ VideoCaptureFactory &factory()
 }
 
 // Stands in when the media module cannot be loaded: no device to offer.
-class MissingVideoCapture : public VideoCapture {
-public:
+class MissingVideoCapture : public VideoCapture
+{
+  public:
     QList<Device> devices() override { return {}; }
     bool connectDevice(int, QWidget *) override { return false; }
     void disconnectDevice() override {}
@@ -33,6 +36,9 @@ std::unique_ptr<VideoCapture> makeVideoCapture()
     return std::make_unique<MissingVideoCapture>();
 }
 
-void setVideoCaptureFactory(VideoCaptureFactory f) { factory() = std::move(f); }
+void setVideoCaptureFactory(VideoCaptureFactory f)
+{
+    factory() = std::move(f);
+}
 
 } // namespace platform

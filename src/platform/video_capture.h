@@ -11,10 +11,12 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform
+{
 
-class VideoCapture {
-public:
+class VideoCapture
+{
+  public:
     struct Device {
         QString name;
         QString version; // whatever tells devices of the same name apart

@@ -11,7 +11,8 @@
 
 CHIPFORGE_REGISTER_FORM(StartUp)
 
-namespace {
+namespace
+{
 constexpr int kRow1 = 60;
 constexpr int kRow2 = 900;
 constexpr int kButtonHeight = 780;
@@ -24,26 +25,43 @@ StartUp::StartUp()
     setFont(ui::vbFont(QStringLiteral("Arial"), 8.25));
     move(60 / 15, 345 / 15);
 
-    Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 60, kRow1, 1080, kButtonHeight);
+    Quit =
+        addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 60, kRow1, 1080, kButtonHeight);
     Quit->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
 
-    addEntry(QStringLiteral("Readme"), QStringLiteral("&View Readme.txt"), QStringLiteral("Readmetxt"), 1200, kRow1, 1200, kButtonHeight);
-    addEntry(QStringLiteral("Calc"), QStringLiteral("&Calculator and Units Converter"), QStringLiteral("Converter"), 2460, kRow1, 2040, kButtonHeight);
-    addEntry(QStringLiteral("springer"), QStringLiteral("&Springs"), QStringLiteral("Springs"), 4560, kRow1, 1080, kButtonHeight);
-    addEntry(QStringLiteral("Resisting"), QStringLiteral("&Resistors"), QStringLiteral("Resist"), 5700, kRow1, 1140, kButtonHeight);
-    addEntry(QStringLiteral("Cutt"), QStringLiteral("&Cutting Speeds and Feeds"), QStringLiteral("Cutting"), 6900, kRow1, 1500, kButtonHeight);
-    addEntry(QStringLiteral("Threads"), QStringLiteral("&Thread Data and Screwcutting Help"), QStringLiteral("Threading"), 8460, kRow1, 2040, kButtonHeight);
-    addEntry(QStringLiteral("Graphs"), QStringLiteral("&Draw Graphs"), QStringLiteral("Graphing"), 10560, kRow1, 885, kButtonHeight);
-    addEntry(QStringLiteral("Marking"), QStringLiteral("Marking-out on a PCD"), QStringLiteral("PCD"), 1200, kRow2, 1200, kButtonHeight);
-    addEntry(QStringLiteral("BeamCalc"), QStringLiteral("&Beam, Shaft and Disc Analyses"), QStringLiteral("Beams"), 2460, kRow2, 2040, kButtonHeight);
-    addEntry(QStringLiteral("Camera"), QStringLiteral("Workshop Camera"), QStringLiteral("WebCam"), 4560, kRow2, 1080, kButtonHeight);
-    addEntry(QStringLiteral("Capacit"), QStringLiteral("Ca&pacitors"), QStringLiteral("Capacitor"), 5700, kRow2, 1140, kButtonHeight);
-    addEntry(QStringLiteral("Lenss"), QStringLiteral("Some Optical Calculations"), QStringLiteral("Lens"), 6900, kRow2, 1500, kButtonHeight);
-    addEntry(QStringLiteral("Tachoa"), QStringLiteral("RPM Indicator"), QStringLiteral("Tacho"), 8460, kRow2, 1020, kButtonHeight);
-    addEntry(QStringLiteral("Command10"), QStringLiteral("Counter"), QStringLiteral("Counter"), 9540, kRow2, 960, kButtonHeight);
-    addEntry(QStringLiteral("Limits"), QStringLiteral("Limits and Fits"), QStringLiteral("Lims"), 10560, kRow2, 885, kButtonHeight);
-    addEntry(QStringLiteral("Command1"), QStringLiteral("Vacant"), QStringLiteral("Vacant"), 10560, 1740, 885, 375);
+    addEntry(QStringLiteral("Readme"), QStringLiteral("&View Readme.txt"),
+             QStringLiteral("Readmetxt"), 1200, kRow1, 1200, kButtonHeight);
+    addEntry(QStringLiteral("Calc"), QStringLiteral("&Calculator and Units Converter"),
+             QStringLiteral("Converter"), 2460, kRow1, 2040, kButtonHeight);
+    addEntry(QStringLiteral("springer"), QStringLiteral("&Springs"), QStringLiteral("Springs"),
+             4560, kRow1, 1080, kButtonHeight);
+    addEntry(QStringLiteral("Resisting"), QStringLiteral("&Resistors"), QStringLiteral("Resist"),
+             5700, kRow1, 1140, kButtonHeight);
+    addEntry(QStringLiteral("Cutt"), QStringLiteral("&Cutting Speeds and Feeds"),
+             QStringLiteral("Cutting"), 6900, kRow1, 1500, kButtonHeight);
+    addEntry(QStringLiteral("Threads"), QStringLiteral("&Thread Data and Screwcutting Help"),
+             QStringLiteral("Threading"), 8460, kRow1, 2040, kButtonHeight);
+    addEntry(QStringLiteral("Graphs"), QStringLiteral("&Draw Graphs"), QStringLiteral("Graphing"),
+             10560, kRow1, 885, kButtonHeight);
+    addEntry(QStringLiteral("Marking"), QStringLiteral("Marking-out on a PCD"),
+             QStringLiteral("PCD"), 1200, kRow2, 1200, kButtonHeight);
+    addEntry(QStringLiteral("BeamCalc"), QStringLiteral("&Beam, Shaft and Disc Analyses"),
+             QStringLiteral("Beams"), 2460, kRow2, 2040, kButtonHeight);
+    addEntry(QStringLiteral("Camera"), QStringLiteral("Workshop Camera"), QStringLiteral("WebCam"),
+             4560, kRow2, 1080, kButtonHeight);
+    addEntry(QStringLiteral("Capacit"), QStringLiteral("Ca&pacitors"), QStringLiteral("Capacitor"),
+             5700, kRow2, 1140, kButtonHeight);
+    addEntry(QStringLiteral("Lenss"), QStringLiteral("Some Optical Calculations"),
+             QStringLiteral("Lens"), 6900, kRow2, 1500, kButtonHeight);
+    addEntry(QStringLiteral("Tachoa"), QStringLiteral("RPM Indicator"), QStringLiteral("Tacho"),
+             8460, kRow2, 1020, kButtonHeight);
+    addEntry(QStringLiteral("Command10"), QStringLiteral("Counter"), QStringLiteral("Counter"),
+             9540, kRow2, 960, kButtonHeight);
+    addEntry(QStringLiteral("Limits"), QStringLiteral("Limits and Fits"), QStringLiteral("Lims"),
+             10560, kRow2, 885, kButtonHeight);
+    addEntry(QStringLiteral("Command1"), QStringLiteral("Vacant"), QStringLiteral("Vacant"), 10560,
+             1740, 885, 375);
     entries_.last().button->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Label4 = addLabel(QStringLiteral("Label4"),
@@ -76,8 +94,10 @@ StartUp::StartUp()
     };
     int y = 780;
     for (int i = 0; i < 8; ++i, y += 570) {
-        const QString labelName = i < 7 ? QStringLiteral("Label2(%1)").arg(i) : QStringLiteral("Label3");
-        QLabel *section = addLabel(labelName, QString::fromLatin1(books[i].section), 90, y + 120, 900, 255, Frame1);
+        const QString labelName =
+            i < 7 ? QStringLiteral("Label2(%1)").arg(i) : QStringLiteral("Label3");
+        QLabel *section = addLabel(labelName, QString::fromLatin1(books[i].section), 90, y + 120,
+                                   900, 255, Frame1);
         if (i < 7)
             Label2[i] = section;
         else
@@ -93,7 +113,7 @@ void StartUp::addEntry(const QString &name, const QString &caption, const QStrin
 {
     QPushButton *b = addButton(name, caption, x, y, w, h, parent);
     b->setFont(ui::vbFont(name == QLatin1String("Limits") ? QStringLiteral("Microsoft Sans Serif")
-                                                           : QStringLiteral("MS Sans Serif"),
+                                                          : QStringLiteral("MS Sans Serif"),
                           8.25, true));
     entries_.append({b, form});
     connect(b, &QPushButton::clicked, this, [this, form] { open(form); });
@@ -107,7 +127,8 @@ void StartUp::load()
     for (const Entry &e : entries_) {
         const bool built = ui::IsRegistered(e.form);
         e.button->setEnabled(built);
-        e.button->setToolTip(built ? QString() : QStringLiteral("This calculator is not available yet."));
+        e.button->setToolTip(built ? QString()
+                                   : QStringLiteral("This calculator is not available yet."));
     }
 }
 
@@ -123,4 +144,7 @@ void StartUp::open(const QString &form)
         ui::Show(objectName());
 }
 
-void StartUp::quit() { ui::QuitProgram(); }
+void StartUp::quit()
+{
+    ui::QuitProgram();
+}

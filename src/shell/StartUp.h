@@ -9,9 +9,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class StartUp : public ui::Form {
+class StartUp : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     StartUp();
     void load() override;
     void quit() override;
@@ -30,7 +31,7 @@ public:
     std::array<QLabel *, 7> Label2{};
     QLabel *Label3;
 
-private:
+  private:
     void addEntry(const QString &name, const QString &caption, const QString &form, int x, int y,
                   int w, int h, QWidget *parent = nullptr);
     void open(const QString &form);

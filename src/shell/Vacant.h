@@ -6,9 +6,10 @@
 class QLabel;
 class QPushButton;
 
-class Vacant : public ui::Form {
+class Vacant : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Vacant();
     QPushButton *quitButton;
     QLabel *Label1;

@@ -3,7 +3,8 @@
 #include "shell/checked.h"
 #include "ui/form.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 void DrawAngledText(ui::Form &target, double x, double y, int size, int angle,
                     const QString &fontName, const QString &text)

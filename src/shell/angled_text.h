@@ -3,11 +3,13 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 class Form;
 }
 
-namespace Module1 {
+namespace Module1
+{
 
 // Draws text on the form's drawing surface in its current fore colour,
 // starting at (x, y) in 1/1440 inch and running along angle degrees

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Module1 {
+namespace Module1
+{
 
 double roundAs(double x, Rounding how)
 {
@@ -20,7 +21,8 @@ double roundAs(double x, Rounding how)
     return x;
 }
 
-namespace {
+namespace
+{
 template <typename Int> std::optional<Int> convert(double x, Rounding how)
 {
     const double r = roundAs(x, how);
@@ -35,8 +37,17 @@ template <typename Int> std::optional<Int> convert(double x, Rounding how)
 }
 } // namespace
 
-std::optional<std::int16_t> toInt16(double x, Rounding how) { return convert<std::int16_t>(x, how); }
-std::optional<std::int32_t> toInt32(double x, Rounding how) { return convert<std::int32_t>(x, how); }
-std::optional<std::int64_t> toInt64(double x, Rounding how) { return convert<std::int64_t>(x, how); }
+std::optional<std::int16_t> toInt16(double x, Rounding how)
+{
+    return convert<std::int16_t>(x, how);
+}
+std::optional<std::int32_t> toInt32(double x, Rounding how)
+{
+    return convert<std::int32_t>(x, how);
+}
+std::optional<std::int64_t> toInt64(double x, Rounding how)
+{
+    return convert<std::int64_t>(x, how);
+}
 
 } // namespace Module1

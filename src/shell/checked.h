@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace Module1 {
+namespace Module1
+{
 
 enum class Rounding {
     WholePart, // truncate toward zero
@@ -17,7 +18,10 @@ enum class Rounding {
 
 // The rounded value as a double (non-finite input comes back unchanged).
 double roundAs(double x, Rounding how);
-inline double RoundHalfEven(double x) { return roundAs(x, Rounding::HalfEven); }
+inline double RoundHalfEven(double x)
+{
+    return roundAs(x, Rounding::HalfEven);
+}
 
 std::optional<std::int16_t> toInt16(double x, Rounding how = Rounding::WholePart);
 std::optional<std::int32_t> toInt32(double x, Rounding how = Rounding::WholePart);

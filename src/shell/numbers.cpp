@@ -10,7 +10,8 @@
 #include <system_error>
 #include <utility>
 
-namespace Module1 {
+namespace Module1
+{
 
 QString NonFiniteText(double x)
 {
@@ -23,14 +24,15 @@ QString NonFiniteText(double x)
 // Reading
 // ---------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Walks a text with every space, tab and line feed taken out.
 class BlankFreeCursor
 {
-public:
+  public:
     explicit BlankFreeCursor(const QString &text)
         : p_(text.constData()), end_(text.constData() + text.size())
     {
@@ -44,13 +46,16 @@ public:
     }
     void advance() { ++p_; } // only after a peek that found a character
 
-private:
+  private:
     static bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
     const QChar *p_;
     const QChar *end_;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int digitValue(char16_t c, int radix)
 {
@@ -87,7 +92,8 @@ double readRadixInteger(BlankFreeCursor &cursor, int radix, int shortDigits)
         return 0;
     if (count <= shortDigits && value <= 0xFFFFu)
         return value >= 0x8000u ? static_cast<double>(value) - 65536.0 : static_cast<double>(value);
-    return value >= 0x80000000u ? static_cast<double>(value) - 4294967296.0 : static_cast<double>(value);
+    return value >= 0x80000000u ? static_cast<double>(value) - 4294967296.0
+                                : static_cast<double>(value);
 }
 
 // More significant digits than a double can need for correct rounding; the
@@ -107,7 +113,7 @@ double readDecimal(BlankFreeCursor &cursor)
 
     // The value is 0.<significant> x 10^scale.
     std::string significant;
-    bool sticky = false;  // a non-zero digit beyond kMaxSignificantDigits
+    bool sticky = false; // a non-zero digit beyond kMaxSignificantDigits
     std::int64_t scale = 0;
     bool anyDigit = false;
     auto take = [&](char16_t digit) {
@@ -210,7 +216,8 @@ double Val(const QString &text)
 // Writing
 // ---------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // A finite, non-zero magnitude written with 15 significant digits:
 // d[0].d[1]...d[14] x 10^exponent.
@@ -223,8 +230,8 @@ Digits15 digits15(double magnitude)
 {
     // "d.dddddddddddddde+XXX"; to_chars ignores the locale.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     Digits15 out{};
     out.d[0] = buffer[0];
     for (int i = 1; i < 15; ++i)
@@ -355,7 +362,8 @@ QString formatWithMask(double x, const Mask &m)
     // Zeros in "#" places are dropped from the right, up to a "0" place or a
     // non-zero digit.
     std::size_t kept = fraction.size();
-    while (kept > 0 && m.fraction[static_cast<qsizetype>(kept) - 1] == u'#' && fraction[kept - 1] == '0')
+    while (kept > 0 && m.fraction[static_cast<qsizetype>(kept) - 1] == u'#' &&
+           fraction[kept - 1] == '0')
         --kept;
     fraction.resize(kept);
 
@@ -363,7 +371,8 @@ QString formatWithMask(double x, const Mask &m)
     if (negative)
         out += u'-';
     out += m.prefix;
-    out += m.grouping ? groupThousands(integer) : QString::fromLatin1(integer.data(), static_cast<qsizetype>(integer.size()));
+    out += m.grouping ? groupThousands(integer)
+                      : QString::fromLatin1(integer.data(), static_cast<qsizetype>(integer.size()));
     if (m.point)
         out += u'.';
     out += QString::fromLatin1(fraction.data(), static_cast<qsizetype>(fraction.size()));
@@ -474,7 +483,8 @@ QString Str(double x)
 // Rounding helpers
 // ---------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // The mantissa text and the exponent of the scientific form of a magnitude.
 struct ScientificParts {
@@ -526,7 +536,8 @@ QString SigFig2(double &x)
 // Arc cosine and arc sine
 // ---------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 constexpr double kRoundingSlack = 1e-12;
 
@@ -566,16 +577,31 @@ double ArcSin(double x)
 // Fixed formatters
 // ---------------------------------------------------------------------------
 
-QString FormatTenths(double x) { return Format(x, QStringLiteral("##0.0")); }
-QString FormatInchUpTo3(double x) { return Format(x, QStringLiteral("##0.###")) + QStringLiteral(" inch"); }
-QString FormatInch4(double x) { return Format(x, QStringLiteral("##0.0000")) + QStringLiteral(" inch"); }
-QString FormatMm3(double x) { return Format(x, QStringLiteral("##0.000")) + QStringLiteral(" mm"); }
-QString FormatMmUpTo2(double x) { return Format(x, QStringLiteral("##0.##")) + QStringLiteral(" mm"); }
+QString FormatTenths(double x)
+{
+    return Format(x, QStringLiteral("##0.0"));
+}
+QString FormatInchUpTo3(double x)
+{
+    return Format(x, QStringLiteral("##0.###")) + QStringLiteral(" inch");
+}
+QString FormatInch4(double x)
+{
+    return Format(x, QStringLiteral("##0.0000")) + QStringLiteral(" inch");
+}
+QString FormatMm3(double x)
+{
+    return Format(x, QStringLiteral("##0.000")) + QStringLiteral(" mm");
+}
+QString FormatMmUpTo2(double x)
+{
+    return Format(x, QStringLiteral("##0.##")) + QStringLiteral(" mm");
+}
 
 QString FormatMmWithInch(double x)
 {
-    return Format(x, QStringLiteral("##0.0## mm")) + Format(x / 25.4, QStringLiteral("  ##0.0### inch"))
-        + QStringLiteral("\r\n");
+    return Format(x, QStringLiteral("##0.0## mm")) +
+           Format(x / 25.4, QStringLiteral("  ##0.0### inch")) + QStringLiteral("\r\n");
 }
 
 } // namespace Module1

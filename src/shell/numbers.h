@@ -13,7 +13,8 @@
 #include <QString>
 #include <functional>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The text for a value that is not finite ("Infinity", "-Infinity", "Undefined").
 QString NonFiniteText(double x);

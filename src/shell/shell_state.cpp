@@ -1,6 +1,7 @@
 #include "shell/shell_state.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 ShellState &Shell()
 {
@@ -8,7 +9,10 @@ ShellState &Shell()
     return state;
 }
 
-void ResetShell() { Shell() = ShellState{}; }
+void ResetShell()
+{
+    Shell() = ShellState{};
+}
 
 void SetSignCharacters()
 {

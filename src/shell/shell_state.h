@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace Module1 {
+namespace Module1
+{
 
 struct ShellState {
     QString MicroSign;    // U+00B5

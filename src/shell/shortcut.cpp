@@ -3,7 +3,8 @@
 #include "platform/services.h"
 #include "ui/dialogs.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 QString SpecialFolderPath(int folderId)
 {
@@ -39,7 +40,9 @@ void CopyShortcutToDesktop(QWidget *parent)
     QString templates = SpecialFolderPath(TemplatesFolder);
     templates.chop(qMin<qsizetype>(9, templates.size()));
     if (desktop.isEmpty() || startMenu.isEmpty() || templates.isEmpty()) {
-        ui::MsgBox(parent, QStringLiteral("Error retrieving folder paths.\nUnable to copy shortcut to desktop."));
+        ui::MsgBox(
+            parent,
+            QStringLiteral("Error retrieving folder paths.\nUnable to copy shortcut to desktop."));
         return;
     }
     const QString entry = QString::fromLatin1(kDesktopEntry);

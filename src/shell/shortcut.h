@@ -5,7 +5,8 @@
 
 class QWidget;
 
-namespace Module1 {
+namespace Module1
+{
 
 enum SpecialFolder { DesktopFolder = 16, StartMenuFolder = 11, TemplatesFolder = 21 };
 

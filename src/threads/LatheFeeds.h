@@ -18,9 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class LatheFeeds : public ui::Form, public LatheDetailsPanel {
+class LatheFeeds : public ui::Form, public LatheDetailsPanel
+{
     Q_OBJECT
-public:
+  public:
     LatheFeeds();
     ~LatheFeeds() override;
     void load() override;
@@ -35,7 +36,7 @@ public:
     std::int32_t CentreY = 0;
 
     QPushButton *Quit;
-    QPushButton *Command1; // print
+    QPushButton *Command1;   // print
     QLabel *Label3, *Label9; // tool radius and its unit
     QLineEdit *Text1;
     QLabel *Label4, *Label10; // finish and its unit
@@ -45,9 +46,9 @@ public:
     QRadioButton *Option4; // inch
     QLabel *Label5, *Label6, *Label7, *Label8, *Label13, *Label15, *Label14;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void setUnits(bool metric);
 };

@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
+#include "ui/colours.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <cmath>
 #include <numbers>
-#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Screwcutting)
 
@@ -23,14 +23,18 @@ using ui::Blue;
 using ui::Red;
 using ui::White;
 
-namespace {
+namespace
+{
 
 const QColor Green(0, 160, 0);
 
 constexpr double Pi = std::numbers::pi;
 
 // The boxes show CR LF as one line break.
-QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString Lines(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 
 } // namespace
 
@@ -38,8 +42,10 @@ Screwcutting::Screwcutting()
     : ui::Form(QStringLiteral("Screwcutting"), 11400, 8130, QStringLiteral("Screwcutting Help "))
 {
     Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 240, 120, 1000, 495);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Print Form"), 1440, 120, 1200, 495);
-    Command5 = addButton(QStringLiteral("Command5"), QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"),
+    Command1 =
+        addButton(QStringLiteral("Command1"), QStringLiteral("&Print Form"), 1440, 120, 1200, 495);
+    Command5 = addButton(QStringLiteral("Command5"),
+                         QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"),
                          240, 900, 2535, 615);
 
     const auto box = [this](const QString &name, int x, int y, int w, int h = 285) {
@@ -60,19 +66,24 @@ Screwcutting::Screwcutting()
     Text2 = box(QStringLiteral("Text2"), 2880, 720, 1200);
     Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TPI"), 4200, 225, 600, 240);
     Text3 = box(QStringLiteral("Text3"), 4200, 480, 600);
-    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 105, 1560, 240);
+    Label5 =
+        addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 105, 1560, 240);
     Text4 = box(QStringLiteral("Text4"), 4860, 360, 1560, 255);
-    Label10 = addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 615, 1620, 225);
+    Label10 =
+        addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 615, 1620, 225);
     Text12 = box(QStringLiteral("Text12"), 4800, 840, 1620);
-    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("V tool angle in degrees"), 6540, 165, 1560, 480);
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("V tool angle in degrees"), 6540,
+                      165, 1560, 480);
     Label6->setWordWrap(true);
     Text5 = box(QStringLiteral("Text5"), 6540, 660, 1200);
-    Label7 = addLabel(QStringLiteral("Label7"), QStringLiteral("Lathe Topslide setover angle in degrees"), 8280, 165,
-                      2700, 480);
+    Label7 =
+        addLabel(QStringLiteral("Label7"),
+                 QStringLiteral("Lathe Topslide setover angle in degrees"), 8280, 165, 2700, 480);
     Label7->setWordWrap(true);
     Text6 = box(QStringLiteral("Text6"), 8280, 660, 1200);
 
-    const auto tipLabel = [this](const QString &name, const QString &caption, int x, int y, const QColor &back) {
+    const auto tipLabel = [this](const QString &name, const QString &caption, int x, int y,
+                                 const QColor &back) {
         QLabel *l = addLabel(name, caption, x, y, 1140, 660);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
@@ -83,9 +94,11 @@ Screwcutting::Screwcutting()
         l->setPalette(pal);
         return l;
     };
-    Label8 = tipLabel(QStringLiteral("Label8"), QStringLiteral("External Thread V tool tip"), 10200, 1110, Blue);
+    Label8 = tipLabel(QStringLiteral("Label8"), QStringLiteral("External Thread V tool tip"), 10200,
+                      1110, Blue);
     Text7 = area(QStringLiteral("Text7"), 10200, 1800, 1140, 705);
-    Label9 = tipLabel(QStringLiteral("Label9"), QStringLiteral("Internal Thread V tool tip"), 10200, 3870, Red);
+    Label9 = tipLabel(QStringLiteral("Label9"), QStringLiteral("Internal Thread V tool tip"), 10200,
+                      3870, Red);
     Text8 = area(QStringLiteral("Text8"), 10200, 4560, 1140, 705);
     // A little narrower than its place allows, so that the drawing and the
     // topslide text starting at the form's centre are not covered.
@@ -121,12 +134,16 @@ void Screwcutting::quit()
     ui::Show(QStringLiteral("Threading"));
 }
 
-void Screwcutting::unloading() { stopSearch(false); }
+void Screwcutting::unloading()
+{
+    stopSearch(false);
+}
 
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f = Module1::FillScrewcuttingFigures(Module1::CurrentThread());
+    const Module1::ScrewcuttingFigures f =
+        Module1::FillScrewcuttingFigures(Module1::CurrentThread());
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -159,7 +176,8 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     const int series = ct.CurrentSeries;
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
-    const double cx = Module1::RoundHalfEven(formWidth() / 2.0), cy = Module1::RoundHalfEven(formHeight() / 2.0);
+    const double cx = Module1::RoundHalfEven(formWidth() / 2.0),
+                 cy = Module1::RoundHalfEven(formHeight() / 2.0);
     ui::Canvas &c = canvas();
 
     // The topslide travel.

@@ -17,9 +17,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class Screwcutting : public ui::Form, public LatheDetailsPanel {
+class Screwcutting : public ui::Form, public LatheDetailsPanel
+{
     Q_OBJECT
-public:
+  public:
     Screwcutting();
     ~Screwcutting() override;
     void load() override;
@@ -39,7 +40,7 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text12, *Text5, *Text6;
     QPlainTextEdit *Text7, *Text8, *Text13;
 
-private:
+  private:
     void DrawScrewcutting(const Module1::ScrewcuttingFigures &figures);
     void PrintAt(double x, double y, const QString &text);
 };

@@ -3,15 +3,16 @@
 #include "shell/checked.h"
 #include "threads/Screwcutting.h"
 #include "threads/current_thread.h"
-#include "threads/thread_profile_drawing.h"
 #include "threads/drill_sizes.h"
 #include "threads/thread_dimensions.h"
+#include "threads/thread_profile_drawing.h"
 #include "threads/thread_table.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
+#include "ui/colours.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,35 +22,37 @@
 #include <QRadioButton>
 #include <cmath>
 #include <numbers>
-#include "ui/colours.h"
 
 CHIPFORGE_REGISTER_FORM(Threading)
 
 using ui::Black;
 using ui::Blue;
-using ui::Red;
 using ui::Green;
+using ui::Red;
 using ui::White;
 
-namespace {
-
+namespace
+{
 
 constexpr double Pi = std::numbers::pi;
-
 
 } // namespace
 
 Threading::Threading()
-    : ui::Form(QStringLiteral("Threading"), 11475, 8100, QStringLiteral("Thread Calculations and Screwcutting "))
+    : ui::Form(QStringLiteral("Threading"), 11475, 8100,
+               QStringLiteral("Thread Calculations and Screwcutting "))
 {
     Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 120, 60, 1000, 495);
-    Command2 = addButton(QStringLiteral("Command2"), QStringLiteral("&Print Form"), 1200, 60, 1100, 495);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Screwcutting Help"), 2400, 60, 1400, 495);
+    Command2 =
+        addButton(QStringLiteral("Command2"), QStringLiteral("&Print Form"), 1200, 60, 1100, 495);
+    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Screwcutting Help"), 2400, 60,
+                         1400, 495);
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { OpenScrewcutting(); });
 
-    Label12 = addLabel(QStringLiteral("Label12"), QStringLiteral("Press F1 for Background Information"), 10320, 60, 1095, 645);
+    Label12 = addLabel(QStringLiteral("Label12"),
+                       QStringLiteral("Press F1 for Background Information"), 10320, 60, 1095, 645);
     Label12->setWordWrap(true);
 
     // The value boxes stand on the drawing: borderless, centred, read-only.
@@ -62,7 +65,8 @@ Threading::Threading()
         boxes_[n] = t;
         return t;
     };
-    const auto label = [this](const QString &name, const QString &caption, int x, int y, int w, int h) {
+    const auto label = [this](const QString &name, const QString &caption, int x, int y, int w,
+                              int h) {
         QLabel *l = addLabel(name, caption, x, y, w, h);
         l->setWordWrap(h > 300);
         return l;
@@ -72,21 +76,25 @@ Threading::Threading()
     Label7 = label(QStringLiteral("Label7"), QStringLiteral("Angle"), 6540, 240, 720, 240);
     Label8 = label(QStringLiteral("Label8"), QStringLiteral("degrees"), 6540, 480, 720, 240);
 
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Major Diameter"), 1440, 2040, 1560, 240);
+    Label3 =
+        label(QStringLiteral("Label3"), QStringLiteral("Major Diameter"), 1440, 2040, 1560, 240);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text3 = box(3, 1920, 2280, 1080);
     Text4 = box(4, 1920, 2520, 1080);
 
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Triangular depth"), 3000, 2400, 780, 465);
+    Label1 =
+        label(QStringLiteral("Label1"), QStringLiteral("Triangular depth"), 3000, 2400, 780, 465);
     Text2 = box(2, 3000, 2880, 960);
     Text1 = box(1, 3000, 3120, 960);
 
-    Label14 = label(QStringLiteral("Label14"), QStringLiteral("Effective Diameter"), 1440, 3240, 1560, 240);
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("Effective Diameter"), 1440, 3240,
+                    1560, 240);
     Label14->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text17 = box(17, 1920, 3480, 1080);
     Text18 = box(18, 1920, 3720, 1080);
 
-    Label9 = label(QStringLiteral("Label9"), QStringLiteral("Clearance  Drill"), 1440, 4080, 1560, 240);
+    Label9 =
+        label(QStringLiteral("Label9"), QStringLiteral("Clearance  Drill"), 1440, 4080, 1560, 240);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text13 = box(13, 1920, 4320, 1080);
     Text14 = box(14, 1920, 4560, 1080);
@@ -97,11 +105,14 @@ Threading::Threading()
     Text7 = box(7, 5400, 5280, 720);
     Label5 = label(QStringLiteral("Label5"), QStringLiteral("TPI"), 6180, 5280, 420, 240);
 
-    Label10 = label(QStringLiteral("Label10"), QStringLiteral("Tapping Drill"), 2040, 5520, 1200, 240);
+    Label10 =
+        label(QStringLiteral("Label10"), QStringLiteral("Tapping Drill"), 2040, 5520, 1200, 240);
     Text15 = box(15, 2040, 5760, 1920);
     Text16 = box(16, 2040, 6000, 1920);
 
-    Label11 = label(QStringLiteral("Label11"), QStringLiteral("OR,    Select the Tappng Drill here ->"), 4020, 5880, 1200, 720);
+    Label11 =
+        label(QStringLiteral("Label11"), QStringLiteral("OR,    Select the Tappng Drill here ->"),
+              4020, 5880, 1200, 720);
     List13 = addList(QStringLiteral("List13"), 5280, 5520, 2250, 825, true);
     List13->setFont(ui::fixedFont(8));
     List13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,10 +120,11 @@ Threading::Threading()
     Text11 = box(11, 6960, 6360, 2700);
     Text9 = box(9, 8760, 6840, 1200);
     Text8 = box(8, 8760, 7200, 1200);
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral(" Across Flats"), 10020, 7020, 1380, 240);
+    Label6 =
+        label(QStringLiteral("Label6"), QStringLiteral(" Across Flats"), 10020, 7020, 1380, 240);
 
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Click on Size"), 240, 6720, 1500, 240);
-    QListWidget **lists[12] = {&List1, &List2, &List3, &List4, &List5, &List6,
+    QListWidget **lists[12] = {&List1, &List2, &List3, &List4,  &List5,  &List6,
                                &List7, &List8, &List9, &List10, &List11, &List12};
     for (int s = 1; s <= 12; ++s) {
         QListWidget *l = addList(QStringLiteral("List%1").arg(s), 240, 6960, 1680, 1020);
@@ -123,7 +135,8 @@ Threading::Threading()
     }
     ui::onClick(List13, [this](int) { UpdateThread(); });
 
-    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Thread Name"), 2040, 6840, 6600, 1200);
+    Frame1 =
+        addFrame(QStringLiteral("Frame1"), QStringLiteral("Thread Name"), 2040, 6840, 6600, 1200);
     QRadioButton **options[12] = {&Option1, &Option2, &Option3, &Option4,  &Option5,  &Option6,
                                   &Option7, &Option8, &Option9, &Option10, &Option11, &Option12};
     for (int s = 1; s <= 12; ++s) {
@@ -212,7 +225,10 @@ void Threading::ShowSeriesDimensions()
     }
 }
 
-void Threading::ShowEngagement() { Text11->setText(Module1::EngagementText(Module1::CurrentThread().Engagement)); }
+void Threading::ShowEngagement()
+{
+    Text11->setText(Module1::EngagementText(Module1::CurrentThread().Engagement));
+}
 
 void Threading::PrintAtThreading(double x, double y, const QString &text)
 {
@@ -270,12 +286,12 @@ void Threading::DrawArtwork()
         c.line(x2, y, x2 - 90, y + 45, Blue);
         c.line(x2, y, boxX, y, Blue);
     };
-    across(540, 1380, 2400, 1920);  // major diameter
-    across(585, 1335, 3600, 1920);  // effective diameter
-    across(450, 1470, 4440, 1920);  // clearance drill
+    across(540, 1380, 2400, 1920); // major diameter
+    across(585, 1335, 3600, 1920); // effective diameter
+    across(450, 1470, 4440, 1920); // clearance drill
     c.line(450, 4320, 450, 4560, Blue);
     c.line(1470, 4320, 1470, 4560, Blue);
-    across(630, 1290, 5880, 2040);  // tapping drill
+    across(630, 1290, 5880, 2040); // tapping drill
 
     // The triangle's height beside the drawing of the thread.
     c.line(3900, 1048, 3900, 4601, Blue);
@@ -361,6 +377,7 @@ void Threading::DrawThreadForm(double cx, double cy)
     c.setDrawWidth(3);
     const Module1::ThreadProfile profile{series, H, p, r, c1, c2, alpha};
     for (const bool bolt : {false, true})
-        Module1::DrawThreadProfile(c, profile, bolt, X0, Y0 + (bolt ? E / 90 : 0), S, false, bolt ? Blue : Red);
+        Module1::DrawThreadProfile(c, profile, bolt, X0, Y0 + (bolt ? E / 90 : 0), S, false,
+                                   bolt ? Blue : Red);
     c.setDrawWidth(1);
 }

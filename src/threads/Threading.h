@@ -20,15 +20,17 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class Threading : public ui::Form {
+class Threading : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     Threading();
     void load() override;
 
     // The default size of each series (list index): " 0BA", "M6 X 0.5",
     // "M6", " 1/4 X 32", and the quarter-inch size of every inch series.
-    static constexpr std::array<int, 12> DefaultSizeIndex = {0, 5, 14, 4, 2, 6, 10, 9, 12, 22, 0, 12};
+    static constexpr std::array<int, 12> DefaultSizeIndex = {0,  5, 14, 4,  2, 6,
+                                                             10, 9, 12, 22, 0, 12};
 
     // Shows the current thread: value boxes, engagement, drawing.
     void UpdateThread();
@@ -55,7 +57,7 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8,
         *Option9, *Option10, *Option11, *Option12;
 
-private:
+  private:
     void OptionClick(int series);
     void OpenScrewcutting();
     void DrawArtwork();

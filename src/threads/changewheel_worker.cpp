@@ -3,9 +3,11 @@
 #include <QMetaObject>
 #include <QPointer>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 ChangewheelSearch &Search()
 {
     static ChangewheelSearch search;
@@ -13,11 +15,17 @@ ChangewheelSearch &Search()
 }
 } // namespace
 
-void SetChangewheelSearch(ChangewheelSearch search) { Search() = std::move(search); }
+void SetChangewheelSearch(ChangewheelSearch search)
+{
+    Search() = std::move(search);
+}
 
 ChangewheelWorker::ChangewheelWorker(QObject *parent) : QObject(parent) {}
 
-ChangewheelWorker::~ChangewheelWorker() { stop(); }
+ChangewheelWorker::~ChangewheelWorker()
+{
+    stop();
+}
 
 void ChangewheelWorker::start(const ChangewheelQuery &query,
                               std::function<void(const ChangewheelResult &)> done)
@@ -27,21 +35,24 @@ void ChangewheelWorker::start(const ChangewheelQuery &query,
     const quint64 generation = ++generation_;
     ChangewheelSearch search = Search();
     if (!search)
-        search = [](const ChangewheelQuery &q, const std::atomic<bool> &flag) { return FindChangewheels(q, flag); };
-    thread_ = std::thread([this, query, search = std::move(search), done = std::move(done), generation] {
-        // result_ is read on the GUI thread only after this thread is joined.
-        result_ = search(query, stop_);
-        QMetaObject::invokeMethod(
-            this,
-            [this, done, generation] {
-                // A search stopped (or replaced) meanwhile has had its answer taken.
-                if (generation != generation_ || !thread_.joinable())
-                    return;
-                thread_.join();
-                done(result_);
-            },
-            Qt::QueuedConnection);
-    });
+        search = [](const ChangewheelQuery &q, const std::atomic<bool> &flag) {
+            return FindChangewheels(q, flag);
+        };
+    thread_ =
+        std::thread([this, query, search = std::move(search), done = std::move(done), generation] {
+            // result_ is read on the GUI thread only after this thread is joined.
+            result_ = search(query, stop_);
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, generation] {
+                    // A search stopped (or replaced) meanwhile has had its answer taken.
+                    if (generation != generation_ || !thread_.joinable())
+                        return;
+                    thread_.join();
+                    done(result_);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 std::optional<ChangewheelResult> ChangewheelWorker::stop()

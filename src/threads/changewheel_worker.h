@@ -13,17 +13,20 @@
 #include <optional>
 #include <thread>
 
-namespace Module1 {
+namespace Module1
+{
 
-using ChangewheelSearch = std::function<ChangewheelResult(const ChangewheelQuery &, const std::atomic<bool> &)>;
+using ChangewheelSearch =
+    std::function<ChangewheelResult(const ChangewheelQuery &, const std::atomic<bool> &)>;
 
 // The search the workers run: FindChangewheels, unless a test has put a
 // search of its own in place (an empty function brings it back).
 void SetChangewheelSearch(ChangewheelSearch search);
 
-class ChangewheelWorker : public QObject {
+class ChangewheelWorker : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit ChangewheelWorker(QObject *parent = nullptr);
     ~ChangewheelWorker() override; // stops a search still running
 
@@ -36,7 +39,7 @@ public:
     // search is running.
     std::optional<ChangewheelResult> stop();
 
-private:
+  private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     ChangewheelResult result_;

@@ -39,7 +39,8 @@
 //   that the search still answers exactly, with the bounds alone, but may
 //   take seconds on a large set.
 
-namespace Module1 {
+namespace Module1
+{
 
 std::vector<std::int16_t> BuildGearSet(const std::array<double, 53> &quantities)
 {
@@ -65,7 +66,8 @@ std::int16_t ReadFixedDriverTeeth(double figure)
     return toInt16(std::abs(figure), Rounding::WholePart).value_or(0);
 }
 
-namespace {
+namespace
+{
 
 // Entries (ratio, key) sorted by ratio, all ratios positive; answers the
 // largest key among the entries whose ratio lies in a closed range. The
@@ -74,7 +76,7 @@ namespace {
 // range is found in a few steps and building takes linear time.
 class RatioIndex
 {
-public:
+  public:
     void build(const std::vector<std::pair<double, int>> &entries)
     {
         built_ = true;
@@ -156,10 +158,13 @@ public:
         return std::max({best, row[bi + 1], row[bj - (std::size_t{1} << level)]});
     }
 
-private:
+  private:
     static std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
     // For ratios between the smallest and the largest entry.
-    std::size_t bucketOf(double x) const { return static_cast<std::size_t>((bitsOf(x) - base_) >> shift_); }
+    std::size_t bucketOf(double x) const
+    {
+        return static_cast<std::size_t>((bitsOf(x) - base_) >> shift_);
+    }
 
     static constexpr std::size_t Block = 32;
     std::uint64_t base_ = 0;
@@ -178,7 +183,7 @@ constexpr std::size_t TripleIndexLimit = 64; // distinct sizes for the triple in
 
 class Search
 {
-public:
+  public:
     Search(const ChangewheelQuery &query, const std::atomic<bool> *stop)
         : L_(query.LeadscrewPitchInch), T_(query.TargetInch), P_(query.TolerancePercent),
           fixedD_(query.DriverFixed ? query.FixedDriverTeeth : 0), stop_(stop)
@@ -196,7 +201,8 @@ public:
         driving_.resize(set.size());
         ordered_ = std::is_sorted(set.begin(), set.end());
         for (int p = 0; p < n_; ++p) {
-            const auto r = std::lower_bound(values_.begin(), values_.end(), teeth_[p]) - values_.begin();
+            const auto r =
+                std::lower_bound(values_.begin(), values_.end(), teeth_[p]) - values_.begin();
             rank_[p] = static_cast<int>(r);
             ++count_[static_cast<std::size_t>(r)];
             driving_[p] = teeth_[p] != LeadscrewOnlyTeeth;
@@ -241,7 +247,7 @@ public:
         return result;
     }
 
-private:
+  private:
     bool passes(double R) const { return std::abs(R - T_) * 100 / T_ < P_; }
 
     double R4(double D, double G2, double G3, double G4) const { return L_ * G3 * D / G4 / G2; }
@@ -294,19 +300,18 @@ private:
     void openLevel(int level) { ++stamp_[static_cast<std::size_t>(level)]; }
     bool isDead(int level, int p) const
     {
-        return dead_[static_cast<std::size_t>(level)][static_cast<std::size_t>(rank_[p])]
-               == stamp_[static_cast<std::size_t>(level)];
+        return dead_[static_cast<std::size_t>(level)][static_cast<std::size_t>(rank_[p])] ==
+               stamp_[static_cast<std::size_t>(level)];
     }
     void markDead(int level, int p)
     {
-        dead_[static_cast<std::size_t>(level)][static_cast<std::size_t>(rank_[p])]
-            = stamp_[static_cast<std::size_t>(level)];
+        dead_[static_cast<std::size_t>(level)][static_cast<std::size_t>(rank_[p])] =
+            stamp_[static_cast<std::size_t>(level)];
     }
 
     // The run of size ranks whose leadscrew wheel g gives a passing R, for
     // R(g) non-increasing in g. Empty when first > last.
-    template<class Ratio>
-    std::pair<int, int> leadscrewRun(const Ratio &ratio) const
+    template <class Ratio> std::pair<int, int> leadscrewRun(const Ratio &ratio) const
     {
         const int k = static_cast<int>(values_.size());
         int lo = 0, hi = k; // first rank with R <= Rhi
@@ -434,7 +439,8 @@ private:
                     const int uses = 1 + (c == a) + (c == b);
                     if (uses > count_[c])
                         continue;
-                    const double ratio = double(values_[b]) / (double(values_[a]) * double(values_[c]));
+                    const double ratio =
+                        double(values_[b]) / (double(values_[a]) * double(values_[c]));
                     if (ratio >= needLo && ratio <= needHi)
                         entries.emplace_back(ratio, values_[a] - values_[b]);
                 }
@@ -452,7 +458,8 @@ private:
             if (stopRequested())
                 return;
             const double D = fixedD_ ? fixedD_ : g_[i1];
-            if (outside(R4(D, minDrive_, maxDrive_, minAny_), R4(D, maxDrive_, minDrive_, maxAny_))) {
+            if (outside(R4(D, minDrive_, maxDrive_, minAny_),
+                        R4(D, maxDrive_, minDrive_, maxAny_))) {
                 markDead(0, i1);
                 continue;
             }
@@ -464,8 +471,9 @@ private:
                 if (stopRequested())
                     return;
                 const double G2 = g_[i2];
-                if (outside(R4(D, G2, maxDrive_, minAny_), R4(D, G2, minDrive_, maxAny_))
-                    || (pair34() && pair34()->maxKey(wideLo_ * G2 / (L_ * D), wideHi_ * G2 / (L_ * D)) == INT_MIN)) {
+                if (outside(R4(D, G2, maxDrive_, minAny_), R4(D, G2, minDrive_, maxAny_)) ||
+                    (pair34() && pair34()->maxKey(wideLo_ * G2 / (L_ * D),
+                                                  wideHi_ * G2 / (L_ * D)) == INT_MIN)) {
                     markDead(1, i2);
                     continue;
                 }
@@ -475,8 +483,8 @@ private:
                     if (i3 == i1 || i3 == i2 || !driving_[i3] || isDead(2, i3))
                         continue;
                     const double G3 = g_[i3];
-                    const auto [first, last]
-                        = leadscrewRun([&](double G4) { return R4(D, G2, G3, G4); });
+                    const auto [first, last] =
+                        leadscrewRun([&](double G4) { return R4(D, G2, G3, G4); });
                     bool found = false;
                     if (first <= last) {
                         const auto [begin, end] = positionsOf(first, last);
@@ -526,9 +534,9 @@ private:
                     return;
                 const double G2 = g_[i2];
                 // The clash rule needs G3 + G4 >= G2 + G5 + 4.
-                if (2 * maxDrive_ < G2 + minDrive_ + 4
-                    || outside(R6(D, G2, maxDrive_, minDrive_, maxDrive_, minAny_),
-                               R6(D, G2, minDrive_, maxDrive_, minDrive_, maxAny_))) {
+                if (2 * maxDrive_ < G2 + minDrive_ + 4 ||
+                    outside(R6(D, G2, maxDrive_, minDrive_, maxDrive_, minAny_),
+                            R6(D, G2, minDrive_, maxDrive_, minDrive_, maxAny_))) {
                     markDead(1, i2);
                     continue;
                 }
@@ -540,12 +548,12 @@ private:
                     if (stopRequested())
                         return;
                     const double G3 = g_[i3];
-                    if (G3 + maxDrive_ < G2 + minDrive_ + 4
-                        || outside(R6(D, G2, G3, minDrive_, maxDrive_, minAny_),
-                                   R6(D, G2, G3, maxDrive_, minDrive_, maxAny_))
-                        || (triple456()
-                            && triple456()->maxKey(wideLo_ * G2 / (L_ * D * G3), wideHi_ * G2 / (L_ * D * G3))
-                                   < teeth_[i2] + 4 - teeth_[i3])) {
+                    if (G3 + maxDrive_ < G2 + minDrive_ + 4 ||
+                        outside(R6(D, G2, G3, minDrive_, maxDrive_, minAny_),
+                                R6(D, G2, G3, maxDrive_, minDrive_, maxAny_)) ||
+                        (triple456() && triple456()->maxKey(wideLo_ * G2 / (L_ * D * G3),
+                                                            wideHi_ * G2 / (L_ * D * G3)) <
+                                            teeth_[i2] + 4 - teeth_[i3])) {
                         markDead(2, i3);
                         continue;
                     }
@@ -557,26 +565,26 @@ private:
                         if (stopRequested())
                             return;
                         const double G4 = g_[i4];
-                        const int cap = teeth_[i3] + teeth_[i4] - teeth_[i2] - 4; // largest 2nd stud driver
-                        if (cap < minDrive_
-                            || outside(R6(D, G2, G3, G4, std::min<double>(maxDrive_, cap), minAny_),
-                                       R6(D, G2, G3, G4, minDrive_, maxAny_))
-                            || (pair56()
-                                && pair56()->maxKey(wideLo_ * G2 * G4 / (L_ * D * G3),
-                                                  wideHi_ * G2 * G4 / (L_ * D * G3))
-                                       < -cap)) {
+                        const int cap =
+                            teeth_[i3] + teeth_[i4] - teeth_[i2] - 4; // largest 2nd stud driver
+                        if (cap < minDrive_ ||
+                            outside(R6(D, G2, G3, G4, std::min<double>(maxDrive_, cap), minAny_),
+                                    R6(D, G2, G3, G4, minDrive_, maxAny_)) ||
+                            (pair56() &&
+                             pair56()->maxKey(wideLo_ * G2 * G4 / (L_ * D * G3),
+                                              wideHi_ * G2 * G4 / (L_ * D * G3)) < -cap)) {
                             markDead(3, i4);
                             continue;
                         }
                         const std::size_t before4 = rows_.size();
                         openLevel(4);
                         for (int i5 = 0; i5 < n_; ++i5) {
-                            if (i5 == i1 || i5 == i2 || i5 == i3 || i5 == i4 || !driving_[i5]
-                                || teeth_[i5] > cap || isDead(4, i5))
+                            if (i5 == i1 || i5 == i2 || i5 == i3 || i5 == i4 || !driving_[i5] ||
+                                teeth_[i5] > cap || isDead(4, i5))
                                 continue;
                             const double G5 = g_[i5];
-                            const auto [first, last]
-                                = leadscrewRun([&](double G6) { return R6(D, G2, G3, G4, G5, G6); });
+                            const auto [first, last] =
+                                leadscrewRun([&](double G6) { return R6(D, G2, G3, G4, G5, G6); });
                             bool found = false;
                             if (first <= last) {
                                 const auto [begin, end] = positionsOf(first, last);
@@ -588,7 +596,8 @@ private:
                                     if (!passes(R))
                                         continue;
                                     found = true;
-                                    if (store({int(D), teeth_[i2], teeth_[i3], teeth_[i4], teeth_[i5], teeth_[i6]},
+                                    if (store({int(D), teeth_[i2], teeth_[i3], teeth_[i4],
+                                               teeth_[i5], teeth_[i6]},
                                               R))
                                         return;
                                 }
@@ -614,16 +623,16 @@ private:
     int fixedD_;
     const std::atomic<bool> *stop_;
     int n_ = 0;
-    std::vector<int> teeth_;   // by position
-    std::vector<double> g_;    // by position
-    std::vector<int> rank_;    // rank of the size, by position
+    std::vector<int> teeth_;    // by position
+    std::vector<double> g_;     // by position
+    std::vector<int> rank_;     // rank of the size, by position
     std::vector<char> driving_; // may be anything but the leadscrew wheel
-    std::vector<int> values_;  // distinct sizes, ascending
+    std::vector<int> values_;   // distinct sizes, ascending
     std::vector<int> drivingValues_;
-    std::vector<int> count_;   // wheels of each size
+    std::vector<int> count_; // wheels of each size
     std::vector<int> rankStart_;
-    std::vector<int> byRank_;  // positions ordered by size, then position
-    bool ordered_ = true;      // sizes never decrease along the set
+    std::vector<int> byRank_; // positions ordered by size, then position
+    bool ordered_ = true;     // sizes never decrease along the set
     double minAny_ = 1, maxAny_ = 1, minDrive_ = 1, maxDrive_ = 1;
     double Rlo_ = 0, Rhi_ = 0, wideLo_ = 0, wideHi_ = 0;
     bool useIndexes_ = false;
@@ -671,10 +680,12 @@ double CutToThousandths(double e)
     const qsizetype ePos = s.indexOf(QLatin1Char('e'));
     const QString digits = s.left(1) + s.mid(2, ePos - 2);
     const int exponent = s.mid(ePos + 1).toInt();
-    const int keep = std::min<int>(exponent + 4, static_cast<int>(digits.size())); // digits down to 1/1000
+    const int keep =
+        std::min<int>(exponent + 4, static_cast<int>(digits.size())); // digits down to 1/1000
     if (keep <= 0)
         return 0;
-    const QString kept = digits.left(keep) + QLatin1Char('e') + QString::number(exponent - keep + 1);
+    const QString kept =
+        digits.left(keep) + QLatin1Char('e') + QString::number(exponent - keep + 1);
     const double cut = kept.toDouble();
     return e < 0 ? -cut : cut;
 }
@@ -696,7 +707,9 @@ QString ChangewheelsText(const ChangewheelResult &result)
     if (result.Solutions.empty())
         return QStringLiteral("No solution");
     const QString crlf = QStringLiteral("\r\n");
-    auto line = [&](const QString &label, int teeth) -> QString { return label + Str(teeth) + QStringLiteral(" T") + crlf; };
+    auto line = [&](const QString &label, int teeth) -> QString {
+        return label + Str(teeth) + QStringLiteral(" T") + crlf;
+    };
     QString text;
     for (std::size_t i = 0; i < result.Solutions.size(); ++i) {
         const ChangewheelTrain &row = result.Solutions[i];
@@ -712,7 +725,8 @@ QString ChangewheelsText(const ChangewheelResult &result)
             text += line(QStringLiteral("2nd stud driver "), row.Teeth[4]);
         }
         text += line(QStringLiteral("Leadscrew "), row.Teeth[5]);
-        text += QStringLiteral("Pitch Error= ") + Str(CutToThousandths(row.ErrorPercent)) + QStringLiteral("%") + crlf;
+        text += QStringLiteral("Pitch Error= ") + Str(CutToThousandths(row.ErrorPercent)) +
+                QStringLiteral("%") + crlf;
         text += crlf + crlf + crlf;
     }
     return text;

@@ -18,13 +18,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The tooth counts of the 53 changewheel sizes, in the order of the
 // quantity boxes.
 inline constexpr std::array<std::int16_t, 53> ChangewheelTeeth{
-    20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-    39, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59,
+    20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,  37, 38,
+    39, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57,  58, 59,
     60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 81, 85, 90, 91, 95, 100, 127};
 
 // The wheel that may only sit on the leadscrew.

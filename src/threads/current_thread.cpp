@@ -1,6 +1,7 @@
 #include "threads/current_thread.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 CurrentThreadState &CurrentThread()
 {
@@ -8,6 +9,9 @@ CurrentThreadState &CurrentThread()
     return state;
 }
 
-void ResetCurrentThread() { CurrentThread() = CurrentThreadState{}; }
+void ResetCurrentThread()
+{
+    CurrentThread() = CurrentThreadState{};
+}
 
 } // namespace Module1

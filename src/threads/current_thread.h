@@ -6,7 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Half the thread angle in radians: 23.75 degrees for BA, 27.5 degrees for
 // the Whitworth form, 30 degrees for all others.

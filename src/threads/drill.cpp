@@ -17,12 +17,18 @@
 
 CHIPFORGE_REGISTER_FORM(drill)
 
-namespace {
+namespace
+{
 // The boxes show CR LF as one line break.
-QString lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString lines(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 } // namespace
 
-drill::drill() : ui::Form(QStringLiteral("drill"), 9075, 6315, QStringLiteral("Standard Drill Sizes up to 1 inch "))
+drill::drill()
+    : ui::Form(QStringLiteral("drill"), 9075, 6315,
+               QStringLiteral("Standard Drill Sizes up to 1 inch "))
 {
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 120, 120, 1000, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
@@ -30,16 +36,18 @@ drill::drill() : ui::Form(QStringLiteral("drill"), 9075, 6315, QStringLiteral("S
     List1 = addList(QStringLiteral("List1"), 120, 720, 2700, 5475, true);
     ui::onClick(List1, [this](int row) { ListClick(row); });
 
-    Command4 = addButton(QStringLiteral("Command4"), QStringLiteral("&Select a Drill from the List to Show Size Below"),
-                         3000, 720, 5940, 495);
+    Command4 = addButton(QStringLiteral("Command4"),
+                         QStringLiteral("&Select a Drill from the List to Show Size Below"), 3000,
+                         720, 5940, 495);
     Text3 = addTextArea(QStringLiteral("Text3"), QString(), 4800, 1320, 2340, 660, true);
     Text3->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Text3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("&Find Nearest Standard Drill Size to Value Below"),
-                         3000, 2280, 5940, 495);
+    Command3 = addButton(QStringLiteral("Command3"),
+                         QStringLiteral("&Find Nearest Standard Drill Size to Value Below"), 3000,
+                         2280, 5940, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { FindNearest(); });
 
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 4200, 3000, 1800, 420);
@@ -47,8 +55,10 @@ drill::drill() : ui::Form(QStringLiteral("drill"), 9075, 6315, QStringLiteral("S
     Text1->setAlignment(Qt::AlignCenter);
 
     Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Units"), 6240, 2850, 1500, 720);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 240, 660, 300, Frame1);
-    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("inch"), 780, 240, 660, 300, Frame1);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 240, 660, 300, Frame1);
+    Option2 =
+        addOption(QStringLiteral("Option2"), QStringLiteral("inch"), 780, 240, 660, 300, Frame1);
 
     Text2 = addTextArea(QStringLiteral("Text2"), QString(), 3000, 3840, 5940, 1200, true);
     Text2->setFont(ui::fixedFont());

@@ -11,9 +11,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class drill : public ui::Form {
+class drill : public ui::Form
+{
     Q_OBJECT
-public:
+  public:
     drill();
     void load() override;
 
@@ -32,7 +33,7 @@ public:
     double WantedSize = 0;
     QString ResultText;
 
-private:
+  private:
     void ListClick(int row);
     void FindNearest();
 };

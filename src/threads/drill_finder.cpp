@@ -4,16 +4,24 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
-double EntryValue(const QString &entry) { return std::fabs(Val(entry.right(8))); }
-QString EntryName(const QString &entry) { return entry.left(10); }
+namespace
+{
+double EntryValue(const QString &entry)
+{
+    return std::fabs(Val(entry.right(8)));
+}
+QString EntryName(const QString &entry)
+{
+    return entry.left(10);
+}
 
 QString Difference(double inch)
 {
-    return Format(inch * 25.4, QStringLiteral("#0.0# mm  ")) + Format(inch, QStringLiteral("#0.0### inch")) +
-           QStringLiteral("\r\n");
+    return Format(inch * 25.4, QStringLiteral("#0.0# mm  ")) +
+           Format(inch, QStringLiteral("#0.0### inch")) + QStringLiteral("\r\n");
 }
 } // namespace
 
@@ -51,13 +59,16 @@ NearestDrills FindNearestDrill(const QStringList &list, double x)
             continue;
         found.row = i;
         const QString below = list[i - 1];
-        const QString smaller = EntryName(below) + QStringLiteral(" is smaller by ") + Difference(x - EntryValue(below));
+        const QString smaller = EntryName(below) + QStringLiteral(" is smaller by ") +
+                                Difference(x - EntryValue(below));
         if (v == x) {
             const QString above = list.value(i + 1);
-            found.text = EntryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller + EntryName(above) +
-                         QStringLiteral(" is larger by ") + Difference(EntryValue(above) - x);
+            found.text = EntryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller +
+                         EntryName(above) + QStringLiteral(" is larger by ") +
+                         Difference(EntryValue(above) - x);
         } else {
-            found.text = EntryName(list[i]) + QStringLiteral(" is larger  by ") + Difference(v - x) + smaller;
+            found.text = EntryName(list[i]) + QStringLiteral(" is larger  by ") +
+                         Difference(v - x) + smaller;
         }
         return found;
     }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The diameter in inches of a drill-list entry: a metric entry ("mm" in its
 // eighth and ninth characters) from its millimetres, any other from the

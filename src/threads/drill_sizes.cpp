@@ -6,9 +6,11 @@
 #include <numeric>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 // Number drills No.1 to No.80, inches.
 constexpr double NumberDrills[80] = {
@@ -31,7 +33,7 @@ constexpr double LetterDrills[26] = {
 enum class Kind { Metric, Number, Fraction, Letter }; // order for equal diameters
 
 struct Drill {
-    QString name;   // up to ten characters
+    QString name;    // up to ten characters
     double diameter; // exact, inches
     double shown4;   // four decimals, as the tapping-drill list shows it
     double shown6;   // six decimals, as the drill finder shows it
@@ -48,8 +50,8 @@ void AddMetric(std::vector<Drill> &drills, int hundredths, bool tappingList)
 {
     const double mm = hundredths / 100.0;
     const double inch = hundredths / 2540.0; // 12.70 mm is exactly 1/2 inch
-    drills.push_back({QString::number(mm, 'f', 2).rightJustified(6) + QStringLiteral(" mm"),
-                      inch, HalfUp(inch, 1e4), HalfUp(inch, 1e6), Kind::Metric, tappingList});
+    drills.push_back({QString::number(mm, 'f', 2).rightJustified(6) + QStringLiteral(" mm"), inch,
+                      HalfUp(inch, 1e4), HalfUp(inch, 1e6), Kind::Metric, tappingList});
 }
 
 QString FractionName(int sixtyFourths)

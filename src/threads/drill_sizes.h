@@ -8,7 +8,8 @@
 #include <QChar>
 #include <QStringList>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Diameter in inches of number drill No.1 .. No.80; 0 for any other number.
 double NumberDrillInch(int number);

@@ -6,15 +6,23 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 const QByteArray Crlf("\r\n");
 
-QByteArray Quoted(const QString &text) { return '"' + LatheDetailsField(text).toUtf8() + '"'; }
+QByteArray Quoted(const QString &text)
+{
+    return '"' + LatheDetailsField(text).toUtf8() + '"';
+}
 
-QByteArray Truth(bool b) { return b ? QByteArray("#TRUE#") : QByteArray("#FALSE#"); }
+QByteArray Truth(bool b)
+{
+    return b ? QByteArray("#TRUE#") : QByteArray("#FALSE#");
+}
 
 bool HasControl(const QString &s)
 {

@@ -18,7 +18,8 @@
 #include <array>
 #include <optional>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int LatheDetailsLines = 58;
 // No lathe-details file comes near this; a larger one is not read.

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 // The area of the circular segment cut off at half-angle phi from the unit
 // circle: phi - sin(phi) cos(phi) = (y - sin y) / 2 with y = 2 phi. For small
@@ -28,7 +30,10 @@ double SegmentArea(double phi)
     return sum / 2;
 }
 
-QString Undefined() { return NonFiniteText(std::numeric_limits<double>::quiet_NaN()); }
+QString Undefined()
+{
+    return NonFiniteText(std::numeric_limits<double>::quiet_NaN());
+}
 
 } // namespace
 
@@ -74,7 +79,7 @@ LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const 
         rho = 0.99;
 
     // 5. The mean line's half-width xm, the half-feed s and the angle beta.
-    const double xmr = std::sqrt(mu * (2 - mu)); // xm / r = sin(beta)
+    const double xmr = std::sqrt(mu * (2 - mu));  // xm / r = sin(beta)
     const double sr = std::sqrt(rho * (2 - rho)); // s / r
     const double beta = ArcSin(std::min(xmr, 1.0));
     double raRatio; // Ra / r, before the change to micrometres
@@ -86,7 +91,8 @@ LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const 
     // 6, 7.
     double f = 2 * r * sr;
     double Ra = r * raRatio * 1000;
-    if (!(mu > 0) || !(sr > 0) || !std::isfinite(mu) || !std::isfinite(f) || !std::isfinite(Ra) || f <= 0)
+    if (!(mu > 0) || !(sr > 0) || !std::isfinite(mu) || !std::isfinite(f) || !std::isfinite(Ra) ||
+        f <= 0)
         return out;
     out.Valid = true;
     out.FeedMm = f;

@@ -12,7 +12,8 @@
 
 #include <QString>
 
-namespace Module1 {
+namespace Module1
+{
 
 struct LatheFinish {
     // False when no finish can be worked out (a radius or finish whose
@@ -27,7 +28,7 @@ struct LatheFinish {
     double DrawHalfAngle = 0;  // half the angle of each nose arc drawn, radians
     QString FeedText;          // "0.392 mm" or "0.0154 inch"
     QString RaText;            // "10.2 µm" or "401.0 µin"
-    QString FinishClass;       // "Smooth Turned Finish", "Medium Turned Finish", "Course Turned Finish"
+    QString FinishClass; // "Smooth Turned Finish", "Medium Turned Finish", "Course Turned Finish"
 };
 
 // radius and finish are the typed figures (their magnitudes are used): in

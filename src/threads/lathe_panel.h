@@ -26,17 +26,19 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ui {
+namespace ui
+{
 class Form;
 }
 
-class LatheDetailsPanel {
-public:
+class LatheDetailsPanel
+{
+  public:
     QGroupBox *Frame1 = nullptr; // "Lathe Details"
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    QPushButton *Command3 = nullptr; // save
-    QPushButton *Command4 = nullptr; // reload
+    QPushButton *Command3 = nullptr;     // save
+    QPushButton *Command4 = nullptr;     // reload
     std::array<QLabel *, 53> Label11{};  // tooth counts
     std::array<QLineEdit *, 53> Text9{}; // how many of each
     QGroupBox *Frame3 = nullptr;         // "Driver"
@@ -59,7 +61,7 @@ public:
 
     static QString calculatingText();
 
-protected:
+  protected:
     LatheDetailsPanel() = default;
     ~LatheDetailsPanel() = default;
 
@@ -75,7 +77,8 @@ protected:
     // targetInch per spindle turn within tolerancePercent. A leadscrew or
     // driver figure that reads as 0 is refused with a message, and so is an
     // undefined target (undefinedTarget is then the message).
-    void findChangewheels(double targetInch, double tolerancePercent, const QString &undefinedTarget);
+    void findChangewheels(double targetInch, double tolerancePercent,
+                          const QString &undefinedTarget);
     // Ends a running search; with showFound the trains found so far fill the
     // results box (and the button comes back).
     void stopSearch(bool showFound);
@@ -83,7 +86,7 @@ protected:
     void saveDetails();
     void reloadDetails();
 
-private:
+  private:
     void searchEnded(const Module1::ChangewheelResult &result);
 
     ui::Form *form_ = nullptr;

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 const QString Crlf = QStringLiteral("\r\n");
 
@@ -18,12 +20,22 @@ QString TipFigure(double x, const char *kind)
 
 QString Travel(double t)
 {
-    return QStringLiteral("Topslide movement of tool= ") + FormatMm3(t * 25.4) + QStringLiteral("  ") + FormatInch4(t);
+    return QStringLiteral("Topslide movement of tool= ") + FormatMm3(t * 25.4) +
+           QStringLiteral("  ") + FormatInch4(t);
 }
 
-bool RoundedForm(int s) { return s == 1 || s == 4 || s == 5 || s == 6; }
-bool MetricOrUnified(int s) { return s == 2 || s == 3 || s == 7 || s == 8; }
-bool Sellers(int s) { return s >= 9 && s <= 11; }
+bool RoundedForm(int s)
+{
+    return s == 1 || s == 4 || s == 5 || s == 6;
+}
+bool MetricOrUnified(int s)
+{
+    return s == 2 || s == 3 || s == 7 || s == 8;
+}
+bool Sellers(int s)
+{
+    return s >= 9 && s <= 11;
+}
 
 } // namespace
 
@@ -31,7 +43,8 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
 {
     ScrewcuttingFigures f;
     const int series = t.CurrentSeries;
-    const double p = t.PitchInch, H = t.TriangleHeight, D = t.MajorDiameterInch, alpha = t.HalfAngle;
+    const double p = t.PitchInch, H = t.TriangleHeight, D = t.MajorDiameterInch,
+                 alpha = t.HalfAngle;
     const double r = t.RootRadius, c1 = t.CrestTruncation, c2 = t.RootTruncation;
 
     // 1. The thread and the tool's angles.
@@ -79,9 +92,10 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
     // 5. Notes.
     if (RoundedForm(series))
         f.Notes = QStringLiteral("Thread chasing needed to form crest radius") + Crlf + Crlf;
-    f.Notes += QStringLiteral("For 100% thread") + Crlf + Crlf + QStringLiteral("O/D for external thread") + Crlf
-        + FormatMm3(D * 25.4) + Crlf + FormatInch4(D) + Crlf + Crlf + QStringLiteral("Bore diameter for internal thread")
-        + Crlf + FormatMm3(f.BoreDiameter * 25.4) + Crlf + FormatInch4(f.BoreDiameter);
+    f.Notes += QStringLiteral("For 100% thread") + Crlf + Crlf +
+               QStringLiteral("O/D for external thread") + Crlf + FormatMm3(D * 25.4) + Crlf +
+               FormatInch4(D) + Crlf + Crlf + QStringLiteral("Bore diameter for internal thread") +
+               Crlf + FormatMm3(f.BoreDiameter * 25.4) + Crlf + FormatInch4(f.BoreDiameter);
     return f;
 }
 

@@ -9,7 +9,8 @@
 #include <QString>
 #include <array>
 
-namespace Module1 {
+namespace Module1
+{
 
 struct ScrewcuttingFigures {
     QString PitchMm;      // Text1
@@ -23,10 +24,10 @@ struct ScrewcuttingFigures {
     QString InternalTip;  // Text8
     QString Notes;        // Text13: outside diameter and bore
 
-    double ThreadDepth = 0;                // d, inches
+    double ThreadDepth = 0;                 // d, inches
     std::array<double, 2> TopslideTravel{}; // external, and internal where it differs, inches
-    bool SeparateInternalTravel = false;   // the second travel applies (metric and unified)
-    double BoreDiameter = 0;               // inches
+    bool SeparateInternalTravel = false;    // the second travel applies (metric and unified)
+    double BoreDiameter = 0;                // inches
     // "Topslide movement of tool= ..." for each travel that applies.
     std::array<QString, 2> TravelText;
 };

@@ -6,41 +6,56 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 enum class Family { BA, Metric, Whitworth, Unified, American, SharpV, None };
 
 Family FamilyOf(int series)
 {
     switch (series) {
-    case 1: return Family::BA;
+    case 1:
+        return Family::BA;
     case 2:
-    case 3: return Family::Metric;
+    case 3:
+        return Family::Metric;
     case 4:
     case 5:
-    case 6: return Family::Whitworth;
+    case 6:
+        return Family::Whitworth;
     case 7:
-    case 8: return Family::Unified;
+    case 8:
+        return Family::Unified;
     case 9:
     case 10:
-    case 11: return Family::American;
-    case 12: return Family::SharpV;
-    default: return Family::None;
+    case 11:
+        return Family::American;
+    case 12:
+        return Family::SharpV;
+    default:
+        return Family::None;
     }
 }
 
-bool IsWhole(double x) { return std::isfinite(x) && x == std::trunc(x); }
+bool IsWhole(double x)
+{
+    return std::isfinite(x) && x == std::trunc(x);
+}
 
 } // namespace
 
 double SeriesHalfAngle(int series)
 {
     switch (FamilyOf(series)) {
-    case Family::BA: return HalfAngleBA;
-    case Family::Whitworth: return HalfAngleWhitworth;
-    default: return HalfAngle60;
+    case Family::BA:
+        return HalfAngleBA;
+    case Family::Whitworth:
+        return HalfAngleWhitworth;
+    default:
+        return HalfAngle60;
     }
 }
 
@@ -184,20 +199,25 @@ ThreadDimensions SeriesDimensions(int series, int row)
     return d;
 }
 
-double TapDrillOfEntry(const QString &entry) { return std::fabs(Val(entry.right(6))); }
+double TapDrillOfEntry(const QString &entry)
+{
+    return std::fabs(Val(entry.right(6)));
+}
 
 double ThreadEngagement(int series, int row, double tapDrillInch)
 {
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     const double d = tapDrillInch;
     switch (FamilyOf(series)) {
-    case Family::BA: return (F(2) - d) * 50 / F(6);
+    case Family::BA:
+        return (F(2) - d) * 50 / F(6);
     case Family::Metric: {
         // Every length in millimetres.
         const double H = F(4);
         return (F(1) - 2 * H / 8 - d * 25.4) * 50 / F(5);
     }
-    case Family::Whitworth: return (F(1) - d) * 50 / F(5);
+    case Family::Whitworth:
+        return (F(1) - d) * 50 / F(5);
     case Family::Unified: {
         const double H = F(5);
         return (F(4) - 2 * H / 8 - d) * 50 / F(6);
@@ -206,8 +226,10 @@ double ThreadEngagement(int series, int row, double tapDrillInch)
         const double p = 1 / F(2);
         return (F(4) - 2 * (p / 8) * std::sqrt(3.0) / 2 - d) * 50 / F(6);
     }
-    case Family::SharpV: return (F(4) - d) * 50 / F(6);
-    case Family::None: break;
+    case Family::SharpV:
+        return (F(4) - d) * 50 / F(6);
+    case Family::None:
+        break;
     }
     return 0;
 }
@@ -218,7 +240,8 @@ QString EngagementText(double engagement)
         return QStringLiteral("drill is too large");
     if (engagement > 100)
         return QStringLiteral("drill is too small");
-    return QStringLiteral("at ") + FormatTenths(engagement) + QStringLiteral(" % Thread Engagement");
+    return QStringLiteral("at ") + FormatTenths(engagement) +
+           QStringLiteral(" % Thread Engagement");
 }
 
 } // namespace Module1

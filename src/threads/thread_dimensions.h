@@ -6,7 +6,8 @@
 #include <QString>
 #include <array>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Half the thread angle of a series in radians (see current_thread.h); the
 // 60-degree value outside 1..12.

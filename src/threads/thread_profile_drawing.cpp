@@ -5,9 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 constexpr double Pi = std::numbers::pi;
 
 // An angle in [0, 2 pi), so that the canvas draws no radius to it.
@@ -30,7 +32,9 @@ void DrawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double 
     const double A = H / 6 + r - r * sinA; // where a rounded root meets the flank
 
     const auto X = [&](double x) { return x0 + x * scale; };
-    const auto Y = [&](double level) { return crestsDown ? y0 + level * scale : y0 - level * scale; };
+    const auto Y = [&](double level) {
+        return crestsDown ? y0 + level * scale : y0 - level * scale;
+    };
     const auto segment = [&](double x1, double l1, double x2, double l2) {
         c.line(X(x1), Y(l1), X(x2), Y(l2), colour);
     };
@@ -83,7 +87,8 @@ void DrawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double 
             break;
         default: {
             // Flat crests and roots.
-            const double xs[6] = {jp, jp + c2 * tanA, h + jp - B, h + jp + B, p + jp - B, p + jp + B};
+            const double xs[6] = {jp,         jp + c2 * tanA, h + jp - B,
+                                  h + jp + B, p + jp - B,     p + jp + B};
             const double ls[6] = {c2, c2, top, top, c2, c2};
             for (int k = 0; k < 5; ++k)
                 segment(xs[k], ls[k], xs[k + 1], ls[k + 1]);

@@ -4,20 +4,22 @@
 
 #include <QColor>
 
-namespace ui {
+namespace ui
+{
 class Canvas;
 }
 
-namespace Module1 {
+namespace Module1
+{
 
 struct ThreadProfile {
-    int series = 0;              // 1..12; its family decides the crest and root shapes
-    double TriangleHeight = 0;   // H, inches
-    double PitchInch = 0;        // p
-    double RootRadius = 0;       // r
-    double CrestTruncation = 0;  // c1
-    double RootTruncation = 0;   // c2
-    double HalfAngle = 0;        // alpha, radians
+    int series = 0;             // 1..12; its family decides the crest and root shapes
+    double TriangleHeight = 0;  // H, inches
+    double PitchInch = 0;       // p
+    double RootRadius = 0;      // r
+    double CrestTruncation = 0; // c1
+    double RootTruncation = 0;  // c2
+    double HalfAngle = 0;       // alpha, radians
 };
 
 // Draws the bolt's or the internal thread's profile from x = 0 to 3 pitches.

@@ -57,7 +57,8 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int ThreadSeriesCount = 12;
 inline constexpr int ThreadFieldCount = 15;

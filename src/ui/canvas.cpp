@@ -8,16 +8,24 @@
 #include <cmath>
 #include <numbers>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 // Anything further out than this is far outside every form: skipped rather
 // than handed to the raster engine.
 constexpr double kFarOut = 1.0e7;
 
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kFarOut; }
+bool usable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < kFarOut;
+}
 
-QPointF px(double x, double y) { return {x / kTwipsPerPixel, y / kTwipsPerPixel}; }
+QPointF px(double x, double y)
+{
+    return {x / kTwipsPerPixel, y / kTwipsPerPixel};
+}
 } // namespace
 
 Canvas::Canvas(QWidget *owner) : owner_(owner), font_(vbFont(QStringLiteral("MS Sans Serif"), 8.25))
@@ -27,7 +35,8 @@ Canvas::Canvas(QWidget *owner) : owner_(owner), font_(vbFont(QStringLiteral("MS 
 void Canvas::resize(QSize logical)
 {
     const qreal dpr = owner_ ? owner_->devicePixelRatioF() : 1.0;
-    const QSize physical(qMax(1, qRound(logical.width() * dpr)), qMax(1, qRound(logical.height() * dpr)));
+    const QSize physical(qMax(1, qRound(logical.width() * dpr)),
+                         qMax(1, qRound(logical.height() * dpr)));
     if (image_.size() == physical)
         return;
     QImage next(physical, QImage::Format_ARGB32_Premultiplied);

@@ -13,12 +13,14 @@
 class QWidget;
 class QPainter;
 
-namespace ui {
+namespace ui
+{
 
 constexpr double kTwipsPerPixel = 15.0;
 
-class Canvas {
-public:
+class Canvas
+{
+  public:
     explicit Canvas(QWidget *owner);
 
     // Size of the surface in logical pixels; the content is kept.
@@ -60,15 +62,15 @@ public:
     // font and foreground colour; the current position moves to its end.
     void print(const QString &text);
     // Text at (x, y), size in points, turned by angle degrees counter-clockwise.
-    void angledText(double x, double y, double points, double angleDegrees,
-                    const QString &fontName, const QString &text);
+    void angledText(double x, double y, double points, double angleDegrees, const QString &fontName,
+                    const QString &text);
     // Erases every drawing and puts the current position at the origin.
     void clear();
 
     const QImage &image() const { return image_; }
     void paint(QPainter &painter) const;
 
-private:
+  private:
     bool begin(QPainter &painter);
     void changed();
     QPen pen(const QColor &c) const;

@@ -3,7 +3,8 @@
 
 #include <QColor>
 
-namespace ui {
+namespace ui
+{
 
 inline const QColor Black(0, 0, 0);
 inline const QColor White(255, 255, 255);

@@ -9,7 +9,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace ui {
+namespace ui
+{
 
 void Button::paintEvent(QPaintEvent *)
 {
@@ -19,18 +20,20 @@ void Button::paintEvent(QPaintEvent *)
     const QString caption = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)
-                           .adjusted(2, 0, -2, 0);
+    const QRect area =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }
 
-namespace {
+namespace
+{
 // Remembers whether an option was already selected when the user pressed it.
-class PressWatch : public QObject {
-public:
+class PressWatch : public QObject
+{
+  public:
     explicit PressWatch(QObject *parent) : QObject(parent) {}
     bool wasSelected = false;
     int rowAtPress = -2;
@@ -54,10 +57,15 @@ void onClick(QRadioButton *option, std::function<void()> handler)
     });
 }
 
-namespace {
-class ListPressFilter : public QObject {
-public:
-    ListPressFilter(QListWidget *list, PressWatch *watch) : QObject(list), list_(list), watch_(watch) {}
+namespace
+{
+class ListPressFilter : public QObject
+{
+  public:
+    ListPressFilter(QListWidget *list, PressWatch *watch)
+        : QObject(list), list_(list), watch_(watch)
+    {
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
@@ -65,7 +73,7 @@ public:
         return false;
     }
 
-private:
+  private:
     QListWidget *list_;
     PressWatch *watch_;
 };
@@ -79,13 +87,14 @@ void onClick(QListWidget *list, std::function<void(int)> handler)
         if (row >= 0)
             handler(row);
     });
-    QObject::connect(list, &QListWidget::itemClicked, list, [list, watch, handler](QListWidgetItem *item) {
-        const int row = list->row(item);
-        // A click that changed the selection has already run the handler.
-        if (row >= 0 && row == watch->rowAtPress)
-            handler(row);
-        watch->rowAtPress = -2;
-    });
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                     [list, watch, handler](QListWidgetItem *item) {
+                         const int row = list->row(item);
+                         // A click that changed the selection has already run the handler.
+                         if (row >= 0 && row == watch->rowAtPress)
+                             handler(row);
+                         watch->rowAtPress = -2;
+                     });
 }
 
 QString listText(const QListWidget *list, int row)

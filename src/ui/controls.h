@@ -11,16 +11,18 @@ class QAbstractButton;
 class QListWidget;
 class QRadioButton;
 
-namespace ui {
+namespace ui
+{
 
 // A command button whose caption wraps onto more lines when it is too long
 // for the button, as a desktop button's caption does.
-class Button : public QPushButton {
+class Button : public QPushButton
+{
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };
 

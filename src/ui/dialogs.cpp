@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
 void MsgBox(QWidget *parent, const QString &text, const QString &title)
 {

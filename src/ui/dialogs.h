@@ -5,10 +5,12 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // A message box with an OK button and the program's title (or the title given).
-void MsgBox(QWidget *parent, const QString &text, const QString &title = QStringLiteral("Chipforge"));
+void MsgBox(QWidget *parent, const QString &text,
+            const QString &title = QStringLiteral("Chipforge"));
 
 // Prints an image of the form's client area, as drawn, on the default
 // printer. Returns false when it could not be printed.

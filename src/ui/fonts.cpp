@@ -3,7 +3,8 @@
 #include <QFontDatabase>
 #include <cmath>
 
-namespace ui {
+namespace ui
+{
 
 QFont vbFont(const QString &face, double points, bool bold)
 {

@@ -7,7 +7,8 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 QFont vbFont(const QString &face, double points, bool bold = false);
 QFont fixedFont(double points = 9, bool bold = false);

@@ -18,13 +18,19 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
-int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+namespace
+{
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 // Names a new control and puts it in its place.
-template <typename Control> Control *named(Control *control, const QString &name, int x, int y, int w, int h)
+template <typename Control>
+Control *named(Control *control, const QString &name, int x, int y, int w, int h)
 {
     control->setObjectName(name);
     Form::place(control, x, y, w, h);

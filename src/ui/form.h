@@ -16,11 +16,13 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-namespace ui {
+namespace ui
+{
 
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // name: the form's objectName; width and height: client size in 1/1440 inch.
     Form(const QString &name, int widthTwips, int heightTwips, const QString &caption);
 
@@ -40,8 +42,8 @@ public:
     static void place(QWidget *control, int x, int y, int w, int h);
 
     // Control factories: each sets the objectName, the caption and the place.
-    QPushButton *addButton(const QString &name, const QString &caption, int x, int y, int w,
-                           int h, QWidget *parent = nullptr);
+    QPushButton *addButton(const QString &name, const QString &caption, int x, int y, int w, int h,
+                           QWidget *parent = nullptr);
     QLabel *addLabel(const QString &name, const QString &caption, int x, int y, int w, int h,
                      QWidget *parent = nullptr);
     QLineEdit *addTextBox(const QString &name, const QString &text, int x, int y, int w, int h,
@@ -50,8 +52,8 @@ public:
                                 int h, bool readOnly, QWidget *parent = nullptr);
     QGroupBox *addFrame(const QString &name, const QString &caption, int x, int y, int w, int h,
                         QWidget *parent = nullptr);
-    QRadioButton *addOption(const QString &name, const QString &caption, int x, int y, int w,
-                            int h, QWidget *parent = nullptr);
+    QRadioButton *addOption(const QString &name, const QString &caption, int x, int y, int w, int h,
+                            QWidget *parent = nullptr);
     QCheckBox *addCheck(const QString &name, const QString &caption, int x, int y, int w, int h,
                         QWidget *parent = nullptr);
     QListWidget *addList(const QString &name, int x, int y, int w, int h, bool fixedPitch = false,
@@ -60,12 +62,12 @@ public:
     QScrollBar *addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
                           QWidget *parent = nullptr);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     QWidget *host(QWidget *parent) { return parent ? parent : this; }
     int widthTwips_;
     int heightTwips_;
@@ -73,17 +75,18 @@ private:
 };
 
 // A picture box: a bordered area with its own persistent drawing surface.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr);
     Canvas &canvas() { return canvas_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     Canvas canvas_;
 };
 

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 QHash<QString, FormFactory> &factories()
 {
     static QHash<QString, FormFactory> all;
@@ -35,7 +37,10 @@ bool RegisterForm(const QString &name, FormFactory factory)
     return true;
 }
 
-bool IsRegistered(const QString &name) { return factories().contains(name); }
+bool IsRegistered(const QString &name)
+{
+    return factories().contains(name);
+}
 
 QStringList RegisteredForms()
 {
@@ -83,7 +88,10 @@ void Hide(Form *form)
         form->hide();
 }
 
-void Hide(const QString &name) { Hide(Find(name)); }
+void Hide(const QString &name)
+{
+    Hide(Find(name));
+}
 
 void Unload(Form *form)
 {
@@ -98,7 +106,10 @@ void Unload(Form *form)
     form->deleteLater();
 }
 
-void Unload(const QString &name) { Unload(Find(name)); }
+void Unload(const QString &name)
+{
+    Unload(Find(name));
+}
 
 QList<Form *> LoadedForms()
 {
@@ -109,7 +120,8 @@ QList<Form *> LoadedForms()
     return forms;
 }
 
-namespace {
+namespace
+{
 std::function<void()> &programExit()
 {
     static std::function<void()> exit = [] { QCoreApplication::quit(); };

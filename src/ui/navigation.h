@@ -4,11 +4,12 @@
 // its state; an unloaded form is destroyed and starts afresh next time.
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 class Form;
 
@@ -34,7 +35,10 @@ void Unload(Form *form);
 
 // The loaded form of that name, or null.
 Form *Find(const QString &name);
-template <typename T> T *Find(const QString &name) { return dynamic_cast<T *>(Find(name)); }
+template <typename T> T *Find(const QString &name)
+{
+    return dynamic_cast<T *>(Find(name));
+}
 
 // The loaded forms, in the order they were loaded.
 QList<Form *> LoadedForms();
@@ -48,7 +52,8 @@ void SetProgramExit(std::function<void()> exit);
 } // namespace ui
 
 #define CHIPFORGE_REGISTER_FORM(Class)                                                             \
-    namespace {                                                                                    \
+    namespace                                                                                      \
+    {                                                                                              \
     const bool registered_##Class =                                                                \
         ::ui::RegisterForm(QStringLiteral(#Class), [] { return new Class; });                      \
     }

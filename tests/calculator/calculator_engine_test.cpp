@@ -10,7 +10,8 @@
 using calculator::CalculatorEngine;
 using calculator::Key;
 
-namespace {
+namespace
+{
 
 // Keys as written in the cases below: digits, ".", "+", "-", "X", "/", "=",
 // C, CE, BS (backspace), +/- (change sign), sq, cube, sqrt, cbrt, 1/x, pi,
@@ -25,17 +26,17 @@ struct Session {
     void press(const QString &token)
     {
         static const QMap<QString, Key> keys = {
-            {".", Key::Point},          {"+", Key::Plus},          {"-", Key::Minus},
-            {"X", Key::Times},          {"/", Key::Divide},        {"=", Key::Equals},
-            {"C", Key::Clear},          {"CE", Key::ClearEntry},   {"BS", Key::Backspace},
-            {"+/-", Key::ChangeSign},   {"sq", Key::Square},       {"cube", Key::Cube},
-            {"sqrt", Key::SquareRoot},  {"cbrt", Key::CubeRoot},   {"1/x", Key::Reciprocal},
-            {"pi", Key::Pi},            {"MI", Key::MemoryIn},     {"MO", Key::MemoryOut},
+            {".", Key::Point},         {"+", Key::Plus},        {"-", Key::Minus},
+            {"X", Key::Times},         {"/", Key::Divide},      {"=", Key::Equals},
+            {"C", Key::Clear},         {"CE", Key::ClearEntry}, {"BS", Key::Backspace},
+            {"+/-", Key::ChangeSign},  {"sq", Key::Square},     {"cube", Key::Cube},
+            {"sqrt", Key::SquareRoot}, {"cbrt", Key::CubeRoot}, {"1/x", Key::Reciprocal},
+            {"pi", Key::Pi},           {"MI", Key::MemoryIn},   {"MO", Key::MemoryOut},
             {"MC", Key::MemoryClear},
         };
         static const QMap<QString, std::pair<int, int>> pairs = {
-            {"in>mm", {1, 2}}, {"C>F", {18, 0}}, {"C>K", {18, 1}}, {"cufm", {7, 1}}, {"lbfin>Nm", {9, 0}},
-            {"lb/in3", {5, 0}},
+            {"in>mm", {1, 2}}, {"C>F", {18, 0}},     {"C>K", {18, 1}},
+            {"cufm", {7, 1}},  {"lbfin>Nm", {9, 0}}, {"lb/in3", {5, 0}},
         };
         calculator::Outcome out;
         QString t = token;
@@ -65,7 +66,10 @@ struct Session {
     }
 };
 
-QString u(const char *text) { return QString::fromUtf8(text); }
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -92,8 +96,12 @@ TEST(CalculatorKeys, SequencesGiveTheirReadoutAndListing)
         {"2 + 3 X 4 =", "2.|2.|3.|5|4.|20", {"2 + 3 = 5", "5 X 4 = 20"}},
         {"1 2 5 0 / 4 =", "1.|12.|125.|1250.|1250.|4.|312.5", {"1,250 / 4 = 312.5"}},
         {"7 / 2 - 0 . 5 =", "7.|7.|2.|3.5|0.|0.|0.5|3", {"7 / 2 = 3.5", "3.5 - 0.5 = 3"}},
-        {"3 . 1 4 1 5 9 X 1 =", "3.|3.|3.1|3.14|3.141|3.1415|3.14159|3.14159|1.|3.14159", {"3.142 X 1 = 3.142"}},
-        {"0 . 0 2 5 4 + 0 =", "0.|0.|0.0|0.02|0.025|0.0254|0.0254|0.|0.0254", {"0.0254 + 0 = 0.0254"}},
+        {"3 . 1 4 1 5 9 X 1 =",
+         "3.|3.|3.1|3.14|3.141|3.1415|3.14159|3.14159|1.|3.14159",
+         {"3.142 X 1 = 3.142"}},
+        {"0 . 0 2 5 4 + 0 =",
+         "0.|0.|0.0|0.02|0.025|0.0254|0.0254|0.|0.0254",
+         {"0.0254 + 0 = 0.0254"}},
         {"pi", "3.14159265359", {}},
         {"- - -", "-0.0|-0.0|-0.0", {}},
         {"= 5 =", "0.0|5.|5.", {}},
@@ -120,10 +128,13 @@ TEST(CalculatorKeys, EveryKeyAsTheFirstKey)
     const struct {
         const char *key, *readout;
     } cases[] = {
-        {"0", "0."}, {"7", "7."}, {".", "0."}, {"/", "0.0"}, {"+", "0.0"}, {"X", "0.0"},
-        {"-", "-0.0"}, {"=", "0.0"}, {"C", "0.0"}, {"CE", "0.0"}, {"BS", "0.0"}, {"+/-", "0.0"},
-        {"sq", "0.0"}, {"cube", "0.0"}, {"sqrt", "0.0"}, {"cbrt", "0.0"}, {"1/x", "0.0"},
-        {"pi", "3.14159265359"}, {"MI", "0.0"}, {"MO", "0.0"}, {"MC", "0.0"},
+        {"0", "0."},     {"7", "7."},     {".", "0."},
+        {"/", "0.0"},    {"+", "0.0"},    {"X", "0.0"},
+        {"-", "-0.0"},   {"=", "0.0"},    {"C", "0.0"},
+        {"CE", "0.0"},   {"BS", "0.0"},   {"+/-", "0.0"},
+        {"sq", "0.0"},   {"cube", "0.0"}, {"sqrt", "0.0"},
+        {"cbrt", "0.0"}, {"1/x", "0.0"},  {"pi", "3.14159265359"},
+        {"MI", "0.0"},   {"MO", "0.0"},   {"MC", "0.0"},
     };
     for (const auto &c : cases) {
         Session run;
@@ -185,7 +196,8 @@ TEST(CalculatorKeys, ResultBeyondRangeShowsInfinityAndTheCalculatorGoesOn)
     for (int i = 0; i < 10; ++i) // 9^1024
         run.keys("sq");
     EXPECT_EQ(run.engine.readout(), QStringLiteral("Infinity"));
-    EXPECT_TRUE(run.listing.last().endsWith(QStringLiteral("= Infinity"))) << run.listing.last().toStdString();
+    EXPECT_TRUE(run.listing.last().endsWith(QStringLiteral("= Infinity")))
+        << run.listing.last().toStdString();
 
     // Memory keeps the infinite value; it does not come back as 0.
     run.keys("MI C MO");
@@ -263,15 +275,15 @@ TEST(CalculatorKeys, DigitsAfterAResultGoWhereTheReadoutShowsThem)
         const char *keys, *readout;
         double value;
     } cases[] = {
-        {"9 sqrt 4", "34.", 34},        // a whole result: digits add to it
-        {"9 sqrt . 5", "3.5", 3.5},     // its point comes after its last digit
-        {"0 sq . 5", "0.5", 0.5},       // zero shown as 0.0
-        {"0 sq 5", "5.", 5},            // no leading zero stays in front
+        {"9 sqrt 4", "34.", 34},                    // a whole result: digits add to it
+        {"9 sqrt . 5", "3.5", 3.5},                 // its point comes after its last digit
+        {"0 sq . 5", "0.5", 0.5},                   // zero shown as 0.0
+        {"0 sq 5", "5.", 5},                        // no leading zero stays in front
         {"pi 5", "3.141592653595", 3.141592653595}, // not 35
-        {"1 0 0 0 0 0 sq sq 5", "5.", 5},   // 1E+20: a new number
+        {"1 0 0 0 0 0 sq sq 5", "5.", 5},           // 1E+20: a new number
         {"1 0 0 0 0 0 sq sq . 5", "0.5", 0.5},
-        {"5 + . =", "5", 5},            // a lone point is 0
-        {"5 + - . =", "5", 5},          // and so is a minus and a point
+        {"5 + . =", "5", 5},   // a lone point is 0
+        {"5 + - . =", "5", 5}, // and so is a minus and a point
     };
     for (const auto &c : cases) {
         Session run;
@@ -331,7 +343,9 @@ TEST(CalculatorConversions, ListAndLeaveTheValueToCalculateWith)
         {"0 C>K", "273.15", {u("0 \u00B0C = 273.15 K")}},
         {"C <C>K", "-273.15", {u("0 K = -273.15 \u00B0C")}},
         {"1 cufm", "0.0004719474432", {u("1 cufm = 0.0004719474 m\u00B3/s")}},
-        {"1 cufm <cufm", "1", {u("1 cufm = 0.0004719474 m\u00B3/s"), u("0.0004719474 m\u00B3/s = 1 cufm")}},
+        {"1 cufm <cufm",
+         "1",
+         {u("1 cufm = 0.0004719474 m\u00B3/s"), u("0.0004719474 m\u00B3/s = 1 cufm")}},
         {"1 0 <lbfin>Nm", "88.50745791327", {"10 Nm = 88.507 lbf in"}},
         {"2 in>mm 5", "50.85", {"2 in = 50.8 mm"}},
     };
@@ -362,10 +376,22 @@ TEST(ListValues, FormatsByMagnitude)
         double v;
         const char *text;
     } cases[] = {
-        {0, "0"}, {12, "12"}, {3.14159, "3.142"}, {0.0254, "0.0254"}, {1234.5, "1,235"},
-        {1234567, "1,234,567"}, {0.5, "0.5"}, {0.000123456, "0.000123456"}, {-2.5, "-2.5"},
-        {999.7, "1,000"}, {312.5, "312.5"}, {-0.001234567, "-0.001235"}, {1e-12, "0.0"},
-        {-1e-200, "0.0"}, {1e20, "100,000,000,000,000,000,000"}, {-1250, "-1,250"},
+        {0, "0"},
+        {12, "12"},
+        {3.14159, "3.142"},
+        {0.0254, "0.0254"},
+        {1234.5, "1,235"},
+        {1234567, "1,234,567"},
+        {0.5, "0.5"},
+        {0.000123456, "0.000123456"},
+        {-2.5, "-2.5"},
+        {999.7, "1,000"},
+        {312.5, "312.5"},
+        {-0.001234567, "-0.001235"},
+        {1e-12, "0.0"},
+        {-1e-200, "0.0"},
+        {1e20, "100,000,000,000,000,000,000"},
+        {-1250, "-1,250"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
         {std::numeric_limits<double>::quiet_NaN(), "Undefined"},
@@ -380,9 +406,17 @@ TEST(ListValues, GeneralFormOfTheReadout)
         double v;
         const char *text;
     } cases[] = {
-        {0, "0"}, {-0.0, "0"}, {2, "2"}, {0.5, "0.5"}, {-0.5, "-0.5"}, {1.5e-5, "1.5E-05"},
-        {0.0001, "0.0001"}, {1e15, "1E+15"}, {123456789012345, "123456789012345"},
-        {1.0 / 3, "0.333333333333333"}, {-1e300, "-1E+300"},
+        {0, "0"},
+        {-0.0, "0"},
+        {2, "2"},
+        {0.5, "0.5"},
+        {-0.5, "-0.5"},
+        {1.5e-5, "1.5E-05"},
+        {0.0001, "0.0001"},
+        {1e15, "1E+15"},
+        {123456789012345, "123456789012345"},
+        {1.0 / 3, "0.333333333333333"},
+        {-1e300, "-1E+300"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
     };
     for (const auto &c : cases)

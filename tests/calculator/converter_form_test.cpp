@@ -13,12 +13,17 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
-QString u(const char *text) { return QString::fromUtf8(text); }
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
-class ConverterForm : public FormTest {
-protected:
+class ConverterForm : public FormTest
+{
+  protected:
     Converter *form = nullptr;
 
     void SetUp() override
@@ -73,12 +78,27 @@ TEST_F(ConverterForm, ControlsAndCaptions)
     const struct {
         const char *name, *caption;
     } buttons[] = {
-        {"Decimal", "."}, {"Operator(0)", "/"}, {"Operator(1)", "+"}, {"Operator(2)", "X"},
-        {"Operator(3)", "-"}, {"Operator(4)", "="}, {"Cancel", "C"}, {"CancelEntry", "CE"},
-        {"sign", "Change Sign"}, {"square", "Square"}, {"Cube", "Cube"}, {"s_root", "Square Root"},
-        {"c_root", "Cube Root"}, {"recip", "1/ X"}, {"Pye", "\u03C0"}, {"memin", "Memory In"},
-        {"memout", "Memory Out"}, {"memclear", "Memory Clear"}, {"CLEAR", "Clear Listing"},
-        {"Print", "&Print"}, {"Quit", "&Quit"},
+        {"Decimal", "."},
+        {"Operator(0)", "/"},
+        {"Operator(1)", "+"},
+        {"Operator(2)", "X"},
+        {"Operator(3)", "-"},
+        {"Operator(4)", "="},
+        {"Cancel", "C"},
+        {"CancelEntry", "CE"},
+        {"sign", "Change Sign"},
+        {"square", "Square"},
+        {"Cube", "Cube"},
+        {"s_root", "Square Root"},
+        {"c_root", "Cube Root"},
+        {"recip", "1/ X"},
+        {"Pye", "\u03C0"},
+        {"memin", "Memory In"},
+        {"memout", "Memory Out"},
+        {"memclear", "Memory Clear"},
+        {"CLEAR", "Clear Listing"},
+        {"Print", "&Print"},
+        {"Quit", "&Quit"},
     };
     for (const auto &b : buttons) {
         QPushButton *found = button(QString::fromLatin1(b.name));
@@ -87,17 +107,23 @@ TEST_F(ConverterForm, ControlsAndCaptions)
     }
     for (int d = 0; d < 10; ++d)
         EXPECT_EQ(button(QStringLiteral("Number(%1)").arg(d))->text(), QString::number(d));
-    auto label = [&](const char *name) { return form->findChild<QLabel *>(QString::fromLatin1(name)); };
+    auto label = [&](const char *name) {
+        return form->findChild<QLabel *>(QString::fromLatin1(name));
+    };
     EXPECT_EQ(label("Readout")->text(), QStringLiteral("0.0"));
     EXPECT_EQ(label("mem")->text(), QStringLiteral("0"));
     EXPECT_EQ(label("Label1")->text(), QStringLiteral("Calculator and Units Converter"));
     EXPECT_NE(form->findChild<QListWidget *>(QStringLiteral("List1")), nullptr);
     EXPECT_NE(form->findChild<QFrame *>(QStringLiteral("Shape1")), nullptr);
-    EXPECT_EQ(form->findChild<QGroupBox *>(QStringLiteral("Frame23"))->title(), QStringLiteral("Select Conversion  Field"));
-    EXPECT_EQ(form->findChild<QRadioButton *>(QStringLiteral("Option1"))->text(), QStringLiteral("Length"));
+    EXPECT_EQ(form->findChild<QGroupBox *>(QStringLiteral("Frame23"))->title(),
+              QStringLiteral("Select Conversion  Field"));
+    EXPECT_EQ(form->findChild<QRadioButton *>(QStringLiteral("Option1"))->text(),
+              QStringLiteral("Length"));
     EXPECT_EQ(form->findChild<QRadioButton *>(QStringLiteral("Option19"))->text(),
-              QStringLiteral("Specific Energy (internal energy, enthalpy, latent heat, calorific value)"));
-    EXPECT_EQ(form->findChild<QRadioButton *>(QStringLiteral("Option23"))->text(), QStringLiteral("Inertia"));
+              QStringLiteral(
+                  "Specific Energy (internal energy, enthalpy, latent heat, calorific value)"));
+    EXPECT_EQ(form->findChild<QRadioButton *>(QStringLiteral("Option23"))->text(),
+              QStringLiteral("Inertia"));
     for (int i = 0; i < 32; ++i)
         EXPECT_NE(button(QStringLiteral("Command1(%1)").arg(i)), nullptr) << i;
 }
@@ -162,7 +188,8 @@ TEST_F(ConverterForm, ConversionsReplaceTheValueAndAreListed)
     EXPECT_EQ(form->Readout->text(), QStringLiteral("50.8"));
     click(form->Command1[5]);
     EXPECT_EQ(form->Readout->text(), QStringLiteral("2"));
-    EXPECT_EQ(listing(), (QStringList{QStringLiteral("2 in = 50.8 mm"), QStringLiteral("50.8 mm = 2 in")}));
+    EXPECT_EQ(listing(),
+              (QStringList{QStringLiteral("2 in = 50.8 mm"), QStringLiteral("50.8 mm = 2 in")}));
     EXPECT_EQ(form->List1->currentRow(), 1);
 
     keys(QStringLiteral("C|1|0|0"));
@@ -199,8 +226,11 @@ TEST_F(ConverterForm, KeysWithTheMouse)
     keys(QStringLiteral("Memory Clear"));
     EXPECT_EQ(form->mem->text(), QStringLiteral("0"));
     EXPECT_EQ(listing(), (QStringList{
-                             QStringLiteral("5 + 3 = 8"), QStringLiteral("8 X 2 = 16"), u("16² = 256"),
-                             QStringLiteral("cubr(256) = 6.35"), QStringLiteral("1/6.35 = 0.15749"),
+                             QStringLiteral("5 + 3 = 8"),
+                             QStringLiteral("8 X 2 = 16"),
+                             u("16² = 256"),
+                             QStringLiteral("cubr(256) = 6.35"),
+                             QStringLiteral("1/6.35 = 0.15749"),
                              QStringLiteral("sqr(256) = 16"),
                          }));
     click(form->CLEAR);

@@ -9,11 +9,18 @@
 using calculator::ConversionFields;
 using calculator::ConversionPair;
 
-namespace {
+namespace
+{
 
-const ConversionPair &pair(int field, int k) { return ConversionFields().at(field - 1).pairs.at(k); }
+const ConversionPair &pair(int field, int k)
+{
+    return ConversionFields().at(field - 1).pairs.at(k);
+}
 
-QString u(const char *text) { return QString::fromUtf8(text); }
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Relative closeness, or absolute near zero.
 ::testing::AssertionResult near(double actual, double expected, double relative)
@@ -21,15 +28,16 @@ QString u(const char *text) { return QString::fromUtf8(text); }
     const double scale = std::max(std::fabs(expected), 1e-300);
     if (std::fabs(actual - expected) <= relative * scale)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << std::setprecision(17) << actual << " is not within " << relative << " of " << expected;
+    return ::testing::AssertionFailure() << std::setprecision(17) << actual << " is not within "
+                                         << relative << " of " << expected;
 }
 
 } // namespace
 
 TEST(UnitTable, FieldsCountsAndTitles)
 {
-    const std::array<int, 23> counts = {10, 5, 8, 5, 4, 6, 4, 5, 4, 4, 7, 4, 10, 1, 5, 7, 4, 4, 2, 1, 2, 5, 2};
+    const std::array<int, 23> counts = {10, 5, 8, 5, 4, 6, 4, 5, 4, 4, 7, 4,
+                                        10, 1, 5, 7, 4, 4, 2, 1, 2, 5, 2};
     EXPECT_EQ(calculator::ConversionCounts(), counts);
     int most = 0;
     for (int c : counts)
@@ -44,7 +52,8 @@ TEST(UnitTable, FieldsCountsAndTitles)
         {6, "Velocity", "Velocity, Angular Velocity"},
         {8, "Force, Weight", "Force, Weight"},
         {13, "Pressure, Vacuum, Stress", "Pressure, Vacuum, Stress"},
-        {19, "Specific Energy (internal energy, enthalpy, latent heat, calorific value)", "Specific Energy"},
+        {19, "Specific Energy (internal energy, enthalpy, latent heat, calorific value)",
+         "Specific Energy"},
         {20, "Specific Entropy, Specific Heat", "Specific Entropy, Specific Heat"},
         {23, "Inertia", "Inertia"},
     };
@@ -91,7 +100,8 @@ TEST(UnitTable, CaptionsAndLabelsKeepTheirOddSpacingAndSigns)
     // Every pair has a caption and both labels.
     for (const auto &f : ConversionFields())
         for (const ConversionPair &p : f.pairs)
-            EXPECT_TRUE(!p.caption.isEmpty() && !p.fromUnit.isEmpty() && !p.toUnit.isEmpty()) << f.title.toStdString();
+            EXPECT_TRUE(!p.caption.isEmpty() && !p.fromUnit.isEmpty() && !p.toUnit.isEmpty())
+                << f.title.toStdString();
 }
 
 // One unit of the first kind, in the second, worked out from the definitions
@@ -107,32 +117,111 @@ TEST(UnitTable, OneUnitConvertsToItsDefinedValue)
         int field, k;
         double one;
     } cases[] = {
-        {1, 0, 1e-4}, {1, 1, 1}, {1, 2, 25.4}, {1, 3, in}, {1, 4, 25.4}, {1, 5, ft},
-        {1, 6, 3 * ft}, {1, 7, 5280 * ft / 1000}, {1, 8, 1.852}, {1, 9, 6 * ft},
-        {2, 0, 25.4 * 25.4}, {2, 1, 304.8 * 304.8}, {2, 2, 9 * ft * ft}, {2, 3, 43560 * ft * ft}, {2, 4, 1e4},
-        {3, 0, in * in * in * 1000}, {3, 1, ft * ft * ft}, {3, 2, 27 * ft * ft * ft}, {3, 3, ukGal / 8},
-        {3, 4, ukGal}, {3, 5, usGal}, {3, 6, 1e-3}, {3, 7, 1e-3},
-        {4, 0, lb / 16}, {4, 1, lb}, {4, 2, slug}, {4, 3, ton}, {4, 4, 1000},
-        {5, 0, lb / (in * in * in)}, {5, 1, lb / (ft * ft * ft)}, {5, 2, slug / (ft * ft * ft)}, {5, 3, 1000},
-        {6, 0, ft}, {6, 1, 5280 * ft / 1000}, {6, 2, 1.852}, {6, 3, 1 / 3.6}, {6, 4, 2 * pi}, {6, 5, 2 * pi / 60},
-        {7, 0, ft * ft * ft}, {7, 1, ft * ft * ft / 60}, {7, 2, ukGal / 60}, {7, 3, 1e-3},
-        {8, 0, 1e-5}, {8, 1, tonf}, {8, 2, lb * ft}, {8, 3, lbf}, {8, 4, g},
-        {9, 0, lbf * in}, {9, 1, lbf * ft}, {9, 2, tonf * ft}, {9, 3, 0.01},
-        {10, 0, lbf / in /* N per 0.0254 µm */}, {10, 1, lbf / in}, {10, 2, lbf * in}, {10, 3, 180 / pi},
-        {11, 0, 1.602176634e-19}, {11, 1, ft * lbf}, {11, 2, 3.6}, {11, 3, hp * 3600 / 1e6}, {11, 4, 4.1868},
-        {11, 5, btu}, {11, 6, 1.8 * btu},
-        {12, 0, ft * lbf}, {12, 1, btu / 3600}, {12, 2, hp / 1000}, {12, 3, 75 * g / 1000},
-        {13, 0, lbf / (in * in)}, {13, 1, lbf / (ft * ft)}, {13, 2, tonf / (in * in) / 1e6}, {13, 3, g / 1e-4 / 1e6},
-        {13, 4, 1e-5 / 1e-4}, {13, 5, g / 1e-6 / 1e6}, {13, 6, 1e5}, {13, 7, 101325.0 / 1e5}, {13, 8, 0.1}, {13, 9, 1},
+        {1, 0, 1e-4},
+        {1, 1, 1},
+        {1, 2, 25.4},
+        {1, 3, in},
+        {1, 4, 25.4},
+        {1, 5, ft},
+        {1, 6, 3 * ft},
+        {1, 7, 5280 * ft / 1000},
+        {1, 8, 1.852},
+        {1, 9, 6 * ft},
+        {2, 0, 25.4 * 25.4},
+        {2, 1, 304.8 * 304.8},
+        {2, 2, 9 * ft * ft},
+        {2, 3, 43560 * ft * ft},
+        {2, 4, 1e4},
+        {3, 0, in * in * in * 1000},
+        {3, 1, ft * ft * ft},
+        {3, 2, 27 * ft * ft * ft},
+        {3, 3, ukGal / 8},
+        {3, 4, ukGal},
+        {3, 5, usGal},
+        {3, 6, 1e-3},
+        {3, 7, 1e-3},
+        {4, 0, lb / 16},
+        {4, 1, lb},
+        {4, 2, slug},
+        {4, 3, ton},
+        {4, 4, 1000},
+        {5, 0, lb / (in * in * in)},
+        {5, 1, lb / (ft * ft * ft)},
+        {5, 2, slug / (ft * ft * ft)},
+        {5, 3, 1000},
+        {6, 0, ft},
+        {6, 1, 5280 * ft / 1000},
+        {6, 2, 1.852},
+        {6, 3, 1 / 3.6},
+        {6, 4, 2 * pi},
+        {6, 5, 2 * pi / 60},
+        {7, 0, ft * ft * ft},
+        {7, 1, ft * ft * ft / 60},
+        {7, 2, ukGal / 60},
+        {7, 3, 1e-3},
+        {8, 0, 1e-5},
+        {8, 1, tonf},
+        {8, 2, lb * ft},
+        {8, 3, lbf},
+        {8, 4, g},
+        {9, 0, lbf * in},
+        {9, 1, lbf * ft},
+        {9, 2, tonf * ft},
+        {9, 3, 0.01},
+        {10, 0, lbf / in /* N per 0.0254 µm */},
+        {10, 1, lbf / in},
+        {10, 2, lbf * in},
+        {10, 3, 180 / pi},
+        {11, 0, 1.602176634e-19},
+        {11, 1, ft * lbf},
+        {11, 2, 3.6},
+        {11, 3, hp * 3600 / 1e6},
+        {11, 4, 4.1868},
+        {11, 5, btu},
+        {11, 6, 1.8 * btu},
+        {12, 0, ft * lbf},
+        {12, 1, btu / 3600},
+        {12, 2, hp / 1000},
+        {12, 3, 75 * g / 1000},
+        {13, 0, lbf / (in * in)},
+        {13, 1, lbf / (ft * ft)},
+        {13, 2, tonf / (in * in) / 1e6},
+        {13, 3, g / 1e-4 / 1e6},
+        {13, 4, 1e-5 / 1e-4},
+        {13, 5, g / 1e-6 / 1e6},
+        {13, 6, 1e5},
+        {13, 7, 101325.0 / 1e5},
+        {13, 8, 0.1},
+        {13, 9, 1},
         {14, 0, 1000 * lbf / (in * in) * std::sqrt(in) / 1e6},
-        {15, 0, ft * 1000 * g}, {15, 1, 1e-3 * 1000 * g}, {15, 2, 25.4 * mmHg}, {15, 3, mmHg}, {15, 4, 101325},
-        {16, 0, 1}, {16, 1, 0.1}, {16, 2, 1}, {16, 3, g}, {16, 4, lb / ft}, {16, 5, slug / ft}, {16, 6, lbf / (in * in)},
-        {17, 0, ft * ft}, {17, 1, in * in}, {17, 2, 1e-4}, {17, 3, 1e-6},
-        {19, 0, btu / lb / 1000}, {19, 1, ft * lbf / lb},
+        {15, 0, ft * 1000 * g},
+        {15, 1, 1e-3 * 1000 * g},
+        {15, 2, 25.4 * mmHg},
+        {15, 3, mmHg},
+        {15, 4, 101325},
+        {16, 0, 1},
+        {16, 1, 0.1},
+        {16, 2, 1},
+        {16, 3, g},
+        {16, 4, lb / ft},
+        {16, 5, slug / ft},
+        {16, 6, lbf / (in * in)},
+        {17, 0, ft * ft},
+        {17, 1, in * in},
+        {17, 2, 1e-4},
+        {17, 3, 1e-6},
+        {19, 0, btu / lb / 1000},
+        {19, 1, ft * lbf / lb},
         {20, 0, btu / lb / 1000 * 1.8},
-        {21, 0, btu / (ft * 3600) * 1.8}, {21, 1, 4.1868 / 0.01},
-        {22, 0, 1 / (ft * ft)}, {22, 1, 1 / (ft * ft)}, {22, 2, 1 / (ft * ft)}, {22, 3, 1 / (ft * ft) / pi}, {22, 4, 1e4},
-        {23, 0, lb * in * in}, {23, 1, lb * 25.4 * 25.4},
+        {21, 0, btu / (ft * 3600) * 1.8},
+        {21, 1, 4.1868 / 0.01},
+        {22, 0, 1 / (ft * ft)},
+        {22, 1, 1 / (ft * ft)},
+        {22, 2, 1 / (ft * ft)},
+        {22, 3, 1 / (ft * ft) / pi},
+        {22, 4, 1e4},
+        {23, 0, lb * in * in},
+        {23, 1, lb * 25.4 * 25.4},
     };
     int covered = 0;
     for (const auto &c : cases) {
@@ -153,16 +242,29 @@ TEST(UnitTable, AgreesWithPublishedFactors)
         int field, k;
         double one, relative;
     } cases[] = {
-        {1, 7, 1.609344, 0},          {2, 3, 4046.8564224, 1e-15}, {3, 5, 3.785411784, 1e-15},
-        {4, 2, 14.59390, 1e-6},       {4, 3, 1016.047, 1e-6},      {8, 3, 4.448222, 1e-6},
-        {8, 1, 9964.016, 1e-6},       {9, 0, 0.1129848, 1e-6},     {11, 0, 1.602177e-19, 1e-6},
-        {11, 5, 1055.056, 1e-6},      {12, 2, 0.7456999, 1e-6},    {13, 0, 6894.757, 1e-6},
-        {14, 0, 1.098843, 1e-6},      {15, 0, 2989.067, 1e-6},     {15, 2, 3386.389, 1e-6},
-        {15, 3, 133.3224, 1e-6},      {21, 0, 1.730735, 1e-6},     {22, 3, 3.426259, 1e-6},
+        {1, 7, 1.609344, 0},
+        {2, 3, 4046.8564224, 1e-15},
+        {3, 5, 3.785411784, 1e-15},
+        {4, 2, 14.59390, 1e-6},
+        {4, 3, 1016.047, 1e-6},
+        {8, 3, 4.448222, 1e-6},
+        {8, 1, 9964.016, 1e-6},
+        {9, 0, 0.1129848, 1e-6},
+        {11, 0, 1.602177e-19, 1e-6},
+        {11, 5, 1055.056, 1e-6},
+        {12, 2, 0.7456999, 1e-6},
+        {13, 0, 6894.757, 1e-6},
+        {14, 0, 1.098843, 1e-6},
+        {15, 0, 2989.067, 1e-6},
+        {15, 2, 3386.389, 1e-6},
+        {15, 3, 133.3224, 1e-6},
+        {21, 0, 1.730735, 1e-6},
+        {22, 3, 3.426259, 1e-6},
         {10, 3, 57.29577951308232, 1e-15},
     };
     for (const auto &c : cases)
-        EXPECT_TRUE(near(pair(c.field, c.k).forward(1), c.one, c.relative)) << c.field << "/" << c.k;
+        EXPECT_TRUE(near(pair(c.field, c.k).forward(1), c.one, c.relative))
+            << c.field << "/" << c.k;
 }
 
 TEST(UnitTable, OneQuantityConvertsWithOneFactorInEveryField)
@@ -170,20 +272,20 @@ TEST(UnitTable, OneQuantityConvertsWithOneFactorInEveryField)
     const struct {
         int f1, k1, f2, k2;
     } same[] = {
-        {1, 7, 6, 1},   // mile, mile/h
-        {1, 5, 6, 0},   // ft, ft/s
-        {3, 1, 7, 0},   // ft³, ft³/s
-        {1, 2, 1, 4},   // in, thou (mm and µm)
-        {8, 4, 13, 5},  // kgf, kgf/mm²
-        {8, 4, 15, 1},  // kgf, mm H2O
-        {8, 4, 16, 3},  // kgf, kgf s/m²
-        {9, 0, 10, 2},  // lbf in, lb in/deg
-        {11, 1, 12, 0}, // ft lbf, ft lbf/s
-        {13, 0, 16, 6}, // lbf/in², Reyn
-        {13, 1, 16, 5}, // lbf/ft², lbf s/ft²
-        {10, 0, 10, 1}, // lbf/µin, lbf/in
+        {1, 7, 6, 1},                   // mile, mile/h
+        {1, 5, 6, 0},                   // ft, ft/s
+        {3, 1, 7, 0},                   // ft³, ft³/s
+        {1, 2, 1, 4},                   // in, thou (mm and µm)
+        {8, 4, 13, 5},                  // kgf, kgf/mm²
+        {8, 4, 15, 1},                  // kgf, mm H2O
+        {8, 4, 16, 3},                  // kgf, kgf s/m²
+        {9, 0, 10, 2},                  // lbf in, lb in/deg
+        {11, 1, 12, 0},                 // ft lbf, ft lbf/s
+        {13, 0, 16, 6},                 // lbf/in², Reyn
+        {13, 1, 16, 5},                 // lbf/ft², lbf s/ft²
+        {10, 0, 10, 1},                 // lbf/µin, lbf/in
         {22, 0, 22, 1}, {22, 0, 22, 2}, // per square foot
-        {11, 4, 20, 0}, // cal, Btu/(lb °R)
+        {11, 4, 20, 0},                 // cal, Btu/(lb °R)
     };
     for (const auto &s : same)
         EXPECT_TRUE(near(pair(s.f1, s.k1).forward(1), pair(s.f2, s.k2).forward(1), 1e-15))
@@ -203,8 +305,8 @@ TEST(UnitTable, TemperatureScales)
         int k;
         double x, y;
     } cases[] = {
-        {0, 100, 212}, {0, 0, 32}, {0, -40, -40}, {1, 0, 273.15}, {1, -273.15, 0},
-        {2, 32, 273.15}, {2, -459.67, 0}, {2, 212, 373.15}, {3, 0, 0}, {3, 491.67, 273.15},
+        {0, 100, 212},   {0, 0, 32},      {0, -40, -40},    {1, 0, 273.15}, {1, -273.15, 0},
+        {2, 32, 273.15}, {2, -459.67, 0}, {2, 212, 373.15}, {3, 0, 0},      {3, 491.67, 273.15},
     };
     for (const auto &c : cases) {
         EXPECT_TRUE(near(pair(18, c.k).forward(c.x), c.y, 1e-14)) << c.k << ": " << c.x;
@@ -224,8 +326,10 @@ TEST(UnitTable, EveryInverseUndoesItsForwardConversion)
             const double offset = std::fabs(p.before) + std::fabs(p.after);
             for (double x : values) {
                 const double tolerance = 1e-13 * std::max(1.0, offset / std::fabs(x));
-                EXPECT_TRUE(near(p.inverse(p.forward(x)), x, tolerance)) << p.caption.toStdString() << " at " << x;
-                EXPECT_TRUE(near(p.forward(p.inverse(x)), x, tolerance)) << p.caption.toStdString() << " at " << x;
+                EXPECT_TRUE(near(p.inverse(p.forward(x)), x, tolerance))
+                    << p.caption.toStdString() << " at " << x;
+                EXPECT_TRUE(near(p.forward(p.inverse(x)), x, tolerance))
+                    << p.caption.toStdString() << " at " << x;
             }
             // Forward multiplies up by the same amount the inverse divides by.
             if (offset == 0) {

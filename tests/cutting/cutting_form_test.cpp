@@ -13,12 +13,17 @@
 
 using testing_support::FormTest;
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
-namespace {
+namespace
+{
 
-class CuttingForm : public FormTest {
-protected:
+class CuttingForm : public FormTest
+{
+  protected:
     Cutting *open()
     {
         ui::Show(QStringLiteral("StartUp"));
@@ -45,22 +50,17 @@ protected:
     }
     static QStringList results(Cutting *f)
     {
-        return {f->Label2->text(),  f->Label4->text(),  f->cooling->text(), f->Label15->text(),
-                f->Label7->text(),  f->Label8->text(),  f->Label16->text(), f->Label11->text(),
+        return {f->Label2->text(),  f->Label4->text(), f->cooling->text(), f->Label15->text(),
+                f->Label7->text(),  f->Label8->text(), f->Label16->text(), f->Label11->text(),
                 f->Label18->text(), f->Label19->text()};
     }
 };
 
-const QStringList kOpening = {"Drill Speed 740 RPM",
-                              "Feedrate= 44 mm/min",
-                              "Soluble Oil Coolant",
-                              "HSS Drill",
-                              "Spindle Speed 1,200 RPM",
-                              "Feedrate= 45 mm/min",
-                              "Speed for Fine cut= 390 RPM",
-                              "Speed for Course cut= 310 RPM",
-                              "Speed for Parting Off= 77 RPM",
-                              "Speed for Form Tools= 77 RPM"};
+const QStringList kOpening = {"Drill Speed 740 RPM",           "Feedrate= 44 mm/min",
+                              "Soluble Oil Coolant",           "HSS Drill",
+                              "Spindle Speed 1,200 RPM",       "Feedrate= 45 mm/min",
+                              "Speed for Fine cut= 390 RPM",   "Speed for Course cut= 310 RPM",
+                              "Speed for Parting Off= 77 RPM", "Speed for Form Tools= 77 RPM"};
 
 } // namespace
 
@@ -92,9 +92,13 @@ TEST_F(CuttingForm, ControlsNamesAndCaptions)
     }
     const struct {
         const char *name, *title;
-    } frames[] = {{"Frame3", "Notes"},     {"Units", "Units"},   {"Frame1", "Drilling"},
-                  {"Milling", "Milling"},  {"Frame4", "Select Tool Type"},
-                  {"turning", "Turning"},  {"Frame2", "Select Tool Material"}};
+    } frames[] = {{"Frame3", "Notes"},
+                  {"Units", "Units"},
+                  {"Frame1", "Drilling"},
+                  {"Milling", "Milling"},
+                  {"Frame4", "Select Tool Type"},
+                  {"turning", "Turning"},
+                  {"Frame2", "Select Tool Material"}};
     for (const auto &g : frames) {
         auto *w = f->findChild<QGroupBox *>(QLatin1String(g.name));
         ASSERT_NE(w, nullptr) << g.name;
@@ -102,16 +106,20 @@ TEST_F(CuttingForm, ControlsNamesAndCaptions)
     }
     const struct {
         const char *name, *text;
-    } labels[] = {{"Label13", "Select Workpiece Material"}, {"Label1", "Drill Diameter"},
-                  {"Label5", "Tool Diameter"},              {"Label9", "Workpiece Diameter"},
-                  {"Label3", "mm"}, {"Label6", "mm"}, {"Label10", "mm"}};
+    } labels[] = {{"Label13", "Select Workpiece Material"},
+                  {"Label1", "Drill Diameter"},
+                  {"Label5", "Tool Diameter"},
+                  {"Label9", "Workpiece Diameter"},
+                  {"Label3", "mm"},
+                  {"Label6", "mm"},
+                  {"Label10", "mm"}};
     for (const auto &l : labels) {
         auto *w = f->findChild<QLabel *>(QLatin1String(l.name));
         ASSERT_NE(w, nullptr) << l.name;
         EXPECT_EQ(w->text(), QLatin1String(l.text)) << l.name;
     }
-    for (const char *name : {"Label2", "Label4", "Label15", "cooling", "Label7", "Label8", "Label16",
-                             "Label11", "Label18", "Label19", "Label14"})
+    for (const char *name : {"Label2", "Label4", "Label15", "cooling", "Label7", "Label8",
+                             "Label16", "Label11", "Label18", "Label19", "Label14"})
         EXPECT_NE(f->findChild<QLabel *>(QLatin1String(name)), nullptr) << name;
     for (const char *name : {"Text1", "Text2", "Text3"})
         EXPECT_NE(f->findChild<QLineEdit *>(QLatin1String(name)), nullptr) << name;
@@ -131,11 +139,12 @@ TEST_F(CuttingForm, OpensOnMediumSteelWithItsFigures)
 {
     Cutting *f = open();
     EXPECT_EQ(f->Label14->text(),
-              QStringLiteral("The calculated values shown are derived from the low values of published data. "
-                             "Experience with your own machine will tell you whether you must go below these "
-                             "values or can exceed them. It all depends upon the sharpness of the tool, the "
-                             "stiffness of the tool mounting, the power, the stiffness and vibrations of the "
-                             "machine, and the effectiveness of the coolant.."));
+              QStringLiteral(
+                  "The calculated values shown are derived from the low values of published data. "
+                  "Experience with your own machine will tell you whether you must go below these "
+                  "values or can exceed them. It all depends upon the sharpness of the tool, the "
+                  "stiffness of the tool mounting, the power, the stiffness and vibrations of the "
+                  "machine, and the effectiveness of the coolant.."));
     EXPECT_EQ(f->Text1->text(), QStringLiteral("6.0"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("6.0"));
     EXPECT_EQ(f->Text3->text(), QStringLiteral("26.0"));
@@ -144,7 +153,8 @@ TEST_F(CuttingForm, OpensOnMediumSteelWithItsFigures)
     EXPECT_TRUE(f->Option5->isChecked());
     ASSERT_EQ(f->Material->count(), 15);
     EXPECT_EQ(f->Material->currentRow(), 9);
-    EXPECT_EQ(f->Material->item(9)->text(), QStringLiteral("Medium Steel        3 1 14 20   24 14    26 170  32 170"));
+    EXPECT_EQ(f->Material->item(9)->text(),
+              QStringLiteral("Medium Steel        3 1 14 20   24 14    26 170  32 170"));
     EXPECT_TRUE(QFontInfo(f->Material->font()).fixedPitch());
     EXPECT_EQ(results(f), kOpening);
 }
@@ -206,9 +216,12 @@ TEST_F(CuttingForm, InchReadsTheSameDiametersInInches)
 TEST_F(CuttingForm, HostileDiametersNeverShowRawNumbersOrCrash)
 {
     Cutting *f = open();
-    const char *inputs[] = {"", " ", "abc", "0", "-6", "1e308", "1e400", "-1e400", "1e-320", "1e-300",
-                            "&HFFFF", "1,5", "12.5mm", "inf", "nan", "0x10", "50",
-                            "99999999999999999999999999999999999999999999"};
+    const char *inputs[] = {"",       " ",      "abc",
+                            "0",      "-6",     "1e308",
+                            "1e400",  "-1e400", "1e-320",
+                            "1e-300", "&HFFFF", "1,5",
+                            "12.5mm", "inf",    "nan",
+                            "0x10",   "50",     "99999999999999999999999999999999999999999999"};
     for (bool inchMode : {false, true}) {
         clickOption(inchMode ? f->inch : f->mm);
         for (const char *text : inputs) {
@@ -229,9 +242,11 @@ TEST_F(CuttingForm, HostileDiametersNeverShowRawNumbersOrCrash)
     for (QLineEdit *box : {f->Text1, f->Text2, f->Text3})
         type(box, QStringLiteral("abc"));
     QTest::mouseClick(f->Calc, Qt::LeftButton);
-    EXPECT_EQ(results(f), (QStringList{"Drill Speed no data", "-", "Soluble Oil Coolant", "HSS Drill", "no data",
-                                       "-", "Speed for Fine cut= no data", "Speed for Course cut= no data",
-                                       "Speed for Parting Off= no data", "Speed for Form Tools= no data"}));
+    EXPECT_EQ(
+        results(f),
+        (QStringList{"Drill Speed no data", "-", "Soluble Oil Coolant", "HSS Drill", "no data", "-",
+                     "Speed for Fine cut= no data", "Speed for Course cut= no data",
+                     "Speed for Parting Off= no data", "Speed for Form Tools= no data"}));
 }
 
 TEST_F(CuttingForm, QuitHidesAndKeepsWhatTheUserLeft)

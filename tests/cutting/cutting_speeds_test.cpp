@@ -6,9 +6,13 @@
 
 using namespace cutting;
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
-namespace {
+namespace
+{
 
 const QString &rowOf(const char *startsWith)
 {
@@ -20,8 +24,8 @@ const QString &rowOf(const char *startsWith)
     return none;
 }
 
-CuttingFigures calc(const char *material, double drill, double cutter, double work, bool inch = false,
-                    ToolMaterial tool = ToolMaterial::HighSpeedSteel,
+CuttingFigures calc(const char *material, double drill, double cutter, double work,
+                    bool inch = false, ToolMaterial tool = ToolMaterial::HighSpeedSteel,
                     MillingCutter mill = MillingCutter::SlotDrill2Flute)
 {
     return CalculateCutting({rowOf(material), drill, cutter, work, inch, tool, mill});
@@ -29,8 +33,8 @@ CuttingFigures calc(const char *material, double drill, double cutter, double wo
 
 QStringList texts(const CuttingFigures &r)
 {
-    return {r.drilling.speed,   r.drilling.feedrate, r.drilling.coolant,  r.drilling.drill,
-            r.milling.speed,    r.milling.feedrate,  r.turning.fineCut,   r.turning.coarseCut,
+    return {r.drilling.speed,     r.drilling.feedrate, r.drilling.coolant, r.drilling.drill,
+            r.milling.speed,      r.milling.feedrate,  r.turning.fineCut,  r.turning.coarseCut,
             r.turning.partingOff, r.turning.formTools};
 }
 
@@ -173,7 +177,10 @@ TEST(Cutting, WorkedExamplesInMillimetres)
         QStringList expected;
     } cases[] = {
         // The opening figures: Medium Steel, 6 mm drill and cutter, 26 mm work.
-        {"Medium Steel", 6, 6, 26,
+        {"Medium Steel",
+         6,
+         6,
+         26,
          {"Drill Speed 740 RPM", "Feedrate= 44 mm/min", "Soluble Oil Coolant", "HSS Drill",
           "Spindle Speed 1,200 RPM", "Feedrate= 45 mm/min", "Speed for Fine cut= 390 RPM",
           "Speed for Course cut= 310 RPM", "Speed for Parting Off= 77 RPM",
@@ -181,28 +188,40 @@ TEST(Cutting, WorkedExamplesInMillimetres)
         // N = 20000/pi/3 = 2122 -> 2,100; f = 0.015 + 0.0075*3 = 0.0375; 0.0375*2100 = 78.75.
         // Nm = 90000/pi/9 = 3183 -> 3,100; F = 90*9*0.3*(1 - 1/32) = 235.4.
         // Nc = 72000/pi/40 = 573 -> 570; 570/4 = 142.5 -> 140; Nf = 84000/pi/40 = 668 -> 660.
-        {"Perspex", 3, 9, 40,
+        {"Perspex",
+         3,
+         9,
+         40,
          {"Drill Speed 2,100 RPM", "Feedrate= 78 mm/min", "Water Cooling", "HSS Drill",
           "Spindle Speed 3,100 RPM", "Feedrate= 235 mm/min", "Speed for Fine cut= 660 RPM",
           "Speed for Course cut= 570 RPM", "Speed for Parting Off= 140 RPM",
           "Speed for Form Tools= 140 RPM"}},
         // N = 30000/pi/10 = 955 -> 950; f = 0.125; 118.75. Nm = 16000/pi/16 = 318 -> 310;
         // F = 16*16*0.3*(1 - 8/32) = 57.6. Nc = 20000/pi/80 = 79.6 -> 79; 19.75; Nf = 91.5.
-        {"Cast Iron", 10, 16, 80,
+        {"Cast Iron",
+         10,
+         16,
+         80,
          {"Drill Speed 950 RPM", "Feedrate= 118 mm/min", "Air Blast Cooling", "HSS Drill",
           "Spindle Speed 310 RPM", "Feedrate= 57 mm/min", "Speed for Fine cut= 91 RPM",
           "Speed for Course cut= 79 RPM", "Speed for Parting Off= 19 RPM",
           "Speed for Form Tools= 19 RPM"}},
         // N = 12000/pi/4 = 955 -> 950; f = 0.035 + 0.014*4 = 0.091; 86.45. Milling speed "08":
         // Nm = 8000/pi/12 = 212 -> 210; F = 8*12*0.3*(1 - 4/32) = 25.2. Nc = 38.2; Nf = 47.7.
-        {"Stainless Steel", 4, 12, 100,
+        {"Stainless Steel",
+         4,
+         12,
+         100,
          {"Drill Speed 950 RPM", "Feedrate= 86 mm/min", "Mineral Oil Coolant", "HSS Drill",
           "Spindle Speed 210 RPM", "Feedrate= 25 mm/min", "Speed for Fine cut= 47 RPM",
           "Speed for Course cut= 38 RPM", "Speed for Parting Off= 9 RPM",
           "Speed for Form Tools= 9 RPM"}},
         // N = 6000/pi/5 = 382 -> 380; f = 0.035 + 0.07 = 0.105; 39.9. Nm = 6000/pi/4 = 477 -> 470;
         // F = 6*4*0.3*(1 + 4/32) = 8.1. Nc = 20000/pi/30 = 212 -> 210; 52.5; Nf = 265 -> 260.
-        {"Nimonic", 5, 4, 30,
+        {"Nimonic",
+         5,
+         4,
+         30,
          {"Drill Speed 380 RPM", "Feedrate= 39 mm/min", "Mineral Oil Coolant",
           "Tungsten Carbide Drill", "Spindle Speed 470 RPM", "Feedrate= 8 mm/min",
           "Speed for Fine cut= 260 RPM", "Speed for Course cut= 210 RPM",
@@ -240,10 +259,14 @@ TEST(Cutting, ToolChoicesChangeOnlyTheirOwnCase)
     };
     for (const auto &t : tools) {
         const CuttingFigures r = calc("Medium Steel", 6, 6, 26, false, t.tool);
-        EXPECT_EQ(r.turning.fineCut, QStringLiteral("Speed for Fine cut= %1 RPM").arg(QLatin1String(t.fine)));
-        EXPECT_EQ(r.turning.coarseCut, QStringLiteral("Speed for Course cut= %1 RPM").arg(QLatin1String(t.coarse)));
-        EXPECT_EQ(r.turning.partingOff, QStringLiteral("Speed for Parting Off= %1 RPM").arg(QLatin1String(t.quarter)));
-        EXPECT_EQ(r.turning.formTools, QStringLiteral("Speed for Form Tools= %1 RPM").arg(QLatin1String(t.quarter)));
+        EXPECT_EQ(r.turning.fineCut,
+                  QStringLiteral("Speed for Fine cut= %1 RPM").arg(QLatin1String(t.fine)));
+        EXPECT_EQ(r.turning.coarseCut,
+                  QStringLiteral("Speed for Course cut= %1 RPM").arg(QLatin1String(t.coarse)));
+        EXPECT_EQ(r.turning.partingOff,
+                  QStringLiteral("Speed for Parting Off= %1 RPM").arg(QLatin1String(t.quarter)));
+        EXPECT_EQ(r.turning.formTools,
+                  QStringLiteral("Speed for Form Tools= %1 RPM").arg(QLatin1String(t.quarter)));
         EXPECT_EQ(r.drilling.speed, hss.drilling.speed);
         EXPECT_EQ(r.drilling.feedrate, hss.drilling.feedrate);
         EXPECT_EQ(r.milling.speed, hss.milling.speed);
@@ -261,38 +284,49 @@ TEST(Cutting, InchDiametersAreWorkedInMillimetresAndFeedsAreWholeInches)
     // 6.0 inch = 152.4 mm: N = 14000/pi/152.4 = 29.2 -> 29; f = 0.015 + 0.0075*152.4 = 1.158;
     // 1.158/25.4*29 = 1.32 -> 1. Work 26 inch = 660.4 mm: 12.5 -> 12, 3, fine 15.4 -> 15.
     CuttingFigures r = calc("Medium Steel", 6, 6, 26, true);
-    EXPECT_EQ(texts(r), (QStringList{"Drill Speed 29 RPM", "Feedrate= 1 inch/min", "Soluble Oil Coolant",
-                                     "HSS Drill", "Spindle Speed 50 RPM", "-",
-                                     "Speed for Fine cut= 15 RPM", "Speed for Course cut= 12 RPM",
-                                     "Speed for Parting Off= 3 RPM", "Speed for Form Tools= 3 RPM"}));
+    EXPECT_EQ(texts(r),
+              (QStringList{"Drill Speed 29 RPM", "Feedrate= 1 inch/min", "Soluble Oil Coolant",
+                           "HSS Drill", "Spindle Speed 50 RPM", "-", "Speed for Fine cut= 15 RPM",
+                           "Speed for Course cut= 12 RPM", "Speed for Parting Off= 3 RPM",
+                           "Speed for Form Tools= 3 RPM"}));
     // Half-inch cutter (12.7 mm): Nm = 24000/pi/12.7 = 601.5 -> 600;
     // F = 24*12.7*0.3*(1 - 4.7/32) = 78.0 mm/min = 3.07 inch/min.
     r = calc("Medium Steel", 0.25, 0.5, 1, true);
     EXPECT_EQ(r.milling.speed, QStringLiteral("Spindle Speed 600 RPM"));
     EXPECT_EQ(r.milling.feedrate, QStringLiteral("Feedrate= 3 inch/min"));
     // A small feed shows as 0: Tough Steel, 6 inch: 10.4 -> 10 RPM, 1.158/25.4*10 = 0.46.
-    EXPECT_EQ(calc("Tough Steel", 6, 6, 26, true).drilling.feedrate, QStringLiteral("Feedrate= 0 inch/min"));
+    EXPECT_EQ(calc("Tough Steel", 6, 6, 26, true).drilling.feedrate,
+              QStringLiteral("Feedrate= 0 inch/min"));
 }
 
 TEST(Cutting, MillingFeedEndsAtFortyMillimetres)
 {
     // F = 24*D*0.3*(1 - (D - 8)/32): 8.775 at 39 mm, 0 at 40 mm, negative beyond.
-    EXPECT_EQ(calc("Medium Steel", 6, 39, 26).milling.feedrate, QStringLiteral("Feedrate= 8 mm/min"));
+    EXPECT_EQ(calc("Medium Steel", 6, 39, 26).milling.feedrate,
+              QStringLiteral("Feedrate= 8 mm/min"));
     for (double d : {40.0, 40.5, 50.0, 1e6, 1e200}) {
         const MillingFigures m = calc("Medium Steel", 6, d, 26).milling;
         EXPECT_EQ(m.feedrate, QStringLiteral("-")) << d;
     }
     // The spindle speed is still given: 24000/pi/50 = 152.8 -> 150.
-    EXPECT_EQ(calc("Medium Steel", 6, 50, 26).milling.speed, QStringLiteral("Spindle Speed 150 RPM"));
+    EXPECT_EQ(calc("Medium Steel", 6, 50, 26).milling.speed,
+              QStringLiteral("Spindle Speed 150 RPM"));
     // Nor in inches: 2 inch = 50.8 mm.
     EXPECT_EQ(calc("Medium Steel", 6, 2, 26, true).milling.feedrate, QStringLiteral("-"));
 }
 
 TEST(Cutting, DiametersWithoutAnAnswer)
 {
-    const QStringList noData = {"Drill Speed no data", "-", "Soluble Oil Coolant", "HSS Drill", "no data", "-",
-                                "Speed for Fine cut= no data", "Speed for Course cut= no data",
-                                "Speed for Parting Off= no data", "Speed for Form Tools= no data"};
+    const QStringList noData = {"Drill Speed no data",
+                                "-",
+                                "Soluble Oil Coolant",
+                                "HSS Drill",
+                                "no data",
+                                "-",
+                                "Speed for Fine cut= no data",
+                                "Speed for Course cut= no data",
+                                "Speed for Parting Off= no data",
+                                "Speed for Form Tools= no data"};
     // 0 (what empty or wordy text reads as), and a diameter so small that the speed overflows.
     for (double d : {0.0, -0.0, 1e-320, 4.9e-324})
         for (bool inch : {false, true})
@@ -301,16 +335,17 @@ TEST(Cutting, DiametersWithoutAnAnswer)
     // Too large for one revolution a minute: the speed shows no figure, as the
     // turning speeds always have; a feed worked from no speed is 0.
     EXPECT_EQ(texts(calc("Medium Steel", 1e308, 1e308, 1e308)),
-              (QStringList{"Drill Speed  RPM", "Feedrate= 0 mm/min", "Soluble Oil Coolant", "HSS Drill",
-                           "Spindle Speed  RPM", "-", "Speed for Fine cut=  RPM",
+              (QStringList{"Drill Speed  RPM", "Feedrate= 0 mm/min", "Soluble Oil Coolant",
+                           "HSS Drill", "Spindle Speed  RPM", "-", "Speed for Fine cut=  RPM",
                            "Speed for Course cut=  RPM", "Speed for Parting Off=  RPM",
                            "Speed for Form Tools=  RPM"}));
     // In inches 1e308 overflows to an infinite diameter: a speed of exactly 0.
     EXPECT_EQ(texts(calc("Medium Steel", 1e308, 1e308, 1e308, true)),
-              (QStringList{"Drill Speed  RPM", "-", "Soluble Oil Coolant", "HSS Drill", "no data", "-",
-                           "Speed for Fine cut=  RPM", "Speed for Course cut=  RPM",
+              (QStringList{"Drill Speed  RPM", "-", "Soluble Oil Coolant", "HSS Drill", "no data",
+                           "-", "Speed for Fine cut=  RPM", "Speed for Course cut=  RPM",
                            "Speed for Parting Off=  RPM", "Speed for Form Tools=  RPM"}));
-    EXPECT_EQ(calc("Medium Steel", 6, 6, 100000).turning.coarseCut, QStringLiteral("Speed for Course cut=  RPM"));
+    EXPECT_EQ(calc("Medium Steel", 6, 6, 100000).turning.coarseCut,
+              QStringLiteral("Speed for Course cut=  RPM"));
 
     // Negative diameters count by their size.
     EXPECT_EQ(texts(calc("Medium Steel", -6, -6, -26)), texts(calc("Medium Steel", 6, 6, 26)));
@@ -320,7 +355,8 @@ TEST(Cutting, DiametersWithoutAnAnswer)
     EXPECT_TRUE(tiny.drilling.speed.startsWith(QLatin1String("Drill Speed 4,400,000,000,")));
     EXPECT_TRUE(tiny.drilling.feedrate.startsWith(QLatin1String("Feedrate= 66,")));
     EXPECT_TRUE(tiny.milling.speed.startsWith(QLatin1String("Spindle Speed 7,600,000,")));
-    for (const QString &t : texts(tiny) + texts(calc("Medium Steel", 1e-300, 1e-300, 1e-300, true))) {
+    for (const QString &t :
+         texts(tiny) + texts(calc("Medium Steel", 1e-300, 1e-300, 1e-300, true))) {
         EXPECT_FALSE(t.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << t.toStdString();
         EXPECT_FALSE(t.contains(QLatin1String("nan"), Qt::CaseInsensitive)) << t.toStdString();
         EXPECT_FALSE(t.contains(QLatin1String("Undefined"))) << t.toStdString();
@@ -335,29 +371,36 @@ TEST(Cutting, EveryMaterialUnitAndToolAgreesWithTheFormulas)
     const struct {
         ToolMaterial tool;
         double t;
-    } tools[] = {{ToolMaterial::CarbonSteel, 2.0 / 3.0}, {ToolMaterial::HighSpeedSteel, 1},
-                 {ToolMaterial::TungstenCarbide, 1.5}, {ToolMaterial::Cermet, 2}};
+    } tools[] = {{ToolMaterial::CarbonSteel, 2.0 / 3.0},
+                 {ToolMaterial::HighSpeedSteel, 1},
+                 {ToolMaterial::TungstenCarbide, 1.5},
+                 {ToolMaterial::Cermet, 2}};
     for (const QString &row : MaterialRows()) {
         const MaterialFigures m = ReadMaterialRow(row);
         for (bool inch : {false, true}) {
             for (const auto &tool : tools) {
-                for (MillingCutter cutter : {MillingCutter::SlotDrill2Flute, MillingCutter::EndMill4Flute}) {
+                for (MillingCutter cutter :
+                     {MillingCutter::SlotDrill2Flute, MillingCutter::EndMill4Flute}) {
                     SCOPED_TRACE(row.toStdString() + (inch ? " inch" : " mm"));
-                    const double drill = inch ? 0.375 : 7, cutter_d = inch ? 0.5 : 11, work = inch ? 1.5 : 35;
-                    const CuttingFigures r = CalculateCutting({row, drill, cutter_d, work, inch, tool.tool, cutter});
+                    const double drill = inch ? 0.375 : 7, cutter_d = inch ? 0.5 : 11,
+                                 work = inch ? 1.5 : 35;
+                    const CuttingFigures r =
+                        CalculateCutting({row, drill, cutter_d, work, inch, tool.tool, cutter});
                     const double in = inch ? 25.4 : 1;
                     const double k = cutter == MillingCutter::EndMill4Flute ? std::cbrt(2.0) : 1;
 
                     const double n = twoFigures(m.drilling * 1000 / pi / (drill * in));
                     EXPECT_NEAR(shown(r.drilling.speed), n, 1e-9 * n);
                     const double f = a[m.feedGroup] + b[m.feedGroup] * drill * in;
-                    EXPECT_NEAR(shown(r.drilling.feedrate), threeFigures(std::floor(f * n / in)), 1e-6);
+                    EXPECT_NEAR(shown(r.drilling.feedrate), threeFigures(std::floor(f * n / in)),
+                                1e-6);
 
                     const double nm = twoFigures(m.milling * 1000 / pi / (cutter_d * in) / k);
                     EXPECT_NEAR(shown(r.milling.speed), nm, 1e-9 * nm);
                     const double dm = cutter_d * in;
                     const double feed = m.milling * dm * 0.3 * (1 - (dm - 8) / 32);
-                    EXPECT_NEAR(shown(r.milling.feedrate), threeFigures(std::floor(feed / in)), 1e-6);
+                    EXPECT_NEAR(shown(r.milling.feedrate), threeFigures(std::floor(feed / in)),
+                                1e-6);
 
                     const double nc = twoFigures(m.coarse * 1000 / pi / (work * in) * tool.t);
                     EXPECT_NEAR(shown(r.turning.coarseCut), nc, 1e-9 * nc);

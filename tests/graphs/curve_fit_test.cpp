@@ -8,7 +8,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -97,10 +98,8 @@ TEST(CurveFit, StraightLineTextLeavesOutZeroTerms)
         std::vector<GraphRow> rows;
         const char *line;
     } cases[] = {
-        {Rows({{0, 0}, {1, 2}}), "y = 2 x "},
-        {Rows({{0, 5}, {1, 5}, {3, 5}}), "y =  + 5"},
-        {Rows({{0, 3}, {1, 1}}), "y = -2 x  + 3"},
-        {Rows({{0, -3}, {1, -1}}), "y = 2 x  - 3"},
+        {Rows({{0, 0}, {1, 2}}), "y = 2 x "},      {Rows({{0, 5}, {1, 5}, {3, 5}}), "y =  + 5"},
+        {Rows({{0, 3}, {1, 1}}), "y = -2 x  + 3"}, {Rows({{0, -3}, {1, -1}}), "y = 2 x  - 3"},
         {Rows({{0, 0}, {2, 0}}), "y = "},
     };
     for (const auto &c : cases) {
@@ -135,8 +134,8 @@ TEST(CurveFit, StraightLineWithoutSpreadInXIsNotDefined)
     for (const auto &rows : cases) {
         const auto fit = FitStraightLine(rows);
         EXPECT_EQ(fit.status, FitStatus::AllXEqual);
-        EXPECT_EQ(StraightLineEquationText(fit), "Equation of the Straight Line is:-" + CRLF + CRLF
-                                                     + "not defined: all x values are equal");
+        EXPECT_EQ(StraightLineEquationText(fit), "Equation of the Straight Line is:-" + CRLF +
+                                                     CRLF + "not defined: all x values are equal");
     }
 }
 
@@ -173,8 +172,8 @@ TEST(CurveFit, PowerLawWithTooFewOrEqualPoints)
 
     const auto equal = FitPowerLaw(Rows({{2, 3}, {2, 5}, {-4, 1}}));
     EXPECT_EQ(equal.status, FitStatus::AllXEqual);
-    EXPECT_EQ(PowerLawEquationText(equal), "Equation of the Power Law Line is:-" + CRLF + CRLF
-                                               + "not defined: all positive x values are equal");
+    EXPECT_EQ(PowerLawEquationText(equal), "Equation of the Power Law Line is:-" + CRLF + CRLF +
+                                               "not defined: all positive x values are equal");
 }
 
 TEST(CurveFit, PowerLawWithoutExponentShowsTheConstant)
@@ -182,7 +181,8 @@ TEST(CurveFit, PowerLawWithoutExponentShowsTheConstant)
     const auto fit = FitPowerLaw(Rows({{1, 3}, {2, 3}, {5, 3}}));
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     EXPECT_EQ(fit.p, 0);
-    EXPECT_EQ(PowerLawEquationText(fit), "Equation of the Power Law Line is:-" + CRLF + CRLF + "y = 3");
+    EXPECT_EQ(PowerLawEquationText(fit),
+              "Equation of the Power Law Line is:-" + CRLF + CRLF + "y = 3");
 }
 
 TEST(CurveFit, QuadraticThroughFourPoints)
@@ -205,10 +205,9 @@ TEST(CurveFit, PolynomialTextBreaksAfterTheThirdAndSixthTerms)
     }
     const auto fit = FitPolynomial(rows, 21, 10);
     ExpectCoefficients(fit, std::vector<double>(10, 1.0), 1e-9);
-    EXPECT_EQ(PolynomialEquationText(fit), "Equation of the Polynomial Line is:-" + CRLF + CRLF
-                                               + "y = 1 + 1 x + 1 x^2 + 1 x^3" + CRLF
-                                               + " + 1 x^4 + 1 x^5 + 1 x^6" + CRLF
-                                               + " + 1 x^7 + 1 x^8 + 1 x^9");
+    EXPECT_EQ(PolynomialEquationText(fit),
+              "Equation of the Polynomial Line is:-" + CRLF + CRLF + "y = 1 + 1 x + 1 x^2 + 1 x^3" +
+                  CRLF + " + 1 x^4 + 1 x^5 + 1 x^6" + CRLF + " + 1 x^7 + 1 x^8 + 1 x^9");
 
     // A constant term that counts as 0 leaves a single blank in its place.
     const auto square = FitPolynomial(Rows({{-1, 1}, {0, 0}, {1, 1}, {2, 4}}), 4, 3);
@@ -329,8 +328,8 @@ TEST(CurveFit, PowerLawFactorBeyondTheDoubleRangeIsShownAsInfinity)
     const auto fit = FitPowerLaw(Rows({{2, 1e300}, {4, 1e-300}}));
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     EXPECT_FALSE(std::isfinite(std::exp(fit.q)));
-    EXPECT_TRUE(PowerLawEquationText(fit).startsWith(
-        "Equation of the Power Law Line is:-" + CRLF + "y = Infinity x ^ -1,990"))
+    EXPECT_TRUE(PowerLawEquationText(fit).startsWith("Equation of the Power Law Line is:-" + CRLF +
+                                                     "y = Infinity x ^ -1,990"))
         << PowerLawEquationText(fit).toStdString();
     // The curve itself stays finite: y(3) = y(2) (3/2)^p.
     EXPECT_NEAR(fit.valueAt(3) / std::exp(std::log(1e300) + fit.p * std::log(1.5)), 1, 1e-9);
@@ -355,7 +354,8 @@ TEST(Svd, DecompositionRebuildsTheMatrix)
             for (int j = 0; j < M; ++j) {
                 double sum = 0;
                 for (int k = 0; k < M; ++k)
-                    sum += s.DesignMatrix(i, k) * s.SingularValues[std::size_t(k)] * s.RightVectors(j, k);
+                    sum += s.DesignMatrix(i, k) * s.SingularValues[std::size_t(k)] *
+                           s.RightVectors(j, k);
                 EXPECT_NEAR(sum, original(i, j), 1e-12) << N << "x" << M;
             }
         // V^T V = I
@@ -383,5 +383,6 @@ TEST(Svd, SmallHelpers)
     EXPECT_EQ(MaxOf(1, 2), 2);
     EXPECT_EQ(MinOf(3, -4), -4);
     const auto p = PowersOfX(-2, 4);
-    EXPECT_EQ((std::vector<double>(p.begin(), p.begin() + 5)), (std::vector<double>{1, -2, 4, -8, 0}));
+    EXPECT_EQ((std::vector<double>(p.begin(), p.begin() + 5)),
+              (std::vector<double>{1, -2, 4, -8, 0}));
 }

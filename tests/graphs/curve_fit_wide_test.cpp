@@ -8,7 +8,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 struct Polynomial {
     std::vector<double> a;
@@ -42,7 +43,9 @@ TEST(CurveFitWide, ExactPolynomialsAreRecovered)
         {"degree 5 of ones, x 0..1000 by 10", Spaced(0, 1000, 101), {{1, 1, 1, 1, 1, 1}}},
         {"degree 7, x 0..100", Spaced(0, 100, 101), {{1, 1, 1, 1, 1, 1, 1, 1}}},
         {"degree 7, x -100..100", Spaced(-100, 100, 201), {{5, -4, 3, -2, 1, -0.5, 0.25, -0.125}}},
-        {"degree 9, x 0..100", Spaced(0, 100, 101), {{2, 0.5, -1, 0.25, 0.125, -0.0625, 0.03125, 0.015625, -0.0078125, 0.00390625}}},
+        {"degree 9, x 0..100",
+         Spaced(0, 100, 101),
+         {{2, 0.5, -1, 0.25, 0.125, -0.0625, 0.03125, 0.015625, -0.0078125, 0.00390625}}},
         {"degree 5, x 0..0.01", Spaced(0, 0.01, 51), {{1, 1, 1, 1, 1, 1}}},
         {"degree 4, x 1e6..3e6", Spaced(1e6, 3e6, 41), {{7, 1, 1, 1, 1}}},
     };
@@ -63,7 +66,8 @@ TEST(CurveFitWide, ExactPolynomialsAreRecovered)
         // that data of this size allow: the powers of x span many decades,
         // and a fit that lets the small ones go misses the points near 0.
         for (const GraphRow &r : rows)
-            EXPECT_NEAR(fit.valueAt(r.x), r.y, 1e-6 * std::fabs(r.y) + 1e-14 * largestY) << "x = " << r.x;
+            EXPECT_NEAR(fit.valueAt(r.x), r.y, 1e-6 * std::fabs(r.y) + 1e-14 * largestY)
+                << "x = " << r.x;
     }
 }
 
@@ -78,8 +82,12 @@ TEST(CurveFitWide, TooFewPointsFarApartStillMeetEveryPoint)
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     for (const GraphRow &r : rows)
         EXPECT_NEAR(fit.valueAt(r.x), r.y, 1e-9 * r.y) << r.x;
-    const double exact[] = {1.0, 3.1544741334870534e-13, 1.4720878328119646e-10,
-                            6.308946824744202e-08, 2.1029810730564793e-05, -1.802787382018025e-08};
+    const double exact[] = {1.0,
+                            3.1544741334870534e-13,
+                            1.4720878328119646e-10,
+                            6.308946824744202e-08,
+                            2.1029810730564793e-05,
+                            -1.802787382018025e-08};
     EXPECT_NEAR(fit.Coefficients[0], 1, 1e-9);
     for (int k = 3; k <= 5; ++k)
         EXPECT_NEAR(fit.Coefficients[std::size_t(k)] / exact[k], 1, 1e-2) << "a_" << k;

@@ -7,7 +7,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 void ExpectAxis(const AxisTicks &axis, double scale, int first, int last)
 {
@@ -22,10 +23,11 @@ void ExpectAxis(const AxisTicks &axis, double scale, int first, int last)
 
 TEST(GraphAxes, DefaultDataAxes)
 {
-    ExpectAxis(ScaleAxis(1, 10), 10, 0, 100);   // x: 0..100 ticks, a label every 10
+    ExpectAxis(ScaleAxis(1, 10), 10, 0, 100);     // x: 0..100 ticks, a label every 10
     ExpectAxis(ScaleAxis(-9.6, 9.9), 1, -11, 10); // y: a tick of margin below -9.6
-    ExpectAxis(ScaleAxis(-2, 2), 10, -21, 20);  // y1
-    EXPECT_EQ(LabelledTicks(0, 100), (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    ExpectAxis(ScaleAxis(-2, 2), 10, -21, 20);    // y1
+    EXPECT_EQ(LabelledTicks(0, 100),
+              (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_EQ(LabelledTicks(-11, 10), (std::vector<int>{-10, -8, -6, -4, -2, 0, 2, 4, 6, 8, 10}));
 }
 

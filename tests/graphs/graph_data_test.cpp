@@ -6,7 +6,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 QByteArray Records(int count, int from = 1)
 {
@@ -56,17 +57,47 @@ TEST(GraphFile, ReadsWhatItCanAndSaysWhenItSkipped)
     } cases[] = {
         {"empty file", "", {}, true},
         {"blank lines only", "\r\n  \n\t\r", {}, true},
-        {"LF only, CR only, BOM", "\xEF\xBB\xBF\"1  2  0  \"\n\"3  6  0  \"\r\"4  8  0  \"", {Line(1), Line(3), Line(4)}, true},
-        {"unclosed record 5 of 20", unclosed, [] { QStringList l; for (int i = 1; i <= 20; ++i) if (i != 5) l << Line(i); return l; }(), false},
-        {"truncated last record", cut, [] { QStringList l; for (int i = 1; i <= 19; ++i) l << Line(i); return l; }(), false},
+        {"LF only, CR only, BOM",
+         "\xEF\xBB\xBF\"1  2  0  \"\n\"3  6  0  \"\r\"4  8  0  \"",
+         {Line(1), Line(3), Line(4)},
+         true},
+        {"unclosed record 5 of 20", unclosed,
+         [] {
+             QStringList l;
+             for (int i = 1; i <= 20; ++i)
+                 if (i != 5)
+                     l << Line(i);
+             return l;
+         }(),
+         false},
+        {"truncated last record", cut,
+         [] {
+             QStringList l;
+             for (int i = 1; i <= 19; ++i)
+                 l << Line(i);
+             return l;
+         }(),
+         false},
         {"two records on a line", "\"1 2 3\",\"4 5 6\"\r\n", {"1 2 3", "4 5 6"}, true},
         {"unquoted records", "  1 2 3  \r\n4 5,6 7\r\n", {"1 2 3", "4 5", "6 7"}, true},
         {"empty quoted record", "\"\"\r\n\"1 2 3\"\r\n", {"", "1 2 3"}, true},
-        {"text after the closing quote", "\"1 2 3\" junk\r\n\"4 5 6\"  \r\n", {"1 2 3", "4 5 6"}, false},
-        {"quotes inside a record", "\"1 \"2\" 3\"\r\n4 \"5\" 6\r\n\"7 8 9\"\r\n", {"1 ", "7 8 9"}, false},
-        {"control characters", QByteArray("\"1 _ 3\"\r\n\"4\t5 6\"\r\n").replace('_', '\0'), {"4\t5 6"}, false},
+        {"text after the closing quote",
+         "\"1 2 3\" junk\r\n\"4 5 6\"  \r\n",
+         {"1 2 3", "4 5 6"},
+         false},
+        {"quotes inside a record",
+         "\"1 \"2\" 3\"\r\n4 \"5\" 6\r\n\"7 8 9\"\r\n",
+         {"1 ", "7 8 9"},
+         false},
+        {"control characters",
+         QByteArray("\"1 _ 3\"\r\n\"4\t5 6\"\r\n").replace('_', '\0'),
+         {"4\t5 6"},
+         false},
         {"bytes that are not UTF-8", "\"1 \xff 3\"\r\n\"7 8 9\"\r\n", {"7 8 9"}, false},
-        {"oversized record", "\"" + QByteArray(MaxGraphRecordLength + 1, '1') + "\"\r\n\"1 2 3\"\r\n", {"1 2 3"}, false},
+        {"oversized record",
+         "\"" + QByteArray(MaxGraphRecordLength + 1, '1') + "\"\r\n\"1 2 3\"\r\n",
+         {"1 2 3"},
+         false},
     };
     for (const auto &c : cases) {
         const GraphFileContent content = ReadGraphFile(c.bytes);
@@ -107,8 +138,9 @@ TEST(GraphFile, GarbageNeverCrashesAndNeverYieldsBinaryLines)
         for (const QString &line : content.lines) {
             EXPECT_LE(line.size(), MaxGraphRecordLength);
             for (QChar ch : line)
-                EXPECT_TRUE(ch == QLatin1Char('\t') || (ch.unicode() >= 0x20 && ch.unicode() != 0x7F
-                                                        && ch.unicode() != 0xFFFD));
+                EXPECT_TRUE(
+                    ch == QLatin1Char('\t') ||
+                    (ch.unicode() >= 0x20 && ch.unicode() != 0x7F && ch.unicode() != 0xFFFD));
         }
     }
 }
@@ -116,7 +148,8 @@ TEST(GraphFile, GarbageNeverCrashesAndNeverYieldsBinaryLines)
 TEST(GraphFile, WritingLeavesOutWhatTheFormatCannotHold)
 {
     EXPECT_EQ(WriteGraphFile({}), QByteArray());
-    EXPECT_EQ(WriteGraphFile({"1 \"2\" 3", "4\r\n5", " µ "}), "\"1 2 3\"\r\n\"45\"\r\n\" \xC2\xB5 \"\r\n");
+    EXPECT_EQ(WriteGraphFile({"1 \"2\" 3", "4\r\n5", " µ "}),
+              "\"1 2 3\"\r\n\"45\"\r\n\" \xC2\xB5 \"\r\n");
     EXPECT_EQ(ReadGraphFile(WriteGraphFile({" µ "})).lines, QStringList{" µ "});
 }
 
@@ -158,7 +191,8 @@ TEST(GraphDataRows, SortKeepsTheOrderOfEqualX)
     std::vector<std::pair<double, double>> got;
     for (const auto &r : rows)
         got.push_back({r.x, r.y});
-    EXPECT_EQ(got, (std::vector<std::pair<double, double>>{{1, 4}, {3, 2}, {3, 5}, {5, 1}, {5, 3}}));
+    EXPECT_EQ(got,
+              (std::vector<std::pair<double, double>>{{1, 4}, {3, 2}, {3, 5}, {5, 1}, {5, 3}}));
 }
 
 TEST(GraphDataRows, ExtremesStartAtAMillion)

@@ -1,7 +1,6 @@
 // The graph form driven as a user drives it: the data list, the graph types,
 // the fitted curves, showing and hiding, printing, and graph.dat kept between
 // runs (with the damaged and odd files a user's folder may hold).
-#include "support/files.h"
 #include "graphs/Graphing.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_data.h"
@@ -9,6 +8,7 @@
 #include "print_qstring.h"
 #include "shell/numbers.h"
 #include "support/doubles.h"
+#include "support/files.h"
 #include "support/fit_check.h"
 #include "ui/navigation.h"
 
@@ -31,7 +31,8 @@ using testing_support::writeBytes;
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -51,8 +52,8 @@ int CountPixels(Graphing *g, const QColor &colour, QRectF twips = {})
     const double dpr = image.devicePixelRatio();
     QRect area = image.rect();
     if (!twips.isNull()) {
-        area = QRect(int(twips.left() / 15 * dpr), int(twips.top() / 15 * dpr), int(twips.width() / 15 * dpr),
-                     int(twips.height() / 15 * dpr))
+        area = QRect(int(twips.left() / 15 * dpr), int(twips.top() / 15 * dpr),
+                     int(twips.width() / 15 * dpr), int(twips.height() / 15 * dpr))
                    .intersected(image.rect());
     }
     int count = 0;
@@ -84,8 +85,9 @@ const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
 // A printer that notes what the form showed at the moment of printing.
-class WatchingPrinter : public platform::Printer {
-public:
+class WatchingPrinter : public platform::Printer
+{
+  public:
     Graphing *form = nullptr;
     bool fail = false;
     QString label7;
@@ -105,8 +107,9 @@ public:
 
 } // namespace
 
-class GraphingForm : public FormTest {
-protected:
+class GraphingForm : public FormTest
+{
+  protected:
     GraphingForm() { platform::setProgramFolder(dir.path()); }
     ~GraphingForm() override
     {
@@ -163,8 +166,9 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     const struct {
         QWidget *w;
         const char *name;
-    } names[] = {{g->deleteButton, "delete"}, {g->quitButton, "quit"}, {g->Text1[2], "Text1(2)"},
-                 {g->Option1[4], "Option1(4)"}, {g->Option2[3], "Option2(3)"}, {g->VScroll1, "VScroll1"}};
+    } names[] = {{g->deleteButton, "delete"},   {g->quitButton, "quit"},
+                 {g->Text1[2], "Text1(2)"},     {g->Option1[4], "Option1(4)"},
+                 {g->Option2[3], "Option2(3)"}, {g->VScroll1, "VScroll1"}};
     for (const auto &n : names)
         EXPECT_EQ(n.w->objectName(), QString::fromLatin1(n.name));
 
@@ -223,7 +227,8 @@ TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
     click(g->add);
     EXPECT_EQ(g->List1->count(), Module1::MaxGraphLines);
     ASSERT_EQ(messages.boxes.size(), 1);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The list is full: it holds at most 1001 lines."));
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("The list is full: it holds at most 1001 lines."));
     EXPECT_EQ(g->Text1[0]->text(), QStringLiteral("1.2")) << "a refused line is kept in the boxes";
 
     // A full list plots every line.
@@ -321,7 +326,8 @@ TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
               "Equation of the Straight Line is:-" + CRLF + CRLF + "y = 2 x  + 1");
     EXPECT_GT(CountPixels(g, Green), 50);
 
-    EXPECT_EQ(show(2, {"1 2 0", "2 8 0", "4 32 0"}), "Equation of the Power Law Line is:-" + CRLF + "y = 2 x ^ 2");
+    EXPECT_EQ(show(2, {"1 2 0", "2 8 0", "4 32 0"}),
+              "Equation of the Power Law Line is:-" + CRLF + "y = 2 x ^ 2");
     EXPECT_GT(CountPixels(g, Green), 50);
     // A single positive point: no curve and no equation.
     EXPECT_EQ(show(2, {"-1 2 0", "2 3 0", "3 0 0"}), QString());
@@ -333,8 +339,8 @@ TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
     EXPECT_GT(CountPixels(g, Green), 50);
 
     // Every x the same: a note, and no line.
-    EXPECT_EQ(show(1, {"4 1 0", "4 2 0"}),
-              "Equation of the Straight Line is:-" + CRLF + CRLF + "not defined: all x values are equal");
+    EXPECT_EQ(show(1, {"4 1 0", "4 2 0"}), "Equation of the Straight Line is:-" + CRLF + CRLF +
+                                               "not defined: all x values are equal");
     EXPECT_EQ(CountPixels(g, Green), 0);
 
     // Choosing None empties the equation.
@@ -368,12 +374,12 @@ TEST_F(GraphingForm, GraphsThatCannotBeDrawnSaySo)
         int type;
         QStringList lines;
     } cases[] = {
-        {1, {"1 2 0", "2 3 0", "3 1 0"}},       // every y1 0: "No Valid Y1 Data"
-        {2, {"1 0 1", "2 3 1", "3 1 1"}},       // first y 0: "First Value of Y is 0 !"
-        {0, {"0 2 0", "0 3 0"}},                // every x 0
-        {3, {"2 1 0", "2 5 0"}},                // equal x extremes on a circle
-        {4, {"1 1 3", "2 5 3"}},                // equal y1 extremes on a circle
-        {0, {"1e400 1 1", "2 2 2"}},            // a value beyond the double range
+        {1, {"1 2 0", "2 3 0", "3 1 0"}}, // every y1 0: "No Valid Y1 Data"
+        {2, {"1 0 1", "2 3 1", "3 1 1"}}, // first y 0: "First Value of Y is 0 !"
+        {0, {"0 2 0", "0 3 0"}},          // every x 0
+        {3, {"2 1 0", "2 5 0"}},          // equal x extremes on a circle
+        {4, {"1 1 3", "2 5 3"}},          // equal y1 extremes on a circle
+        {0, {"1e400 1 1", "2 2 2"}},      // a value beyond the double range
     };
     for (const Case &c : cases) {
         show(c.type, c.lines);
@@ -388,22 +394,22 @@ TEST_F(GraphingForm, AwkwardDataStayOnTheGraph)
 {
     Graphing *g = open();
     const QStringList sets[] = {
-        {" 5  7  1  "},                                             // a single point
-        {"3 3 3", "3 3 3", "3 3 3"},                                // all equal
-        {"-5 -7 -1", "-3 -9 -2", "-1 -8 -4"},                       // all negative
-        {"1e20 3e30 1", "5e20 -2e30 2", "9e20 1e30 3"},             // huge
-        {"-1e300 1 1", "1e300 2 2"},                                // range beyond the double range
-        {"1000 5000.1 1", "1000.5 5000.3 1.1", "1001 5000.2 1.2"},  // narrow, far from zero
-        {"1 1 1", "1.00001 2 2", "1.00002 3 3"},                    // narrower still
-        {"1e-12 3e-12 1", "2e-12 5e-12 2", "3e-12 4e-12 3"},        // tiny
-        {"0 0 0", "1 1000 1", "2 0 2", "3 0 3"},                    // a steep line
-        {"0 1000 5", "90 1001 6", "180 1002 5", "270 1001 4"},      // circular, far from zero
+        {" 5  7  1  "},                                            // a single point
+        {"3 3 3", "3 3 3", "3 3 3"},                               // all equal
+        {"-5 -7 -1", "-3 -9 -2", "-1 -8 -4"},                      // all negative
+        {"1e20 3e30 1", "5e20 -2e30 2", "9e20 1e30 3"},            // huge
+        {"-1e300 1 1", "1e300 2 2"},                               // range beyond the double range
+        {"1000 5000.1 1", "1000.5 5000.3 1.1", "1001 5000.2 1.2"}, // narrow, far from zero
+        {"1 1 1", "1.00001 2 2", "1.00002 3 3"},                   // narrower still
+        {"1e-12 3e-12 1", "2e-12 5e-12 2", "3e-12 4e-12 3"},       // tiny
+        {"0 0 0", "1 1000 1", "2 0 2", "3 0 3"},                   // a steep line
+        {"0 1000 5", "90 1001 6", "180 1002 5", "270 1001 4"},     // circular, far from zero
     };
     for (const QStringList &lines : sets) {
         for (int type = 0; type < 5; ++type) {
             for (int fit : {1, 2, 3}) {
-                SCOPED_TRACE(lines.join(QStringLiteral("; ")).toStdString() + " type " + std::to_string(type)
-                             + " fit " + std::to_string(fit));
+                SCOPED_TRACE(lines.join(QStringLiteral("; ")).toStdString() + " type " +
+                             std::to_string(type) + " fit " + std::to_string(fit));
                 setLines(g, lines);
                 g->Option1[std::size_t(type)]->setChecked(true);
                 g->Option2[std::size_t(fit)]->setChecked(true);
@@ -411,7 +417,8 @@ TEST_F(GraphingForm, AwkwardDataStayOnTheGraph)
                 click(g->showy);
                 for (const Graphing::Axis *axis : {&g->AxisX, &g->AxisY, &g->AxisY1, &g->AxisP})
                     EXPECT_LE(axis->TickCount, Module1::MaxTickCount);
-                EXPECT_FALSE(g->Label10->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+                EXPECT_FALSE(
+                    g->Label10->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
                 EXPECT_FALSE(g->Label10->text().contains(QStringLiteral("inf"), Qt::CaseSensitive));
                 // The curve stays between the axes.
                 const double top = 6910 - 6098;

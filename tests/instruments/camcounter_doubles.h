@@ -17,20 +17,21 @@
 #include <QWidget>
 #include <deque>
 
-namespace camcounter_testing {
+namespace camcounter_testing
+{
 
 // What the fake camera shows and what was asked of it. The form owns the
 // capture object; the test keeps this state.
 struct CameraState {
     QList<platform::VideoCapture::Device> devices;
-    QSet<int> refused;         // indexes that will not connect
-    QImage frame;              // the current frame (null: none yet)
-    quint64 frameNumber = 0;   // bump it with frame changes
+    QSet<int> refused;       // indexes that will not connect
+    QImage frame;            // the current frame (null: none yet)
+    quint64 frameNumber = 0; // bump it with frame changes
     int connects = 0, disconnects = 0;
     int connectedIndex = -1;
     QWidget *previewArea = nullptr;
     std::function<void()> lost;
-    bool alive = false;        // a capture object exists
+    bool alive = false; // a capture object exists
 
     void newFrame(const QImage &image)
     {
@@ -39,8 +40,9 @@ struct CameraState {
     }
 };
 
-class FakeVideoCapture : public platform::VideoCapture {
-public:
+class FakeVideoCapture : public platform::VideoCapture
+{
+  public:
     explicit FakeVideoCapture(CameraState *s) : s_(s) { s_->alive = true; }
     ~FakeVideoCapture() override
     {
@@ -69,12 +71,13 @@ public:
     quint64 frameNumber() const override { return s_->frameNumber; }
     void setLostHandler(std::function<void()> handler) override { s_->lost = std::move(handler); }
 
-private:
+  private:
     CameraState *s_;
 };
 
-class FakeClipboard : public platform::Clipboard {
-public:
+class FakeClipboard : public platform::Clipboard
+{
+  public:
     QImage held;
     int sets = 0;
     QImage image() override { return held; }
@@ -104,8 +107,9 @@ struct PortState {
     }
 };
 
-class FakeSerialStatus : public platform::SerialStatus {
-public:
+class FakeSerialStatus : public platform::SerialStatus
+{
+  public:
     explicit FakeSerialStatus(PortState *s) : s_(s) {}
     bool open() override
     {
@@ -127,18 +131,21 @@ public:
     }
     QString portName() const override { return QStringLiteral("ttyFAKE0"); }
 
-private:
+  private:
     PortState *s_;
 };
 
-class InstrumentTest : public testing_support::FormTest {
-protected:
+class InstrumentTest : public testing_support::FormTest
+{
+  protected:
     InstrumentTest()
     {
         platform::setProgramFolder(folder.path());
         platform::setClipboard(&clipboard);
-        platform::setVideoCaptureFactory([this] { return std::make_unique<FakeVideoCapture>(&camera); });
-        platform::setSerialStatusFactory([this] { return std::make_unique<FakeSerialStatus>(&port); });
+        platform::setVideoCaptureFactory(
+            [this] { return std::make_unique<FakeVideoCapture>(&camera); });
+        platform::setSerialStatusFactory(
+            [this] { return std::make_unique<FakeSerialStatus>(&port); });
     }
     ~InstrumentTest() override
     {

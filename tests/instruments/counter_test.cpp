@@ -1,8 +1,8 @@
-#include "support/files.h"
 #include "camcounter_doubles.h"
 #include "instruments/Counter.h"
 #include "instruments/counting.h"
 #include "platform/qt_serial_status.h"
+#include "support/files.h"
 #include "support/fit_check.h"
 
 #include <QFile>
@@ -18,7 +18,8 @@ using testing_support::writeBytes;
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
 
-namespace {
+namespace
+{
 constexpr unsigned kPin1 = 0x80, kPin6 = 0x20, kPin8 = 0x10, kPin9 = 0x40;
 
 } // namespace
@@ -34,8 +35,12 @@ TEST(ChannelCounting, CountsEachRiseOnceAndOnlyOnItsOwnLine)
         {"held on for three readings", {kPin1, kPin1, kPin1}, {1, 0, 0, 0}},
         {"on, off, on", {kPin6, off, kPin6}, {0, 2, 0, 0}},
         {"a failed read is all off", {kPin8, failed, kPin8}, {0, 0, 2, 0}},
-        {"each line to its channel", {kPin1, off, kPin6, off, kPin8, off, kPin9, off}, {1, 1, 1, 1}},
-        {"all four at once", {kPin1 | kPin6 | kPin8 | kPin9, off, kPin1 | kPin6 | kPin8 | kPin9}, {2, 2, 2, 2}},
+        {"each line to its channel",
+         {kPin1, off, kPin6, off, kPin8, off, kPin9, off},
+         {1, 1, 1, 1}},
+        {"all four at once",
+         {kPin1 | kPin6 | kPin8 | kPin9, off, kPin1 | kPin6 | kPin8 | kPin9},
+         {2, 2, 2, 2}},
         {"other status bits count nothing", {0x01u, off, 0x0Fu}, {0, 0, 0, 0}},
         {"never seen on", {off, failed, off}, {0, 0, 0, 0}},
     };
@@ -102,7 +107,9 @@ TEST(CounterFile, OnlyFourCountsInRangeAreAccepted)
     } cases[] = {
         {"12,0,3,0", Counts{12, 0, 3, 0}},
         {" 12 , 0 ,3,\t0 ", Counts{12, 0, 3, 0}},
-        {"\xEF\xBB\xBF" "1,2,3,4", Counts{1, 2, 3, 4}},
+        {"\xEF\xBB\xBF"
+         "1,2,3,4",
+         Counts{1, 2, 3, 4}},
         {"2147483647,0,0,0", Counts{2147483647, 0, 0, 0}},
         {"2147483648,0,0,0", std::nullopt},
         {"99999999999,0,0,0", std::nullopt},
@@ -161,7 +168,8 @@ TEST(SerialPortChoice, PrefersAnAdapterThenTheFirstBuiltInPort)
         {{"ttyAMA0"}, "ttyAMA0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform::preferredSerialPort(c.present), c.expected) << c.present.join(' ').toStdString();
+        EXPECT_EQ(platform::preferredSerialPort(c.present), c.expected)
+            << c.present.join(' ').toStdString();
 }
 
 TEST(RealSerialPort, AMissingPortReadsNothingAndTheFirstPortOpensOrFailsQuietly)
@@ -184,8 +192,9 @@ TEST(RealSerialPort, AMissingPortReadsNothingAndTheFirstPortOpensOrFailsQuietly)
     EXPECT_EQ(first.modemStatus(), std::nullopt);
 }
 
-class CounterForm : public InstrumentTest {
-protected:
+class CounterForm : public InstrumentTest
+{
+  protected:
     Counter *open()
     {
         auto *f = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
@@ -211,15 +220,28 @@ TEST_F(CounterForm, ControlsCaptionsAndTimer)
     Counter *f = open();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Counter"));
     EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("quit"))->text(), QStringLiteral("&Quit"));
-    EXPECT_EQ(f->Label1->text(),
-              QStringLiteral("This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist of 4 external switches connected to pins 1, 6, 8, and 9 of the COM1 Serial Port. The common terminal of each switch is connected to pin 4 of the COM1 Serial Port. This arrangement does not need any external power source since pin 4 supplies about 10V.  A switch must be ON for at least 10ms to be certain of recognition."));
-    EXPECT_EQ(f->Label7->text(),
-              QStringLiteral("The moving display shows the state of each switch over a period of about 15 seconds. Accurate counting needs switches that do not bounce. Electronic switches can be used. Applications:- Counting turns in coil or spring winding, counting cycles on reciprocating devices, etc."));
+    EXPECT_EQ(
+        f->Label1->text(),
+        QStringLiteral(
+            "This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist "
+            "of 4 external switches connected to pins 1, 6, 8, and 9 of the COM1 Serial Port. The "
+            "common terminal of each switch is connected to pin 4 of the COM1 Serial Port. This "
+            "arrangement does not need any external power source since pin 4 supplies about 10V.  "
+            "A switch must be ON for at least 10ms to be certain of recognition."));
+    EXPECT_EQ(
+        f->Label7->text(),
+        QStringLiteral("The moving display shows the state of each switch over a period of about "
+                       "15 seconds. Accurate counting needs switches that do not bounce. "
+                       "Electronic switches can be used. Applications:- Counting turns in coil or "
+                       "spring winding, counting cycles on reciprocating devices, etc."));
     const char *pins[] = {"Pin 1", "Pin 6", "Pin 8", "Pin 9"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 3))->text(), QLatin1String(pins[i]));
-        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(i))->text(), QStringLiteral("0"));
-        EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("Command1(%1)").arg(i))->text(), QStringLiteral("Zero"));
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 3))->text(),
+                  QLatin1String(pins[i]));
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(i))->text(),
+                  QStringLiteral("0"));
+        EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("Command1(%1)").arg(i))->text(),
+                  QStringLiteral("Zero"));
         // Each Zero button sits beneath its count.
         const QRect count = f->Label2[i]->geometry(), zero = f->Command1[i]->geometry();
         EXPECT_GT(zero.top(), count.bottom());
@@ -316,7 +338,9 @@ TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
     Counter *f = open();
     settle();
     const int rowPx = 600 / 15;
-    auto at = [&](int xPx, int yPx) { return QColor(f->Picture1->canvas().image().pixel(xPx, yPx)); };
+    auto at = [&](int xPx, int yPx) {
+        return QColor(f->Picture1->canvas().image().pixel(xPx, yPx));
+    };
     port.script = {kPin1 | kPin8};
     ticks(f, 1);
     // Row 1 (pin 1, on) is white over its height; row 2 (pin 6, off) has a

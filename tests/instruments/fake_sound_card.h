@@ -9,31 +9,32 @@
 #include <QtEndian>
 #include <functional>
 
-namespace testing_support {
+namespace testing_support
+{
 
-class FakeSoundCard {
-public:
+class FakeSoundCard
+{
+  public:
     // What the input does.
-    QString startError;  // non-empty: start fails with this text
-    QByteArray block;    // the latest completed block while capturing
-    QString failure;     // a failure met while capturing
+    QString startError; // non-empty: start fails with this text
+    QByteArray block;   // the latest completed block while capturing
+    QString failure;    // a failure met while capturing
 
     // What was done to it.
-    int made = 0;        // captures made through the factory
-    int starts = 0;      // successful starts
+    int made = 0;   // captures made through the factory
+    int starts = 0; // successful starts
     int failedStarts = 0;
-    int stops = 0;       // stops of a running capture
-    int open = 0;        // captures running now
+    int stops = 0; // stops of a running capture
+    int open = 0;  // captures running now
     qsizetype blockBytesAsked = 0;
 
     // Puts this card in place of the real input for the life of the returned object.
     std::unique_ptr<platform::ScopedAudioCaptureFactory> install()
     {
-        return std::make_unique<platform::ScopedAudioCaptureFactory>(
-            [this] {
-                ++made;
-                return std::make_unique<Capture>(this);
-            });
+        return std::make_unique<platform::ScopedAudioCaptureFactory>([this] {
+            ++made;
+            return std::make_unique<Capture>(this);
+        });
     }
 
     using Signal = std::function<int(int frame)>;
@@ -65,11 +66,12 @@ public:
         return [=](int) { return value; };
     }
 
-private:
+  private:
     static qint16 clip(int v) { return qint16(qBound(-32768, v, 32767)); }
 
-    class Capture : public platform::AudioCapture {
-    public:
+    class Capture : public platform::AudioCapture
+    {
+      public:
         explicit Capture(FakeSoundCard *card) : card_(card) {}
         ~Capture() override { stop(); }
         QString start(qsizetype blockBytes) override
@@ -97,7 +99,7 @@ private:
         QByteArray latestBlock() const override { return running_ ? card_->block : QByteArray(); }
         QString failure() const override { return running_ ? card_->failure : QString(); }
 
-    private:
+      private:
         FakeSoundCard *card_;
         bool running_ = false;
     };

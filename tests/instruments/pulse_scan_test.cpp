@@ -7,7 +7,8 @@ using instruments::Channel;
 using instruments::ScanChannel;
 using testing_support::FakeSoundCard;
 
-namespace {
+namespace
+{
 // Low (-1000) until the first listed frame, then high and low in turn from each.
 FakeSoundCard::Signal edges(std::vector<int> changes)
 {
@@ -34,7 +35,10 @@ TEST(PulseScan, PeriodIsTheDistanceBetweenTheFirstTwoRisingCrossings)
         {"two-frame period", FakeSoundCard::square(2, 20), 2 * 4},
         {"uneven halves", edges({100, 130, 500, 530, 900}), 400 * 4},
         {"a zero sample counts as rising",
-         [](int f) { return f < 100 ? -1 : f < 150 ? 0 : f < 260 ? -1 : 0; }, 160 * 4},
+         [](int f) { return f < 100   ? -1
+                            : f < 150 ? 0
+                            : f < 260 ? -1
+                                      : 0; }, 160 * 4},
         // A rise at frame 8 is the first sample scanned: no negative before it.
         {"rise on the first scanned frame", edges({8, 100, 200, 300, 400}), 200 * 4},
         {"last scanned frame", edges({100, 200, 19247}), (19247 - 100) * 4},
@@ -83,8 +87,8 @@ TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
 {
     const int period = 441;
     const int rise = 100;
-    const QByteArray block = FakeSoundCard::stereo(FakeSoundCard::square(period, rise, 16000, -8000),
-                                                   FakeSoundCard::constant(0));
+    const QByteArray block = FakeSoundCard::stereo(
+        FakeSoundCard::square(period, rise, 16000, -8000), FakeSoundCard::constant(0));
     const auto scan = ScanChannel(block, Channel::Left);
     ASSERT_EQ(scan.period, period * 4);
     // The pen's start, then every sample from the second rise to two periods on.
@@ -102,9 +106,9 @@ TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
     // No period, no trace.
     EXPECT_TRUE(ScanChannel(block, Channel::Right).trace.isEmpty());
     // A trace cut by the end of the span stops short of two periods.
-    const auto cut = ScanChannel(FakeSoundCard::stereo(FakeSoundCard::square(8000, 100),
-                                                       FakeSoundCard::constant(0)),
-                                 Channel::Left);
+    const auto cut = ScanChannel(
+        FakeSoundCard::stereo(FakeSoundCard::square(8000, 100), FakeSoundCard::constant(0)),
+        Channel::Left);
     ASSERT_EQ(cut.period, 8000 * 4);
     EXPECT_LT(cut.trace.last().x(), 1.0);
     EXPECT_EQ(cut.trace.size(), 1 + (19247 - 8100) + 1);
@@ -118,9 +122,9 @@ TEST(PulseScan, SpeedText)
         int periodFrames, pulses;
         const char *text;
     } cases[] = {
-        {441, 1, "6,000"},    {441, 65, "92"},     {441, 0, "6,000"}, {441, -3, "6,000"},
-        {441, 129, "46"},     {1000, 1, "2,650"},  {1000, 7, "378"},  {2, 1, "1,320,000"},
-        {3, 1, "882,000"},    {12000, 1, "220"},   {19239, 129, "1"}, {0, 1, "0"},
+        {441, 1, "6,000"}, {441, 65, "92"},    {441, 0, "6,000"}, {441, -3, "6,000"},
+        {441, 129, "46"},  {1000, 1, "2,650"}, {1000, 7, "378"},  {2, 1, "1,320,000"},
+        {3, 1, "882,000"}, {12000, 1, "220"},  {19239, 129, "1"}, {0, 1, "0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(instruments::SpeedText(c.periodFrames * 4, c.pulses), QString::fromLatin1(c.text))

@@ -9,7 +9,8 @@
 using instruments::ParseTachoSettings;
 using instruments::TachoSettings;
 
-namespace {
+namespace
+{
 bool write(const QString &path, const QByteArray &content)
 {
     QFile f(path);
@@ -60,8 +61,9 @@ TEST(TachoSettingsFile, WritesWholeAndReadsBack)
     EXPECT_EQ(f.readAll(), QByteArray("0,30,9,1\r\n"));
     EXPECT_EQ(instruments::ReadTachoSettings(path), s);
     // Line ends and a byte-order mark as other editors leave them.
-    for (const QByteArray &content :
-         {QByteArray("0,30,9,1\n"), QByteArray("0,30,9,1"), QByteArray("\xEF\xBB\xBF" "0,30,9,1\r\n")}) {
+    for (const QByteArray &content : {QByteArray("0,30,9,1\n"), QByteArray("0,30,9,1"),
+                                      QByteArray("\xEF\xBB\xBF"
+                                                 "0,30,9,1\r\n")}) {
         ASSERT_TRUE(write(path, content));
         EXPECT_EQ(instruments::ReadTachoSettings(path), s) << content.constData();
     }

@@ -19,10 +19,12 @@
 
 using testing_support::FakeSoundCard;
 
-namespace {
+namespace
+{
 
-class TachoForm : public testing_support::FormTest {
-protected:
+class TachoForm : public testing_support::FormTest
+{
+  protected:
     TachoForm() { platform::setProgramFolder(dir.path()); }
     ~TachoForm() override
     {
@@ -123,9 +125,11 @@ TEST_F(TachoForm, ControlsTextsAndFit)
         auto *tens = t->findChild<QScrollBar *>(QStringLiteral("VScroll1(%1)").arg(i));
         auto *units = t->findChild<QScrollBar *>(QStringLiteral("VScroll2(%1)").arg(i));
         ASSERT_TRUE(tens && units);
-        EXPECT_EQ(std::make_tuple(tens->minimum(), tens->maximum(), tens->singleStep(), tens->value()),
-                  std::make_tuple(0, 120, 10, 60));
-        EXPECT_EQ(std::make_tuple(units->minimum(), units->maximum(), units->singleStep(), units->value()),
+        EXPECT_EQ(
+            std::make_tuple(tens->minimum(), tens->maximum(), tens->singleStep(), tens->value()),
+            std::make_tuple(0, 120, 10, 60));
+        EXPECT_EQ(std::make_tuple(units->minimum(), units->maximum(), units->singleStep(),
+                                  units->value()),
                   std::make_tuple(0, 9, 1, 5));
     }
     for (const char *name : {"Label1", "Label2", "Picture1", "Picture2"})
@@ -190,13 +194,15 @@ TEST_F(TachoForm, NoSignalReadsZeroAndDrawsNothing)
         QByteArray block;
     } cases[] = {
         {"silence", FakeSoundCard::stereo(FakeSoundCard::constant(0), FakeSoundCard::constant(0))},
-        {"DC", FakeSoundCard::stereo(FakeSoundCard::constant(-3000), FakeSoundCard::constant(3000))},
+        {"DC",
+         FakeSoundCard::stereo(FakeSoundCard::constant(-3000), FakeSoundCard::constant(3000))},
         {"one crossing", FakeSoundCard::stereo([](int f) { return f < 5000 ? -100 : 100; },
                                                [](int f) { return f < 9000 ? -100 : 100; })},
         {"no block yet", QByteArray()},
     };
     Tacho *t = show();
-    const QByteArray good = FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
+    const QByteArray good =
+        FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
     for (const auto &c : cases) {
         card.block = good;
         t->Timer1Timer();
@@ -231,8 +237,9 @@ TEST_F(TachoForm, SettingsSurviveQuitAndUnload)
 
 TEST_F(TachoForm, BadSettingsFilesLeaveTheDefaults)
 {
-    const QByteArray files[] = {"", "60,60", "60,60,5,5,9", "a,b,c,d", "999,-5,3,3",
-                                "60,60,5,12", "60.7,60,5,5", "60;60;5;5", "10,20,3\r\n4"};
+    const QByteArray files[] = {
+        "",           "60,60",       "60,60,5,5,9", "a,b,c,d",     "999,-5,3,3",
+        "60,60,5,12", "60.7,60,5,5", "60;60;5;5",   "10,20,3\r\n4"};
     for (const QByteArray &content : files) {
         writeSettings(content);
         Tacho *t = show();

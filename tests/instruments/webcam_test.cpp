@@ -1,9 +1,9 @@
-#include "support/files.h"
 #include "camcounter_doubles.h"
 #include "instruments/WebCam.h"
 #include "instruments/graticule.h"
 #include "platform/system_clipboard.h"
 #include "platform/video_capture.h"
+#include "support/files.h"
 #include "support/fit_check.h"
 
 #include <QFile>
@@ -22,7 +22,8 @@ using testing_support::writeBytes;
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
 
-namespace {
+namespace
+{
 QImage solid(QSize size, QColor colour)
 {
     QImage i(size, QImage::Format_RGB32);
@@ -43,7 +44,7 @@ TEST(GraticuleGeometry, EdgesMiddleAndCircle)
         {{1000, 1000, 1000}, 338, 253, 126}, // the last column and row
         {{0, 0, 1000}, 169, 126, 126},       // 126.5 rounds to even
         {{0, 0, 0}, 169, 126, 0},
-        {{500, -500, 500}, 254, 63, 63},     // 253.5 -> 254, 63.25 -> 63
+        {{500, -500, 500}, 254, 63, 63}, // 253.5 -> 254, 63.25 -> 63
     };
     for (const auto &c : cases) {
         const GraticuleShape g = graticuleShape(339, 254, c.s);
@@ -124,8 +125,9 @@ TEST(RealClipboard, KeepsThePictureItIsGiven)
     EXPECT_EQ(clip.image().size(), picture.size());
 }
 
-class WebCamForm : public InstrumentTest {
-protected:
+class WebCamForm : public InstrumentTest
+{
+  protected:
     WebCamForm()
     {
         camera.devices = {{QStringLiteral(" Lathe Cam "), QStringLiteral(" /dev/video0 ")},
@@ -137,7 +139,10 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QColor pixel(const StillPicture *p, int x, int y) { return QColor(p->image().pixel(x, y)); }
+    static QColor pixel(const StillPicture *p, int x, int y)
+    {
+        return QColor(p->image().pixel(x, y));
+    }
 };
 
 TEST_F(WebCamForm, ControlsAndTheirFirstState)
@@ -148,20 +153,30 @@ TEST_F(WebCamForm, ControlsAndTheirFirstState)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Workshop Camera"));
     const struct {
         const char *name, *text;
-    } buttons[] = {{"quit", "&Quit"}, {"cmdStart", "Start"}, {"cmdStop", "Stop"},
-                   {"ShowGrat", "Show Graticule"}, {"HideGrat", "Hide Graticule"},
-                   {"Option1", "Red"}, {"Option2", "White"}, {"Option3", "Black"}};
+    } buttons[] = {{"quit", "&Quit"},
+                   {"cmdStart", "Start"},
+                   {"cmdStop", "Stop"},
+                   {"ShowGrat", "Show Graticule"},
+                   {"HideGrat", "Hide Graticule"},
+                   {"Option1", "Red"},
+                   {"Option2", "White"},
+                   {"Option3", "Black"}};
     for (const auto &b : buttons) {
         auto *w = f->findChild<QAbstractButton *>(QLatin1String(b.name));
         ASSERT_NE(w, nullptr) << b.name;
         EXPECT_EQ(w->text(), QLatin1String(b.text)) << b.name;
     }
-    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("First Select a Camera then click Start"));
-    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Circle Size"));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("First Select a Camera then click Start"));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Circle Size"));
     EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-              QStringLiteral("Note that the still picture is kept in the Clipboard and can be imported into 'GIMP 'or other graphics programs with Paste."));
-    EXPECT_EQ(f->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Graticule Colour"));
-    for (const char *name : {"lstDevices", "PicCapture", "Picture1", "HScroll1", "HScroll2", "VScroll1"})
+              QStringLiteral("Note that the still picture is kept in the Clipboard and can be "
+                             "imported into 'GIMP 'or other graphics programs with Paste."));
+    EXPECT_EQ(f->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
+              QStringLiteral("Graticule Colour"));
+    for (const char *name :
+         {"lstDevices", "PicCapture", "Picture1", "HScroll1", "HScroll2", "VScroll1"})
         EXPECT_NE(f->findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
     auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
@@ -170,8 +185,8 @@ TEST_F(WebCamForm, ControlsAndTheirFirstState)
 
     // Graticule hidden, White chosen, Stop hidden, the first device selected.
     EXPECT_FALSE(f->GraticuleShown);
-    for (QWidget *w : std::initializer_list<QWidget *>{f->HideGrat, f->Picture1, f->Frame1, f->HScroll1,
-                                                       f->HScroll2, f->VScroll1, f->Label2})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             f->HideGrat, f->Picture1, f->Frame1, f->HScroll1, f->HScroll2, f->VScroll1, f->Label2})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(f->ShowGrat->isVisible());
     EXPECT_TRUE(f->Option2->isChecked());
@@ -248,8 +263,8 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
     WebCam *f = open();
     QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
     EXPECT_TRUE(f->Timer1->isActive());
-    for (QWidget *w : std::initializer_list<QWidget *>{f->HideGrat, f->Picture1, f->Frame1, f->HScroll1,
-                                                       f->HScroll2, f->VScroll1, f->Label2})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             f->HideGrat, f->Picture1, f->Frame1, f->HScroll1, f->HScroll2, f->VScroll1, f->Label2})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->ShowGrat->isHidden());
 

@@ -14,12 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 testing_support::PrivatePulse *server = nullptr;
 
-class PulseEnvironment : public ::testing::Environment {
-public:
+class PulseEnvironment : public ::testing::Environment
+{
+  public:
     void SetUp() override
     {
         server = &pulse_;
@@ -33,7 +35,7 @@ public:
     }
     QString tone() const { return wav_.filePath(QStringLiteral("tone.wav")); }
 
-private:
+  private:
     testing_support::PrivatePulse pulse_;
     QTemporaryDir wav_;
 };
@@ -41,12 +43,13 @@ private:
 auto *const environment =
     static_cast<PulseEnvironment *>(::testing::AddGlobalTestEnvironment(new PulseEnvironment));
 
-class TachoOnRealSound : public testing_support::FormTest {
-protected:
+class TachoOnRealSound : public testing_support::FormTest
+{
+  protected:
     TachoOnRealSound() { platform::setProgramFolder(dir_.path()); }
     ~TachoOnRealSound() override { platform::setProgramFolder(QString()); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

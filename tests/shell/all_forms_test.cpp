@@ -17,8 +17,9 @@
 
 using testing_support::FormTest;
 
-class EveryForm : public FormTest {
-protected:
+class EveryForm : public FormTest
+{
+  protected:
     EveryForm() { platform::setProgramFolder(dir.path()); }
     ~EveryForm() override { platform::setProgramFolder(QString()); }
     QTemporaryDir dir;
@@ -35,20 +36,25 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
         EXPECT_FALSE(form->windowTitle().isEmpty()) << name.toStdString();
         for (QWidget *w : form->findChildren<QWidget *>()) {
             const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
-                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-                                 qobject_cast<QListWidget *>(w) || qobject_cast<QAbstractSlider *>(w) ||
-                                 qobject_cast<QGroupBox *>(w);
-            // Qt's own parts of a control (a list's scroll bars, a box's buttons) are not controls of the form.
+                                 qobject_cast<QLineEdit *>(w) ||
+                                 qobject_cast<QPlainTextEdit *>(w) ||
+                                 qobject_cast<QListWidget *>(w) ||
+                                 qobject_cast<QAbstractSlider *>(w) || qobject_cast<QGroupBox *>(w);
+            // Qt's own parts of a control (a list's scroll bars, a box's buttons) are not controls
+            // of the form.
             QWidget *grandparent = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
             const bool part = w->objectName().startsWith(QLatin1String("qt_")) ||
-                              (qobject_cast<QAbstractSlider *>(w) && qobject_cast<QAbstractScrollArea *>(grandparent));
+                              (qobject_cast<QAbstractSlider *>(w) &&
+                               qobject_cast<QAbstractScrollArea *>(grandparent));
             if (control && !part) {
                 EXPECT_FALSE(w->objectName().isEmpty())
-                    << name.toStdString() << ": a " << w->metaObject()->className() << " without a name";
+                    << name.toStdString() << ": a " << w->metaObject()->className()
+                    << " without a name";
             }
         }
         const QStringList bad = testing_support::captionsThatDoNotFit(form);
-        EXPECT_TRUE(bad.isEmpty()) << name.toStdString() << ": " << bad.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(bad.isEmpty())
+            << name.toStdString() << ": " << bad.join(QStringLiteral("; ")).toStdString();
         ui::Unload(form);
         settle();
     }

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 int Ink(const QImage &image, QRect area)
 {
@@ -28,14 +29,16 @@ TEST(AngledText, DrawsFromItsPointAlongTheAngle)
     auto px = [dpr](int twips) { return int(twips / 15.0 * dpr); };
 
     // Level text runs to the right of (1500, 1500), below its top.
-    Module1::DrawAngledText(form, 1500, 1500, 10, 0, QStringLiteral("Arial"), QStringLiteral("Level text"));
+    Module1::DrawAngledText(form, 1500, 1500, 10, 0, QStringLiteral("Arial"),
+                            QStringLiteral("Level text"));
     const QImage level = form.canvas().image();
     EXPECT_GT(Ink(level, QRect(px(1500), px(1500), px(1500), px(300))), 50);
     EXPECT_EQ(Ink(level, QRect(0, 0, px(1450), px(6000))), 0);
 
     // At 90 degrees it runs upwards from its point.
     form.canvas().clear();
-    Module1::DrawAngledText(form, 3000, 4000, 10, 90, QStringLiteral("Arial"), QStringLiteral("Upright text"));
+    Module1::DrawAngledText(form, 3000, 4000, 10, 90, QStringLiteral("Arial"),
+                            QStringLiteral("Upright text"));
     const QImage upright = form.canvas().image();
     EXPECT_GT(Ink(upright, QRect(px(3000), px(2500), px(300), px(1500))), 50);
     EXPECT_EQ(Ink(upright, QRect(0, px(4100), px(6000), px(1900))), 0);

@@ -13,11 +13,11 @@ TEST(Checked, RoundingRules)
         Rounding how;
         double want;
     } cases[] = {
-        {2.7, Rounding::WholePart, 2}, {-2.7, Rounding::WholePart, -2},
-        {2.7, Rounding::Down, 2},      {-2.1, Rounding::Down, -3},
-        {2.5, Rounding::HalfEven, 2},  {3.5, Rounding::HalfEven, 4},
+        {2.7, Rounding::WholePart, 2},  {-2.7, Rounding::WholePart, -2},
+        {2.7, Rounding::Down, 2},       {-2.1, Rounding::Down, -3},
+        {2.5, Rounding::HalfEven, 2},   {3.5, Rounding::HalfEven, 4},
         {-2.5, Rounding::HalfEven, -2}, {-3.5, Rounding::HalfEven, -4},
-        {0.5, Rounding::HalfEven, 0},  {1.5, Rounding::HalfEven, 2},
+        {0.5, Rounding::HalfEven, 0},   {1.5, Rounding::HalfEven, 2},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(roundAs(c.x, c.how), c.want) << c.x;

@@ -15,8 +15,10 @@
 
 using testing_support::FormTest;
 
-namespace {
-const QRegularExpression kRawWords(QStringLiteral("\\b(-?inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
+namespace
+{
+const QRegularExpression kRawWords(QStringLiteral("\\b(-?inf|nan)\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
 
 // Texts a form shows, from every kind of control that shows results.
 QStringList shownTexts(QWidget *form)
@@ -38,8 +40,9 @@ QStringList shownTexts(QWidget *form)
 // Buttons that leave the form, print, open files or other forms are not pressed here.
 bool pressable(QAbstractButton *b)
 {
-    static const QStringList avoid{QStringLiteral("Quit"), QStringLiteral("Print"), QStringLiteral("Save"),
-                                   QStringLiteral("Reload"), QStringLiteral("Help"), QStringLiteral("Feedrate and"),
+    static const QStringList avoid{QStringLiteral("Quit"),  QStringLiteral("Print"),
+                                   QStringLiteral("Save"),  QStringLiteral("Reload"),
+                                   QStringLiteral("Help"),  QStringLiteral("Feedrate and"),
                                    QStringLiteral("Start"), QStringLiteral("Clear List")};
     const QString text = QString(b->text()).remove(QLatin1Char('&'));
     for (const QString &a : avoid)
@@ -49,8 +52,9 @@ bool pressable(QAbstractButton *b)
 }
 } // namespace
 
-class HostileInput : public FormTest {
-protected:
+class HostileInput : public FormTest
+{
+  protected:
     HostileInput() { platform::setProgramFolder(dir.path()); }
     ~HostileInput() override { platform::setProgramFolder(QString()); }
     QTemporaryDir dir;
@@ -59,11 +63,26 @@ protected:
 TEST_F(HostileInput, EveryTextBoxOfEveryForm)
 {
     const QStringList hostile{
-        QString(), QStringLiteral(" "), QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-5"),
-        QStringLiteral("1,5"), QStringLiteral("12.5mm"), QStringLiteral("1e308"), QStringLiteral("1e400"),
-        QStringLiteral("-1e400"), QStringLiteral("1e-320"), QStringLiteral("&HFFFF"), QStringLiteral("&H123456789"),
-        QStringLiteral("inf"), QStringLiteral("nan"), QStringLiteral("0x10"), QString(2000, QLatin1Char('9')),
-        QStringLiteral("1\r\n2\0003"), QString::fromUtf8("\u0661\u0662"), QStringLiteral("3"),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("abc"),
+        QStringLiteral("0"),
+        QStringLiteral("-5"),
+        QStringLiteral("1,5"),
+        QStringLiteral("12.5mm"),
+        QStringLiteral("1e308"),
+        QStringLiteral("1e400"),
+        QStringLiteral("-1e400"),
+        QStringLiteral("1e-320"),
+        QStringLiteral("&HFFFF"),
+        QStringLiteral("&H123456789"),
+        QStringLiteral("inf"),
+        QStringLiteral("nan"),
+        QStringLiteral("0x10"),
+        QString(2000, QLatin1Char('9')),
+        QStringLiteral("1\r\n2\0003"),
+        QString::fromUtf8("\u0661\u0662"),
+        QStringLiteral("3"),
     };
     int boxesTried = 0;
     for (const QString &name : ui::RegisteredForms()) {
@@ -72,7 +91,8 @@ TEST_F(HostileInput, EveryTextBoxOfEveryForm)
         ui::Form *form = ui::Show(name);
         ASSERT_NE(form, nullptr) << name.toStdString();
         for (QLineEdit *box : form->findChildren<QLineEdit *>()) {
-            if (box->isReadOnly() || !box->isEnabled() || box->objectName().startsWith(QLatin1String("qt_")))
+            if (box->isReadOnly() || !box->isEnabled() ||
+                box->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             ++boxesTried;
             const QString before = box->text();
@@ -84,8 +104,9 @@ TEST_F(HostileInput, EveryTextBoxOfEveryForm)
                 settle();
                 for (const QString &shown : shownTexts(form))
                     ASSERT_FALSE(kRawWords.match(shown).hasMatch())
-                        << name.toStdString() << " with " << box->objectName().toStdString() << " = \""
-                        << text.left(40).toStdString() << "\" shows " << shown.left(200).toStdString();
+                        << name.toStdString() << " with " << box->objectName().toStdString()
+                        << " = \"" << text.left(40).toStdString() << "\" shows "
+                        << shown.left(200).toStdString();
             }
             box->setText(before);
         }

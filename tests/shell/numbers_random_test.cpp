@@ -15,13 +15,23 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 using Rng = std::mt19937_64;
 
-int uniform(Rng &rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-bool chance(Rng &rng, double p) { return std::bernoulli_distribution(p)(rng); }
-template <typename T, std::size_t N> T pick(Rng &rng, const T (&items)[N]) { return items[uniform(rng, 0, N - 1)]; }
+int uniform(Rng &rng, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(rng);
+}
+bool chance(Rng &rng, double p)
+{
+    return std::bernoulli_distribution(p)(rng);
+}
+template <typename T, std::size_t N> T pick(Rng &rng, const T (&items)[N])
+{
+    return items[uniform(rng, 0, N - 1)];
+}
 
 std::string digits(Rng &rng, int count, const char *alphabet = "0123456789")
 {
@@ -75,9 +85,18 @@ struct Generated {
 Generated decimalText(Rng &rng)
 {
     static const char *signs[] = {"", "", "+", "-"};
-    static const char *mantissas[] = {"2.675", "1.005", "1", "0", "9007199254740993", "1.7976931348623157",
-                                      "4.9406564584124654", "2.4703282292062328", "0.1", "999999999999999.5"};
-    static const char *exponents[] = {"308", "309", "-320", "-324", "-325", "400", "-400", "0000000000000000012"};
+    static const char *mantissas[] = {"2.675",
+                                      "1.005",
+                                      "1",
+                                      "0",
+                                      "9007199254740993",
+                                      "1.7976931348623157",
+                                      "4.9406564584124654",
+                                      "2.4703282292062328",
+                                      "0.1",
+                                      "999999999999999.5"};
+    static const char *exponents[] = {"308",  "309", "-320", "-324",
+                                      "-325", "400", "-400", "0000000000000000012"};
     static const char letters[] = {'E', 'e', 'D', 'd'};
 
     std::string sign = pick(rng, signs);
@@ -103,7 +122,8 @@ Generated decimalText(Rng &rng)
     if (chance(rng, 0.4)) {
         const char letter = pick(rng, letters);
         std::string expSign = chance(rng, 0.5) ? "" : (chance(rng, 0.5) ? "+" : "-");
-        std::string expDigits = chance(rng, 0.1) ? std::string(pick(rng, exponents)) : digits(rng, uniform(rng, 0, 3));
+        std::string expDigits =
+            chance(rng, 0.1) ? std::string(pick(rng, exponents)) : digits(rng, uniform(rng, 0, 3));
         if (expDigits[0] == '-') {
             expSign = "-";
             expDigits.erase(0, 1);
@@ -130,7 +150,8 @@ Generated decimalText(Rng &rng)
     const std::string text = head + tail;
     double want = 0;
     if (anyDigit)
-        want = referenceDecimal(sign + (integer.empty() ? "0" : integer) + "." + fraction + "0" + exponentValue);
+        want = referenceDecimal(sign + (integer.empty() ? "0" : integer) + "." + fraction + "0" +
+                                exponentValue);
     return {withBlanks(rng, text), want};
 }
 
@@ -144,7 +165,8 @@ Generated radixText(Rng &rng)
     const int count = hex ? pick(rng, hexCounts) : pick(rng, octCounts);
     std::string body = digits(rng, count, hex ? "0123456789ABCDEFabcdef" : "01234567");
     if (chance(rng, 0.2))
-        body.replace(0, static_cast<std::size_t>(uniform(rng, 1, count)), std::string(uniform(rng, 1, count), '0'));
+        body.replace(0, static_cast<std::size_t>(uniform(rng, 1, count)),
+                     std::string(uniform(rng, 1, count), '0'));
     const int n = static_cast<int>(body.size());
 
     // The reading rule: up to 4 hex (6 octal) digits and a 16-bit value give
@@ -152,23 +174,43 @@ Generated radixText(Rng &rng)
     // larger values are no number.
     unsigned __int128 value = 0;
     for (char ch : body)
-        value = value * (hex ? 16 : 8) + static_cast<unsigned>(std::stoi(std::string(1, ch), nullptr, 16));
+        value = value * (hex ? 16 : 8) +
+                static_cast<unsigned>(std::stoi(std::string(1, ch), nullptr, 16));
     double want = 0;
     if (value <= 0xFFFF && n <= (hex ? 4 : 6))
         want = value >= 0x8000 ? static_cast<double>(value) - 65536.0 : static_cast<double>(value);
     else if (value <= 0xFFFFFFFFu)
-        want = value >= 0x80000000u ? static_cast<double>(value) - 4294967296.0 : static_cast<double>(value);
+        want = value >= 0x80000000u ? static_cast<double>(value) - 4294967296.0
+                                    : static_cast<double>(value);
 
     static const char *hexTails[] = {"", "", "G", "mm", ".5", "-1", "h"};
     static const char *octTails[] = {"", "", "8", "9A", ".5", "-1"};
-    const std::string prefix = std::string("&") + (hex ? (chance(rng, 0.8) ? "H" : "h") : (chance(rng, 0.8) ? "O" : "o"));
-    return {withBlanks(rng, prefix + body + (hex ? pick(rng, hexTails) : pick(rng, octTails))), want};
+    const std::string prefix =
+        std::string("&") + (hex ? (chance(rng, 0.8) ? "H" : "h") : (chance(rng, 0.8) ? "O" : "o"));
+    return {withBlanks(rng, prefix + body + (hex ? pick(rng, hexTails) : pick(rng, octTails))),
+            want};
 }
 
 Generated garbageText(Rng &rng)
 {
-    static const char *texts[] = {"inf", "-inf", "nan", "Infinity", "Undefined", "0x10", "abc", "", ">660",
-                                  "&", "&Z1", "-", "+.", ".e5", "e5", "\xB1" "5", "mm 12"};
+    static const char *texts[] = {"inf",
+                                  "-inf",
+                                  "nan",
+                                  "Infinity",
+                                  "Undefined",
+                                  "0x10",
+                                  "abc",
+                                  "",
+                                  ">660",
+                                  "&",
+                                  "&Z1",
+                                  "-",
+                                  "+.",
+                                  ".e5",
+                                  "e5",
+                                  "\xB1"
+                                  "5",
+                                  "mm 12"};
     return {withBlanks(rng, pick(rng, texts)), 0};
 }
 
@@ -201,7 +243,10 @@ double spreadValue(Rng &rng, int lowExponent, int highExponent)
     return chance(rng, 0.5) ? -x : x;
 }
 
-QString withoutCommas(QString s) { return s.remove(u','); }
+QString withoutCommas(QString s)
+{
+    return s.remove(u',');
+}
 
 // Significant digits written in a number text (sign, point, commas and
 // leading and trailing zeros not counted).
@@ -225,7 +270,9 @@ TEST(NumbersRandom, ValReadsGeneratedTexts)
     Rng rng(20240305);
     for (int i = 0; i < 100000; ++i) {
         const int kind = uniform(rng, 0, 9);
-        const Generated g = kind < 7 ? decimalText(rng) : kind < 9 ? radixText(rng) : garbageText(rng);
+        const Generated g = kind < 7   ? decimalText(rng)
+                            : kind < 9 ? radixText(rng)
+                                       : garbageText(rng);
         const double got = Val(g.text);
         ASSERT_EQ(got, g.want) << "text: \"" << g.text.toStdString() << "\"";
         if (got == 0) {
@@ -256,15 +303,18 @@ TEST(NumbersRandom, StrReadsBackExactly)
 
 TEST(NumbersRandom, FormatKeepsHalfAUnitOfTheLastDecimal)
 {
-    static const char *masks[] = {"0.00", "##0.###", "##0.0000", "0.0##", "#.0#", "000.000", "##0", "#",
-                                  "0.000000000", "###,###,###,##0", "##,###,###", "###,###,###,##0.0########",
-                                  "##0.0## mm", "  ##0.0### inch", "#0.0# mm  ", "00.0000"};
+    static const char *masks[] = {
+        "0.00",        "##0.###",         "##0.0000",   "0.0##",
+        "#.0#",        "000.000",         "##0",        "#",
+        "0.000000000", "###,###,###,##0", "##,###,###", "###,###,###,##0.0########",
+        "##0.0## mm",  "  ##0.0### inch", "#0.0# mm  ", "00.0000"};
     Rng rng(1234);
     for (int i = 0; i < 50000; ++i) {
         const QString mask = QString::fromLatin1(pick(rng, masks));
         const qsizetype point = mask.indexOf(u'.');
         int decimals = 0, zeroDecimals = 0;
-        for (qsizetype j = point + 1; point >= 0 && j < mask.size() && (mask[j] == u'#' || mask[j] == u'0'); ++j) {
+        for (qsizetype j = point + 1;
+             point >= 0 && j < mask.size() && (mask[j] == u'#' || mask[j] == u'0'); ++j) {
             ++decimals;
             zeroDecimals += mask[j] == u'0';
         }
@@ -293,14 +343,17 @@ TEST(NumbersRandom, FormatRoundsExactHalvesAwayFromZero)
     for (int i = 0; i < 20000; ++i) {
         // j.5 units of the n-th decimal, at most 12 significant digits.
         const int n = uniform(rng, 0, 4);
-        const long long j = std::uniform_int_distribution<long long>(0, 9'999'999'999LL)(rng) / (chance(rng, 0.5) ? 1 : 100000);
+        const long long j = std::uniform_int_distribution<long long>(0, 9'999'999'999LL)(rng) /
+                            (chance(rng, 0.5) ? 1 : 100000);
         const bool negative = chance(rng, 0.5);
         const std::string sign = negative ? "-" : "";
         const double x = referenceDecimal(sign + std::to_string(j) + "5e" + std::to_string(-n - 1));
-        const double away = referenceDecimal(sign + std::to_string(j + 1) + "e" + std::to_string(-n));
+        const double away =
+            referenceDecimal(sign + std::to_string(j + 1) + "e" + std::to_string(-n));
         const QString mask = n == 0 ? QStringLiteral("0") : "0." + QString(n, u'0');
         const QString text = Format(x, mask);
-        ASSERT_EQ(Val(text), away) << x << " " << mask.toStdString() << " -> " << text.toStdString();
+        ASSERT_EQ(Val(text), away)
+            << x << " " << mask.toStdString() << " -> " << text.toStdString();
     }
 }
 
@@ -319,7 +372,8 @@ TEST(NumbersRandom, SigFig3ValueMatchesItsText)
         if (y == std::trunc(y) && std::fabs(y) < 1e15) {
             ASSERT_EQ(back, y) << x << " -> " << text.toStdString();
         } else {
-            ASSERT_LE(std::fabs(back - y), 0.5e-9 + 6e-15 * std::fabs(y)) << x << " -> " << text.toStdString();
+            ASSERT_LE(std::fabs(back - y), 0.5e-9 + 6e-15 * std::fabs(y))
+                << x << " -> " << text.toStdString();
         }
     }
 }

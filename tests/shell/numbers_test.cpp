@@ -8,7 +8,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -65,7 +66,8 @@ TEST(Val, ReadsTheLeadingNumberOfTypedText)
         {u"1e0000000000000000000000003", 1000},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Val(QString::fromUtf16(c.text)), c.want) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(Val(QString::fromUtf16(c.text)), c.want)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(Val, HexAndOctalIntegers)
@@ -82,13 +84,13 @@ TEST(Val, HexAndOctalIntegers)
         {u"&H7FFF", 32767},
         {u"&H8000", -32768},
         {u"&HFFFF", -1},
-        {u"&H0FFFF", 65535},          // five digits: 32-bit
+        {u"&H0FFFF", 65535}, // five digits: 32-bit
         {u"&H10000", 65536},
         {u"&H7FFFFFFF", 2147483647},
         {u"&H80000000", -2147483648.0},
         {u"&HFFFFFFFF", -1},
-        {u"&H000000001", 1},          // nine digits, value fits 32 bits
-        {u"&H100000000", 0},          // beyond 32 bits: no number
+        {u"&H000000001", 1}, // nine digits, value fits 32 bits
+        {u"&H100000000", 0}, // beyond 32 bits: no number
         {u"&HFFFFFFFFFFFFFFFFFFFF", 0},
         {u"&H1G5", 1},
         {u"&O", 0},
@@ -97,7 +99,7 @@ TEST(Val, HexAndOctalIntegers)
         {u"&o777", 511},
         {u"&O177777", -1},
         {u"&O100000", -32768},
-        {u"&O777777", 262143},        // six digits but above 16 bits
+        {u"&O777777", 262143}, // six digits but above 16 bits
         {u"&O1777777", 524287},
         {u"&O17777777777", 2147483647},
         {u"&O37777777777", -1},
@@ -107,14 +109,15 @@ TEST(Val, HexAndOctalIntegers)
         {u"&", 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Val(QString::fromUtf16(c.text)), c.want) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(Val(QString::fromUtf16(c.text)), c.want)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(Val, RefusesWordsForeignDigitsAndOtherNotations)
 {
-    for (const char16_t *text : {u"inf", u"-inf", u"nan", u"NaN", u"Infinity", u"-Infinity", u"Undefined",
-                                 u"infinity", u"0x10", u"0x1p3", u"\u0661\u0662", u"\uFF11\uFF12",
-                                 u"\u00A012"}) {
+    for (const char16_t *text :
+         {u"inf", u"-inf", u"nan", u"NaN", u"Infinity", u"-Infinity", u"Undefined", u"infinity",
+          u"0x10", u"0x1p3", u"\u0661\u0662", u"\uFF11\uFF12", u"\u00A012"}) {
         const double v = Val(QString::fromUtf16(text));
         EXPECT_EQ(v, 0) << QString::fromUtf16(text).toStdString();
         EXPECT_FALSE(std::signbit(v));
@@ -135,7 +138,8 @@ TEST(Val, OverflowUnderflowAndCorrectRounding)
     // Half the smallest denormal is 2.4703282292062327208...e-324.
     EXPECT_EQ(Val("2.4703282292062328e-324"), std::numeric_limits<double>::denorm_min());
     EXPECT_EQ(Val("2.4703282292062327e-324"), 0);
-    for (const char *text : {"1e-400", "-1e-400", "0e999999", "-0", "-0.000", "0e-99999999999999999"}) {
+    for (const char *text :
+         {"1e-400", "-1e-400", "0e999999", "-0", "-0.000", "0e-99999999999999999"}) {
         const double v = Val(text);
         EXPECT_EQ(v, 0) << text;
         EXPECT_FALSE(std::signbit(v)) << text;
@@ -190,7 +194,7 @@ TEST(Format, Masks)
         {2, "##0.###", "2."},
         {5, "##0.##", "5."},
         {0.25, "##0.###", "0.25"},
-        {0.1 + 0.2, "0.0################", "0.3"},   // the 15 digits come first
+        {0.1 + 0.2, "0.0################", "0.3"}, // the 15 digits come first
         {0, "##,###,###", ""},
         {0.4, "#", ""},
         {0.5, "#", "1"},
@@ -199,7 +203,7 @@ TEST(Format, Masks)
         {0, "#.##", "."},
         {0, "##0.0##", "0.0"},
         {1.5, "0", "2"},
-        {2.5, "0", "3"},                            // halves away from zero
+        {2.5, "0", "3"}, // halves away from zero
         {-2.5, "0", "-3"},
         {0.0005, "0.000", "0.001"},
         {-0.0005, "0.000", "-0.001"},
@@ -211,7 +215,7 @@ TEST(Format, Masks)
         {1.23456, "#0.0###", "1.2346"},
         {1.2, "0.0#", "1.2"},
         {1.25, "0.0#", "1.25"},
-        {-0.04, "##0.0", "0.0"},                    // no "-" once rounded to zero
+        {-0.04, "##0.0", "0.0"}, // no "-" once rounded to zero
         {-0.0, "##0.0", "0.0"},
         {-0.0, "0", "0"},
         {5, " ##0.0 mm", " 5.0 mm"},
@@ -219,7 +223,7 @@ TEST(Format, Masks)
         {-5, "  ##0.0### inch", "-  5.0 inch"},
         {0.0625, "##0.000#", "0.0625"},
         {0.01, "##0.000#", "0.010"},
-        {12, "mm", "mm"},                           // no number part: the text itself
+        {12, "mm", "mm"}, // no number part: the text itself
         {-12.5, "", "-12.5"},
         {12.5, "", "12.5"},
         {kInf, "##0.0", "Infinity"},
@@ -364,7 +368,8 @@ TEST(SigFig, ThreeFiguresAtTheEdges)
         x = big;
         const QString text = SigFig3(x);
         EXPECT_EQ(x, big);
-        EXPECT_EQ(text, (big < 0 ? "-179,769,313,486,232," : "179,769,313,486,232,") + oneAndGroupsOfZeros(98).mid(2));
+        EXPECT_EQ(text, (big < 0 ? "-179,769,313,486,232," : "179,769,313,486,232,") +
+                            oneAndGroupsOfZeros(98).mid(2));
     }
     x = 1.7e308;
     EXPECT_EQ(SigFig3(x), "170," + oneAndGroupsOfZeros(102).mid(2));
@@ -386,9 +391,16 @@ TEST(SigFig, TwoFiguresOfTheWholePart)
         const char *text;
         double after;
     } cases[] = {
-        {1280, "1,200", 1200}, {1996, "2,000", 2000}, {1049, "1,000", 1000}, {150.7, "150", 150},
-        {99.5, "99", 99},      {0.5, "", 0},          {0, "", 0},            {-1280, "1,200", 1200},
-        {7, "7", 7},           {12345678, "12,000,000", 12000000},
+        {1280, "1,200", 1200},
+        {1996, "2,000", 2000},
+        {1049, "1,000", 1000},
+        {150.7, "150", 150},
+        {99.5, "99", 99},
+        {0.5, "", 0},
+        {0, "", 0},
+        {-1280, "1,200", 1200},
+        {7, "7", 7},
+        {12345678, "12,000,000", 12000000},
     };
     for (const auto &c : cases) {
         double x = c.x;
@@ -419,7 +431,7 @@ TEST(ArcCosArcSin, InsideExactLimitsAndBeyond)
     struct Case {
         double x, acos, asin;
     } limits[] = {
-        {1, 0, pi / 2},         {-1, pi, -pi / 2},          {justOver, 0, pi / 2},
+        {1, 0, pi / 2},           {-1, pi, -pi / 2},      {justOver, 0, pi / 2},
         {-justOver, pi, -pi / 2}, {1 + 1e-12, 0, pi / 2}, {-1 - 1e-12, pi, -pi / 2},
     };
     for (const auto &c : limits) {

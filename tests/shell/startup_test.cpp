@@ -16,14 +16,17 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 QPushButton *button(QWidget *form, const char *name)
 {
     return form->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 } // namespace
 
-class Menu : public FormTest {};
+class Menu : public FormTest
+{
+};
 
 TEST_F(Menu, CaptionsAndNames)
 {
@@ -34,24 +37,43 @@ TEST_F(Menu, CaptionsAndNames)
     const struct {
         const char *name, *caption;
     } expected[] = {
-        {"Quit", "&Quit"}, {"Readme", "&View Readme.txt"}, {"Calc", "&Calculator and Units Converter"},
-        {"springer", "&Springs"}, {"Resisting", "&Resistors"}, {"Cutt", "&Cutting Speeds and Feeds"},
-        {"Threads", "&Thread Data and Screwcutting Help"}, {"Graphs", "&Draw Graphs"},
-        {"Marking", "Marking-out on a PCD"}, {"BeamCalc", "&Beam, Shaft and Disc Analyses"},
-        {"Camera", "Workshop Camera"}, {"Capacit", "Ca&pacitors"}, {"Lenss", "Some Optical Calculations"},
-        {"Tachoa", "RPM Indicator"}, {"Command10", "Counter"}, {"Limits", "Limits and Fits"},
-        {"Command1", "Vacant"}, {"Command2", " Find Nearest Drill Size"},
-        {"Command9", "Sine Bar and Gauge Blocks"}, {"Command3", " Sheet Metal Bending"},
-        {"Command4", "Dividing"}, {"Command5", "Length, Area, Volume, etc"},
-        {"Command6", "Gears and Gear Cutters"}, {"Command7", "Endless Belts"}, {"Command8", "Toothed Belts"},
+        {"Quit", "&Quit"},
+        {"Readme", "&View Readme.txt"},
+        {"Calc", "&Calculator and Units Converter"},
+        {"springer", "&Springs"},
+        {"Resisting", "&Resistors"},
+        {"Cutt", "&Cutting Speeds and Feeds"},
+        {"Threads", "&Thread Data and Screwcutting Help"},
+        {"Graphs", "&Draw Graphs"},
+        {"Marking", "Marking-out on a PCD"},
+        {"BeamCalc", "&Beam, Shaft and Disc Analyses"},
+        {"Camera", "Workshop Camera"},
+        {"Capacit", "Ca&pacitors"},
+        {"Lenss", "Some Optical Calculations"},
+        {"Tachoa", "RPM Indicator"},
+        {"Command10", "Counter"},
+        {"Limits", "Limits and Fits"},
+        {"Command1", "Vacant"},
+        {"Command2", " Find Nearest Drill Size"},
+        {"Command9", "Sine Bar and Gauge Blocks"},
+        {"Command3", " Sheet Metal Bending"},
+        {"Command4", "Dividing"},
+        {"Command5", "Length, Area, Volume, etc"},
+        {"Command6", "Gears and Gear Cutters"},
+        {"Command7", "Endless Belts"},
+        {"Command8", "Toothed Belts"},
     };
     for (const auto &e : expected) {
         QPushButton *b = button(menu, e.name);
         ASSERT_NE(b, nullptr) << e.name;
         EXPECT_EQ(b->text(), QString::fromLatin1(e.caption)) << e.name;
     }
-    auto label = [&](const char *name) { return menu->findChild<QLabel *>(QString::fromLatin1(name)); };
-    EXPECT_EQ(label("Label4")->text(), QStringLiteral("The information in this program has not been checked by an independent person. Use it at your own risk."));
+    auto label = [&](const char *name) {
+        return menu->findChild<QLabel *>(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(label("Label4")->text(),
+              QStringLiteral("The information in this program has not been checked by an "
+                             "independent person. Use it at your own risk."));
     EXPECT_EQ(label("Label1")->text(), QStringLiteral("Tallowmere Data Book Calculations"));
     EXPECT_EQ(label("Label2(0)")->text(), QStringLiteral("Section B"));
     EXPECT_EQ(label("Label2(6)")->text(), QStringLiteral("Section L"));
@@ -76,7 +98,8 @@ TEST_F(Menu, LoadStepSetsSignsAndCopiesTheEntry)
     folders.templatesPath = QStringLiteral("/home/u/Templates");
     ui::Show(QStringLiteral("StartUp"));
     ASSERT_EQ(folders.copies.size(), 1);
-    EXPECT_EQ(folders.copies[0].first, QStringLiteral("/home/u/.local/share/applications/chipforge.desktop"));
+    EXPECT_EQ(folders.copies[0].first,
+              QStringLiteral("/home/u/.local/share/applications/chipforge.desktop"));
     EXPECT_EQ(folders.copies[0].second, QStringLiteral("/home/u/Desktop/chipforge.desktop"));
     EXPECT_TRUE(messages.boxes.isEmpty());
     const Module1::ShellState &s = Module1::Shell();
@@ -102,7 +125,9 @@ TEST_F(Menu, UnresolvedFolderSaysSoOnceAndTheMenuWorks)
         messages.boxes.clear();
         ui::Show(QStringLiteral("StartUp"));
         ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Error retrieving folder paths.\nUnable to copy shortcut to desktop."));
+        EXPECT_EQ(
+            messages.boxes[0].text,
+            QStringLiteral("Error retrieving folder paths.\nUnable to copy shortcut to desktop."));
         EXPECT_TRUE(folders.copies.isEmpty());
         ui::Unload(QStringLiteral("StartUp"));
         settle();
@@ -152,7 +177,8 @@ TEST(DesktopEntryCopy, ReplacesFilesButNeverWritesThroughLinksOrIntoFolders)
     EXPECT_FALSE(real.copyFile(src, folder));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 
-    EXPECT_FALSE(real.copyFile(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("out"))));
+    EXPECT_FALSE(real.copyFile(dir.filePath(QStringLiteral("missing")),
+                               dir.filePath(QStringLiteral("out"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
 }
 

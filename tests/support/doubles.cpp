@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace testing_support {
+namespace testing_support
+{
 
 FormTest::FormTest()
 {

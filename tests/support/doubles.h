@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace testing_support {
+namespace testing_support
+{
 
-class FakePrinter : public platform::Printer {
-public:
+class FakePrinter : public platform::Printer
+{
+  public:
     bool fail = false;
     QList<QImage> printed;
     bool print(const QImage &image, const QString &) override
@@ -24,8 +26,9 @@ public:
 };
 
 // Records every message box and answers it with OK at once.
-class FakeMessages : public platform::MessageBoxes {
-public:
+class FakeMessages : public platform::MessageBoxes
+{
+  public:
     struct Box {
         QString title, text;
     };
@@ -36,8 +39,9 @@ public:
     }
 };
 
-class FakeFolders : public platform::Folders {
-public:
+class FakeFolders : public platform::Folders
+{
+  public:
     QString desktopPath, applicationsPath, templatesPath;
     bool copyFails = false;
     QList<QPair<QString, QString>> copies;
@@ -51,14 +55,16 @@ public:
     }
 };
 
-class FakeHelp : public platform::Help {
-public:
+class FakeHelp : public platform::Help
+{
+  public:
     QStringList pages;
     void show(QWidget *, const QString &page) override { pages.append(page); }
 };
 
-class FakeFileDialogs : public platform::FileDialogs {
-public:
+class FakeFileDialogs : public platform::FileDialogs
+{
+  public:
     QString answer; // empty: the user cancels
     QStringList asked;
     QString openFileName(QWidget *, const QString &caption, const QString &) override
@@ -74,8 +80,9 @@ public:
 };
 
 // Puts every double in place for a test and unloads every form afterwards.
-class FormTest : public ::testing::Test {
-protected:
+class FormTest : public ::testing::Test
+{
+  protected:
     FormTest();
     ~FormTest() override;
 
@@ -88,12 +95,14 @@ protected:
     // Lets queued events (deferred deletes, single-shot timers) run.
     static void settle();
 
-private:
+  private:
     platform::ScopedService<platform::Printer> printerSlot_{&platform::Services::printer, &printer};
-    platform::ScopedService<platform::MessageBoxes> messagesSlot_{&platform::Services::messages, &messages};
+    platform::ScopedService<platform::MessageBoxes> messagesSlot_{&platform::Services::messages,
+                                                                  &messages};
     platform::ScopedService<platform::Folders> foldersSlot_{&platform::Services::folders, &folders};
     platform::ScopedService<platform::Help> helpSlot_{&platform::Services::help, &help};
-    platform::ScopedService<platform::FileDialogs> dialogsSlot_{&platform::Services::fileDialogs, &fileDialogs};
+    platform::ScopedService<platform::FileDialogs> dialogsSlot_{&platform::Services::fileDialogs,
+                                                                &fileDialogs};
 };
 
 } // namespace testing_support

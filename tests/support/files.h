@@ -6,7 +6,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-namespace testing_support {
+namespace testing_support
+{
 
 // The file's bytes, or "<missing>" when it cannot be read.
 inline QByteArray fileBytes(const QString &path)

@@ -12,9 +12,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace testing_support {
+namespace testing_support
+{
 
-namespace {
+namespace
+{
 QString plain(QString caption)
 {
     // An access key's & is not drawn; && draws one &.
@@ -26,7 +28,8 @@ QString plain(QString caption)
 
 QString describe(const QWidget *w, const QString &why)
 {
-    return QStringLiteral("%1 (%2): %3").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), why);
+    return QStringLiteral("%1 (%2): %3")
+        .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), why);
 }
 
 bool wrappedFits(const QFontMetrics &fm, const QRect &area, const QString &text)
@@ -34,7 +37,8 @@ bool wrappedFits(const QFontMetrics &fm, const QRect &area, const QString &text)
     const QRect need = fm.boundingRect(area, Qt::TextWordWrap | Qt::AlignCenter, text);
     // Word wrapping cannot break a single word: check the widest word too.
     int widest = 0;
-    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString &word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         widest = qMax(widest, fm.horizontalAdvance(word));
     return need.height() <= area.height() && widest <= area.width();
 }
@@ -51,17 +55,21 @@ QStringList captionsThatDoNotFit(QWidget *form)
             const QString text = label->text();
             if (text.isEmpty())
                 continue;
-            const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+            const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                              -label->margin(), -label->margin());
             if (label->wordWrap()) {
                 if (!wrappedFits(fm, area, text))
-                    bad << describe(w, QStringLiteral("wrapped text taller or wider than the label"));
+                    bad << describe(w,
+                                    QStringLiteral("wrapped text taller or wider than the label"));
             } else {
                 const QStringList lines = text.split(QLatin1Char('\n'));
                 int widest = 0;
                 for (const QString &line : lines)
                     widest = qMax(widest, fm.horizontalAdvance(line));
                 if (widest > area.width() || fm.height() * lines.size() > area.height() + 2)
-                    bad << describe(w, QStringLiteral("text %1 px wide in %2 px").arg(widest).arg(area.width()));
+                    bad << describe(
+                        w,
+                        QStringLiteral("text %1 px wide in %2 px").arg(widest).arg(area.width()));
             }
         } else if (auto *button = qobject_cast<ui::Button *>(w)) {
             const QRect area = button->rect().adjusted(4, 2, -4, -2);
@@ -79,7 +87,8 @@ QStringList captionsThatDoNotFit(QWidget *form)
             if (ab->property("wordWrap").toBool()) {
                 // A caption that wraps onto more lines beside its indicator.
                 if (!wrappedFits(fm, ab->rect().adjusted(indicator, 0, 0, 0), text))
-                    bad << describe(w, QStringLiteral("wrapped caption taller or wider than the control"));
+                    bad << describe(
+                        w, QStringLiteral("wrapped caption taller or wider than the control"));
             } else if (fm.horizontalAdvance(text) + indicator > ab->width()) {
                 bad << describe(w, QStringLiteral("caption wider than the control"));
             }

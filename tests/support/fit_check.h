@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace testing_support {
+namespace testing_support
+{
 
 QStringList captionsThatDoNotFit(QWidget *form);
 

@@ -20,10 +20,12 @@
 #include <memory>
 #include <sys/types.h>
 
-namespace testing_support {
+namespace testing_support
+{
 
-class PrivatePulse {
-public:
+class PrivatePulse
+{
+  public:
     PrivatePulse() = default;
     ~PrivatePulse() { stop(); }
     PrivatePulse(const PrivatePulse &) = delete;
@@ -132,7 +134,7 @@ public:
         dir_.reset();
     }
 
-private:
+  private:
     bool fail(const QString &why)
     {
         why_ = why;

@@ -11,7 +11,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 using Teeth = std::array<std::int16_t, 6>;
 
@@ -44,7 +45,8 @@ LoopAnswer NestedLoops(const ChangewheelQuery &q, bool sixGear = true)
                         continue;
                     const double D = q.DriverFixed ? q.FixedDriverTeeth : G(i1);
                     const double R = L * G(i3) * D / G(i4) / G(i2);
-                    if (std::abs(R - T) * 100 / T < P && keep(D, {0, G(i2), G(i3), 0, 0, G(i4)}, R)) {
+                    if (std::abs(R - T) * 100 / T < P &&
+                        keep(D, {0, G(i2), G(i3), 0, 0, G(i4)}, R)) {
                         out.fourGear = true;
                         return out;
                     }
@@ -75,8 +77,8 @@ LoopAnswer NestedLoops(const ChangewheelQuery &q, bool sixGear = true)
                                 continue;
                             const double D = q.DriverFixed ? q.FixedDriverTeeth : G(i1);
                             const double R = L * G(i5) * G(i3) * D / G(i6) / G(i4) / G(i2);
-                            if (std::abs(R - T) * 100 / T < P
-                                && keep(D, {0, G(i2), G(i3), G(i4), G(i5), G(i6)}, R))
+                            if (std::abs(R - T) * 100 / T < P &&
+                                keep(D, {0, G(i2), G(i3), G(i4), G(i5), G(i6)}, R))
                                 return out;
                         }
                     }
@@ -105,8 +107,8 @@ std::vector<std::int16_t> DefaultGearSet()
 TEST(Changewheels, GearSetFromQuantities)
 {
     std::array<double, 53> q{};
-    q[0] = 2;  // 20
-    q[4] = 2;  // 25
+    q[0] = 2; // 20
+    q[4] = 2; // 25
     for (int i : {9, 17, 19, 23, 27, 36, 41, 43, 44, 52})
         q[static_cast<std::size_t>(i)] = 1;
     EXPECT_EQ(BuildGearSet(q), DefaultGearSet());
@@ -115,8 +117,16 @@ TEST(Changewheels, GearSetFromQuantities)
     struct Case {
         double quantity;
         std::size_t wheels;
-    } cases[] = {{3, 3},    {2.9, 2},   {-2, 2},    {-2.7, 2}, {4, 0},   {3.999, 3},
-                 {0.99, 0}, {-0.5, 0},  {1e308, 0}, {-1e308, 0},
+    } cases[] = {{3, 3},
+                 {2.9, 2},
+                 {-2, 2},
+                 {-2.7, 2},
+                 {4, 0},
+                 {3.999, 3},
+                 {0.99, 0},
+                 {-0.5, 0},
+                 {1e308, 0},
+                 {-1e308, 0},
                  {std::numeric_limits<double>::infinity(), 0},
                  {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto &c : cases) {
@@ -149,17 +159,18 @@ TEST(Changewheels, GearSetFromTheBoxTexts)
     const struct {
         const char *text;
         std::size_t wheels;
-    } cases[] = {{"3", 3}, {" 2 ", 2}, {"2.9", 2}, {"-2", 2}, {"1,5", 1}, {"2 wheels", 2}, {"1 2", 0},
-                 {"4", 0}, {"", 0},   {"abc", 0},  {"1e308", 0}, {"1e400", 0}, {"&H3", 3}, {"inf", 0},
-                 {"nan", 0}, {"0x3", 0}, {"٣", 0}};
+    } cases[] = {{"3", 3},   {" 2 ", 2}, {"2.9", 2}, {"-2", 2},  {"1,5", 1},   {"2 wheels", 2},
+                 {"1 2", 0}, {"4", 0},   {"", 0},    {"abc", 0}, {"1e308", 0}, {"1e400", 0},
+                 {"&H3", 3}, {"inf", 0}, {"nan", 0}, {"0x3", 0}, {"٣", 0}};
     for (const auto &c : cases) {
         QStringList one(53, QStringLiteral("0"));
         one[45] = QString::fromUtf8(c.text); // 80 teeth
         EXPECT_EQ(BuildGearSetFromTexts(one), std::vector<std::int16_t>(c.wheels, 80)) << c.text;
     }
     // Fewer texts than sizes: the missing ones are empty.
-    EXPECT_EQ(BuildGearSetFromTexts({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2")}),
-              (std::vector<std::int16_t>{20, 22, 22}));
+    EXPECT_EQ(
+        BuildGearSetFromTexts({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2")}),
+        (std::vector<std::int16_t>{20, 22, 22}));
     EXPECT_TRUE(BuildGearSetFromTexts({}).empty());
 }
 
@@ -192,19 +203,32 @@ TEST(Changewheels, InvalidInputsAreRefusedWithoutSearching)
         void (*spoil)(ChangewheelQuery &);
         ChangewheelOutcome want;
     } cases[] = {
-        {"leadscrew 0", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = 0; }, ChangewheelOutcome::InvalidLeadscrew},
-        {"leadscrew -1", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = -1; }, ChangewheelOutcome::InvalidLeadscrew},
-        {"leadscrew inf", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = inf; }, ChangewheelOutcome::InvalidLeadscrew},
-        {"leadscrew nan", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = nan; }, ChangewheelOutcome::InvalidLeadscrew},
-        {"driver 0", [](ChangewheelQuery &q) { q.FixedDriverTeeth = 0; }, ChangewheelOutcome::InvalidDriver},
-        {"driver -25", [](ChangewheelQuery &q) { q.FixedDriverTeeth = -25; }, ChangewheelOutcome::InvalidDriver},
-        {"driver 40000", [](ChangewheelQuery &q) { q.FixedDriverTeeth = 40000; }, ChangewheelOutcome::InvalidDriver},
-        {"target 0", [](ChangewheelQuery &q) { q.TargetInch = 0; }, ChangewheelOutcome::InvalidTarget},
-        {"target -0.05", [](ChangewheelQuery &q) { q.TargetInch = -0.05; }, ChangewheelOutcome::InvalidTarget},
-        {"target inf", [](ChangewheelQuery &q) { q.TargetInch = inf; }, ChangewheelOutcome::InvalidTarget},
-        {"target nan", [](ChangewheelQuery &q) { q.TargetInch = nan; }, ChangewheelOutcome::InvalidTarget},
-        {"tolerance nan", [](ChangewheelQuery &q) { q.TolerancePercent = nan; }, ChangewheelOutcome::InvalidTarget},
-        {"wheel of 0 teeth", [](ChangewheelQuery &q) { q.GearSet[3] = 0; }, ChangewheelOutcome::InvalidGearSet},
+        {"leadscrew 0", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = 0; },
+         ChangewheelOutcome::InvalidLeadscrew},
+        {"leadscrew -1", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = -1; },
+         ChangewheelOutcome::InvalidLeadscrew},
+        {"leadscrew inf", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = inf; },
+         ChangewheelOutcome::InvalidLeadscrew},
+        {"leadscrew nan", [](ChangewheelQuery &q) { q.LeadscrewPitchInch = nan; },
+         ChangewheelOutcome::InvalidLeadscrew},
+        {"driver 0", [](ChangewheelQuery &q) { q.FixedDriverTeeth = 0; },
+         ChangewheelOutcome::InvalidDriver},
+        {"driver -25", [](ChangewheelQuery &q) { q.FixedDriverTeeth = -25; },
+         ChangewheelOutcome::InvalidDriver},
+        {"driver 40000", [](ChangewheelQuery &q) { q.FixedDriverTeeth = 40000; },
+         ChangewheelOutcome::InvalidDriver},
+        {"target 0", [](ChangewheelQuery &q) { q.TargetInch = 0; },
+         ChangewheelOutcome::InvalidTarget},
+        {"target -0.05", [](ChangewheelQuery &q) { q.TargetInch = -0.05; },
+         ChangewheelOutcome::InvalidTarget},
+        {"target inf", [](ChangewheelQuery &q) { q.TargetInch = inf; },
+         ChangewheelOutcome::InvalidTarget},
+        {"target nan", [](ChangewheelQuery &q) { q.TargetInch = nan; },
+         ChangewheelOutcome::InvalidTarget},
+        {"tolerance nan", [](ChangewheelQuery &q) { q.TolerancePercent = nan; },
+         ChangewheelOutcome::InvalidTarget},
+        {"wheel of 0 teeth", [](ChangewheelQuery &q) { q.GearSet[3] = 0; },
+         ChangewheelOutcome::InvalidGearSet},
     };
     for (const auto &c : cases) {
         ChangewheelQuery q = good;
@@ -238,9 +262,8 @@ TEST(Changewheels, TwentyTpiOnTheDefaultSet)
         {25, 25, 20, 0, 0, 50}, {25, 25, 30, 0, 0, 75}, // 1st 25-tooth wheel driven
         {25, 25, 20, 0, 0, 50}, {25, 25, 30, 0, 0, 75}, // 2nd 25-tooth wheel driven
         {25, 50, 20, 0, 0, 25}, {25, 50, 20, 0, 0, 25}, // leadscrew: either 25
-        {25, 50, 60, 0, 0, 75},
-        {25, 75, 30, 0, 0, 25}, {25, 75, 30, 0, 0, 25},
-        {25, 75, 60, 0, 0, 50},
+        {25, 50, 60, 0, 0, 75}, {25, 75, 30, 0, 0, 25},
+        {25, 75, 30, 0, 0, 25}, {25, 75, 60, 0, 0, 50},
     };
     std::vector<Teeth> want = once;
     want.insert(want.end(), once.begin(), once.end());
@@ -264,7 +287,8 @@ TEST(Changewheels, TwentyTpiOnTheDefaultSet)
                                                "1st stud driver  30 T\r\n")))
         << text.toStdString();
     const QString shown = text.section(QStringLiteral("Driver "), 3, 3); // the third train shown
-    EXPECT_TRUE(shown.startsWith(QStringLiteral(" 25 T\r\n1st stud driven  25 T\r\n1st stud driver  20 T\r\n")));
+    EXPECT_TRUE(shown.startsWith(
+        QStringLiteral(" 25 T\r\n1st stud driven  25 T\r\n1st stud driver  20 T\r\n")));
 
     EXPECT_EQ(TeethOf(NestedLoops(q).rows), want);
 }
@@ -307,9 +331,9 @@ TEST(Changewheels, SixGearTrainsWithClashAvoidance)
     EXPECT_EQ(ChangewheelsText(edge).count(QStringLiteral("Driver ")), 1);
 
     // Without the 127 wheel, or with fewer than four wheels, nothing fits.
-    for (std::vector<std::int16_t> set : {std::vector<std::int16_t>{20, 25, 40, 50, 80},
-                                          std::vector<std::int16_t>{20, 40, 127},
-                                          std::vector<std::int16_t>{}}) {
+    for (std::vector<std::int16_t> set :
+         {std::vector<std::int16_t>{20, 25, 40, 50, 80}, std::vector<std::int16_t>{20, 40, 127},
+          std::vector<std::int16_t>{}}) {
         q.GearSet = set;
         const auto none = FindChangewheels(q);
         EXPECT_EQ(none.Outcome, ChangewheelOutcome::Finished);
@@ -338,16 +362,16 @@ TEST(Changewheels, PitchErrorIsCutToThreeDecimals)
         double error;
         const char *shown;
     } cases[] = {
-        {0.1234, " .123"}, {0.029, " .029"},   {2.9999, " 2.999"}, {12.3456, " 12.345"},
-        {0.0009, " 0"},    {0, " 0"},          {9.9999999, " 9.999"}, {0.5, " .5"},
+        {0.1234, " .123"}, {0.029, " .029"}, {2.9999, " 2.999"},    {12.3456, " 12.345"},
+        {0.0009, " 0"},    {0, " 0"},        {9.9999999, " 9.999"}, {0.5, " .5"},
     };
     for (const auto &c : cases) {
         ChangewheelResult r;
         r.FourGearTrain = true;
         r.Solutions.push_back({{30, 40, 50, 0, 0, 60}, c.error});
         const QString text = ChangewheelsText(r);
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Pitch Error= ") + QString::fromLatin1(c.shown)
-                                  + QStringLiteral("%\r\n\r\n\r\n\r\n")))
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Pitch Error= ") + QString::fromLatin1(c.shown) +
+                                  QStringLiteral("%\r\n\r\n\r\n\r\n")))
             << c.error << " " << text.toStdString();
     }
 }
@@ -383,7 +407,9 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
 {
     std::mt19937 rng(20260613);
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto real = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
     const double tolerances[] = {10, 0.02, 1, 0.5, 60, 150};
 
     int twenty = 0, sixGear = 0, on127 = 0, adjacentTwins = 0, none = 0, edges = 0;
@@ -399,16 +425,19 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
             palette.push_back(ChangewheelTeeth[static_cast<std::size_t>(uniform(0, 51))]);
         if (uniform(0, 9) < 4)
             palette.push_back(127);
-        const int n = large ? uniform(13, 22) : (uniform(0, 9) == 0 ? uniform(0, 4) : uniform(5, 12));
+        const int n =
+            large ? uniform(13, 22) : (uniform(0, 9) == 0 ? uniform(0, 4) : uniform(5, 12));
         for (int i = 0; i < n; ++i)
-            q.GearSet.push_back(palette[static_cast<std::size_t>(uniform(0, static_cast<int>(palette.size()) - 1))]);
+            q.GearSet.push_back(palette[static_cast<std::size_t>(
+                uniform(0, static_cast<int>(palette.size()) - 1))]);
         if (uniform(0, 3) == 0)
             std::shuffle(q.GearSet.begin(), q.GearSet.end(), rng);
         else
             std::sort(q.GearSet.begin(), q.GearSet.end());
         const double tpi[] = {8, 4, 6, 10, 11, 1};
         q.LeadscrewPitchInch = uniform(0, 3) == 0 ? uniform(1, 6) / 25.4 : 1 / tpi[uniform(0, 5)];
-        if (c % 16 == 0) // ratios near the ends of the double range, where products overflow or underflow
+        if (c % 16 ==
+            0) // ratios near the ends of the double range, where products overflow or underflow
             q.LeadscrewPitchInch *= std::pow(10.0, (uniform(0, 1) ? 1 : -1) * uniform(285, 300));
         q.DriverFixed = uniform(0, 1) == 1;
         q.FixedDriverTeeth = q.DriverFixed ? (uniform(0, 1) ? palette[0] : uniform(12, 130)) : 0;
@@ -423,7 +452,10 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
                 pos[static_cast<std::size_t>(i)] = i;
             for (int tries = 0; tries < 200; ++tries) {
                 std::shuffle(pos.begin(), pos.end(), rng);
-                auto G = [&](int k) { return double(q.GearSet[static_cast<std::size_t>(pos[static_cast<std::size_t>(k)])]); };
+                auto G = [&](int k) {
+                    return double(
+                        q.GearSet[static_cast<std::size_t>(pos[static_cast<std::size_t>(k)])]);
+                };
                 const int last = six ? 5 : 3;
                 bool ok = true;
                 for (int k = 0; k < last; ++k)
@@ -464,7 +496,8 @@ TEST(Changewheels, AgreesWithTheNestedLoops)
             continue;
         const auto got = FindChangewheels(q);
         const auto want = NestedLoops(q, !large);
-        SCOPED_TRACE(testing::Message() << "case " << c << " n=" << n << " P=" << P << " T=" << q.TargetInch);
+        SCOPED_TRACE(testing::Message()
+                     << "case " << c << " n=" << n << " P=" << P << " T=" << q.TargetInch);
         ASSERT_EQ(got.Outcome, ChangewheelOutcome::Finished);
         if (large && want.rows.empty()) {
             EXPECT_FALSE(got.FourGearTrain);

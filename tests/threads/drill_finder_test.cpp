@@ -19,7 +19,8 @@ TEST(DrillFinder, SizeOfAPickedDrill)
         {"N/A        9.999999", "254.0 mm\r\n10.0 inch"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DrillSizeText(QString::fromLatin1(c.entry)), QString::fromLatin1(c.text)) << c.entry;
+        EXPECT_EQ(DrillSizeText(QString::fromLatin1(c.entry)), QString::fromLatin1(c.text))
+            << c.entry;
 }
 
 TEST(DrillFinder, WantedSize)

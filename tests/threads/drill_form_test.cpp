@@ -15,10 +15,12 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
-class DrillForm : public FormTest {
-protected:
+class DrillForm : public FormTest
+{
+  protected:
     drill *open() { return static_cast<drill *>(ui::Show(QStringLiteral("drill"))); }
 
     // Types a size, picks the unit and asks for the nearest drills.
@@ -31,12 +33,16 @@ protected:
         QTest::mouseClick(unit, Qt::LeftButton, {}, QPoint(8, unit->height() / 2));
         QTest::mouseClick(d->Command3, Qt::LeftButton);
     }
-    static QString selected(drill *d) { return d->List1->currentItem() ? d->List1->currentItem()->text() : QString(); }
+    static QString selected(drill *d)
+    {
+        return d->List1->currentItem() ? d->List1->currentItem()->text() : QString();
+    }
 };
 
 bool ShowsNonFinite(const QString &text)
 {
-    static const QRegularExpression bad(QStringLiteral("inf|nan|undefined"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad(QStringLiteral("inf|nan|undefined"),
+                                        QRegularExpression::CaseInsensitiveOption);
     return text.contains(bad);
 }
 
@@ -47,15 +53,18 @@ TEST_F(DrillForm, OpensWithTheDrillList)
     drill *d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Standard Drill Sizes up to 1 inch "));
     EXPECT_EQ(d->Command1->text(), QStringLiteral("&Quit"));
-    EXPECT_EQ(d->Command3->text(), QStringLiteral("&Find Nearest Standard Drill Size to Value Below"));
-    EXPECT_EQ(d->Command4->text(), QStringLiteral("&Select a Drill from the List to Show Size Below"));
+    EXPECT_EQ(d->Command3->text(),
+              QStringLiteral("&Find Nearest Standard Drill Size to Value Below"));
+    EXPECT_EQ(d->Command4->text(),
+              QStringLiteral("&Select a Drill from the List to Show Size Below"));
     EXPECT_EQ(d->Frame1->title(), QStringLiteral("Units"));
     EXPECT_EQ(d->Option1->text(), QStringLiteral("mm"));
     EXPECT_EQ(d->Option2->text(), QStringLiteral("inch"));
     EXPECT_TRUE(d->Option1->isChecked());
     EXPECT_EQ(d->Text1->text(), QStringLiteral("6.0"));
     EXPECT_EQ(d->Text2->toPlainText(), QString());
-    EXPECT_TRUE(d->findChildren<QPushButton *>(QStringLiteral("Command2")).isEmpty()); // no print button
+    EXPECT_TRUE(
+        d->findChildren<QPushButton *>(QStringLiteral("Command2")).isEmpty()); // no print button
 
     ASSERT_EQ(d->List1->count(), 338);
     EXPECT_EQ(d->List1->item(0)->text(), QStringLiteral("   0.0     0.000000"));
@@ -63,10 +72,12 @@ TEST_F(DrillForm, OpensWithTheDrillList)
     // Every entry is shown whole beside the scroll bar.
     EXPECT_LE(d->List1->sizeHintForColumn(0) + d->List1->verticalScrollBar()->sizeHint().width(),
               d->List1->width() - 2 * d->List1->frameWidth());
-    for (const char *entry : {"  6.80 mm  0.267717", "    No.2   0.221000", "Letter A   0.234000", "1/32 inch  0.031300",
-                              "1/8 inch   0.125000", "  4.70 mm  0.185039", " 22.00 mm  0.866142", " 22.50 mm  0.885827",
-                              "57/64 inch 0.890600", "7/8 inch   0.875000"})
-        EXPECT_EQ(d->List1->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1) << entry;
+    for (const char *entry : {"  6.80 mm  0.267717", "    No.2   0.221000", "Letter A   0.234000",
+                              "1/32 inch  0.031300", "1/8 inch   0.125000", "  4.70 mm  0.185039",
+                              " 22.00 mm  0.866142", " 22.50 mm  0.885827", "57/64 inch 0.890600",
+                              "7/8 inch   0.875000"})
+        EXPECT_EQ(d->List1->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1)
+            << entry;
     // The entry picked at opening shows its size.
     EXPECT_EQ(d->List1->currentRow(), 10);
     EXPECT_EQ(d->Text3->toPlainText().split(QLatin1Char('\n')).size(), 2);
@@ -86,10 +97,12 @@ TEST_F(DrillForm, PickingADrillShowsItsSize)
         {"N/A        9.999999", "254.0 mm\n10.0 inch"},
     };
     for (const auto &c : cases) {
-        QListWidgetItem *item = d->List1->findItems(QString::fromLatin1(c.entry), Qt::MatchExactly).value(0);
+        QListWidgetItem *item =
+            d->List1->findItems(QString::fromLatin1(c.entry), Qt::MatchExactly).value(0);
         ASSERT_NE(item, nullptr) << c.entry;
         d->List1->scrollToItem(item);
-        QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {}, d->List1->visualItemRect(item).center());
+        QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {},
+                          d->List1->visualItemRect(item).center());
         EXPECT_EQ(d->Text3->toPlainText(), QString::fromLatin1(c.size)) << c.entry;
     }
     // The heading button does nothing.
@@ -97,10 +110,12 @@ TEST_F(DrillForm, PickingADrillShowsItsSize)
     QTest::mouseClick(d->Command4, Qt::LeftButton);
     EXPECT_EQ(d->Text3->toPlainText(), before);
     // Every entry shows a size in both units.
-    const QRegularExpression twoUnits(QStringLiteral("^[0-9]+\\.[0-9]+ mm\\n[0-9]+\\.[0-9]+ inch$"));
+    const QRegularExpression twoUnits(
+        QStringLiteral("^[0-9]+\\.[0-9]+ mm\\n[0-9]+\\.[0-9]+ inch$"));
     for (int i = 0; i < d->List1->count(); ++i) {
         d->List1->setCurrentRow(i);
-        ASSERT_TRUE(twoUnits.match(d->Text3->toPlainText()).hasMatch()) << i << d->Text3->toPlainText().toStdString();
+        ASSERT_TRUE(twoUnits.match(d->Text3->toPlainText()).hasMatch())
+            << i << d->Text3->toPlainText().toStdString();
     }
 }
 
@@ -113,15 +128,20 @@ TEST_F(DrillForm, FindsTheNearestDrills)
         const char *found, *result;
     } cases[] = {
         {"6", true, "  6.00 mm  0.236220",
-         "  6.00 mm  is equal \n15/64 inch is smaller by 0.05 mm  0.0018 inch\nLetter B   is larger by 0.05 mm  0.0018 inch\n"},
+         "  6.00 mm  is equal \n15/64 inch is smaller by 0.05 mm  0.0018 inch\nLetter B   is "
+         "larger by 0.05 mm  0.0018 inch\n"},
         {"6.8", true, "  6.80 mm  0.267717",
-         "  6.80 mm  is larger  by 0.0 mm  0.0 inch\nLetter H   is smaller by 0.04 mm  0.0017 inch\n"},
+         "  6.80 mm  is larger  by 0.0 mm  0.0 inch\nLetter H   is smaller by 0.04 mm  0.0017 "
+         "inch\n"},
         {"30", true, "    1 inch 1.000000",
-         "    1 inch is equal \n63/64 inch is smaller by 0.4 mm  0.0156 inch\nN/A        is larger by 228.6 mm  9.0 inch\n"},
+         "    1 inch is equal \n63/64 inch is smaller by 0.4 mm  0.0156 inch\nN/A        is larger "
+         "by 228.6 mm  9.0 inch\n"},
         {"0.25", false, "1/4 inch   0.250000",
-         "1/4 inch   is equal \n  6.30 mm  is smaller by 0.05 mm  0.002 inch\nLetter E   is larger by 0.0 mm  0.0 inch\n"},
+         "1/4 inch   is equal \n  6.30 mm  is smaller by 0.05 mm  0.002 inch\nLetter E   is larger "
+         "by 0.0 mm  0.0 inch\n"},
         {"", true, "  0.30 mm  0.011811",
-         "  0.30 mm  is larger  by 0.3 mm  0.0118 inch\n   0.0     is smaller by 0.0 mm  0.0 inch\n"},
+         "  0.30 mm  is larger  by 0.3 mm  0.0118 inch\n   0.0     is smaller by 0.0 mm  0.0 "
+         "inch\n"},
     };
     for (const auto &c : cases) {
         find(d, QString::fromLatin1(c.typed), c.mm);
@@ -150,11 +170,16 @@ TEST_F(DrillForm, HostileSizes)
     drill *d = open();
     const QString huge = QString(100000, QLatin1Char('9'));
     const QString inputs[] = {
-        QStringLiteral(" "), QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("12.5mm"), QStringLiteral("1 2"),
-        QStringLiteral("1e308"), QStringLiteral("1e400"), QStringLiteral("-1e400"), QStringLiteral("1e-320"),
-        QStringLiteral("&HFFFF"), QStringLiteral("&H123456789"), QStringLiteral("inf"), QStringLiteral("nan"),
-        QStringLiteral("0x10"), QStringLiteral("100000"), huge, QStringLiteral("5\r\n6"), QString::fromUtf8("\u0666\u0667"),
-        QString::fromUtf8("\uff16"), QStringLiteral("6") + QChar(0) + QStringLiteral("8"),
+        QStringLiteral(" "),           QStringLiteral("abc"),
+        QStringLiteral("0"),           QStringLiteral("12.5mm"),
+        QStringLiteral("1 2"),         QStringLiteral("1e308"),
+        QStringLiteral("1e400"),       QStringLiteral("-1e400"),
+        QStringLiteral("1e-320"),      QStringLiteral("&HFFFF"),
+        QStringLiteral("&H123456789"), QStringLiteral("inf"),
+        QStringLiteral("nan"),         QStringLiteral("0x10"),
+        QStringLiteral("100000"),      huge,
+        QStringLiteral("5\r\n6"),      QString::fromUtf8("\u0666\u0667"),
+        QString::fromUtf8("\uff16"),   QStringLiteral("6") + QChar(0) + QStringLiteral("8"),
     };
     for (const QString &typed : inputs) {
         for (const bool mm : {true, false}) {
@@ -166,7 +191,8 @@ TEST_F(DrillForm, HostileSizes)
             EXPECT_FALSE(ShowsNonFinite(result)) << shown.toStdString();
             EXPECT_FALSE(ShowsNonFinite(d->Text3->toPlainText())) << shown.toStdString();
             const auto lines = result.count(QLatin1Char('\n'));
-            EXPECT_TRUE(lines == 2 || lines == 3) << shown.toStdString() << " " << result.toStdString();
+            EXPECT_TRUE(lines == 2 || lines == 3)
+                << shown.toStdString() << " " << result.toStdString();
             EXPECT_GE(d->List1->currentRow(), 1);
         }
     }

@@ -10,7 +10,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 // The details of a first opening: 2 wheels of 20 and 25 teeth, 1 of 30, 38,
 // 40, 45, 50, 60, 65, 70, 75 and 127; 8 TPI; a fixed driver of 25 teeth.
@@ -35,8 +36,15 @@ QList<QByteArray> DefaultLines()
 {
     QList<QByteArray> lines;
     for (int i = 0; i < 53; ++i)
-        lines << ((i == 0 || i == 4) ? "\"2\"" : (QList<int>{9, 17, 19, 23, 27, 36, 41, 43, 44, 52}.contains(i) ? "\"1\"" : "\"0\""));
-    lines << "\"8\"" << "#TRUE#" << "#FALSE#" << "1" << "\"25\"";
+        lines << ((i == 0 || i == 4)
+                      ? "\"2\""
+                      : (QList<int>{9, 17, 19, 23, 27, 36, 41, 43, 44, 52}.contains(i) ? "\"1\""
+                                                                                       : "\"0\""));
+    lines << "\"8\""
+          << "#TRUE#"
+          << "#FALSE#"
+          << "1"
+          << "\"25\"";
     return lines;
 }
 

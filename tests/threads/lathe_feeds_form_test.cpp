@@ -19,10 +19,12 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
-class LatheFeedsForm : public FormTest {
-protected:
+class LatheFeedsForm : public FormTest
+{
+  protected:
     // Opened as the user opens it: from the menu to the cutting form, then
     // its feedrate button.
     LatheFeeds *open()
@@ -38,13 +40,19 @@ protected:
         box->del();
         QTest::keyClicks(box, text);
     }
-    static void clickOption(QRadioButton *o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+    static void clickOption(QRadioButton *o)
+    {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    }
     static void search(LatheFeeds *f)
     {
         QTest::mouseClick(f->Command5, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([f] { return f->Command5->isVisible(); }, 5000));
     }
-    static QStringList results(LatheFeeds *f) { return {f->Label6->text(), f->Label8->text(), f->Label13->text()}; }
+    static QStringList results(LatheFeeds *f)
+    {
+        return {f->Label6->text(), f->Label8->text(), f->Label13->text()};
+    }
 };
 
 const QString Micro = QStringLiteral("\u00b5");
@@ -59,17 +67,20 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
     EXPECT_FALSE(ui::Find(QStringLiteral("Cutting"))->isVisible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calculate Lathe Feedrate and Changewheels"));
     EXPECT_EQ(f->size(), QSize(767, 542));
-    EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty()) << testing_support::captionsThatDoNotFit(f).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
+        << testing_support::captionsThatDoNotFit(f).join(QLatin1Char('\n')).toStdString();
 
     // 0.5 mm nose, 40 um: f = 2 sqrt(0.04 x 0.96) mm.
-    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.392 mm"), QStringLiteral("10.2 ") + Micro + QStringLiteral("m"),
+    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.392 mm"),
+                                       QStringLiteral("10.2 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Medium Turned Finish")}));
     EXPECT_EQ(f->Label9->text(), QStringLiteral("mm"));
     EXPECT_EQ(f->Label10->text(), Micro + QStringLiteral("m"));
     EXPECT_TRUE(f->Option3->isChecked());
     EXPECT_FALSE(f->Text11->isVisible());
     EXPECT_TRUE(f->Frame1->isVisible());
-    EXPECT_EQ(f->Command5->text(), QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"));
+    EXPECT_EQ(f->Command5->text(),
+              QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"));
 
     // The first wheels: 2 of 20 and of 25, one each of 30, 38, 40, 45, 50,
     // 60, 65, 70, 75 and 127; 8 TPI; a fixed driver of 25.
@@ -79,10 +90,11 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
     want[0] = want[4] = QStringLiteral("2");
     for (int i : {9, 17, 19, 23, 27, 36, 41, 43, 44, 52})
         want[i] = QStringLiteral("1");
-    want << QStringLiteral("8") << QStringLiteral("TPI") << QString() << QStringLiteral("fixed") << QStringLiteral("25");
+    want << QStringLiteral("8") << QStringLiteral("TPI") << QString() << QStringLiteral("fixed")
+         << QStringLiteral("25");
     EXPECT_EQ(lathe_test::DetailsShown(*f), want);
-    const int teeth[] = {20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                         39, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59,
+    const int teeth[] = {20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,  37, 38,
+                         39, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57,  58, 59,
                          60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 81, 85, 90, 91, 95, 100, 127};
     for (int i = 0; i < 53; ++i) {
         auto *label = f->findChild<QLabel *>(QStringLiteral("Label11(%1)").arg(i));
@@ -103,7 +115,8 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
         }
         return false;
     };
-    const double cx = f->CentreX / 15.0, cy = f->CentreY / 15.0, feed = 0.3919 * 2 * f->CentreY / 15.0;
+    const double cx = f->CentreX / 15.0, cy = f->CentreY / 15.0,
+                 feed = 0.3919 * 2 * f->CentreY / 15.0;
     for (const double x : {cx - feed, cx, cx + feed})
         EXPECT_TRUE(dark(x, cy - 1)) << x;
     EXPECT_FALSE(dark(cx, cy + 20));
@@ -118,10 +131,12 @@ TEST_F(LatheFeedsForm, FinishFollowsTheBoxesAndUnits)
     LatheFeeds *f = open();
     type(f->Text1, QStringLiteral("0.4"));
     type(f->Text2, QStringLiteral("1"));
-    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0565 mm"), QStringLiteral("0.257 ") + Micro + QStringLiteral("m"),
+    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0565 mm"),
+                                       QStringLiteral("0.257 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Smooth Turned Finish")}));
     type(f->Text2, QStringLiteral("100"));
-    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.529 mm"), QStringLiteral("24.9 ") + Micro + QStringLiteral("m"),
+    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.529 mm"),
+                                       QStringLiteral("24.9 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Course Turned Finish")}));
 
     // The typed figures stay; they are now 0.4 inch and 100 micro-inches:
@@ -130,7 +145,8 @@ TEST_F(LatheFeedsForm, FinishFollowsTheBoxesAndUnits)
     EXPECT_EQ(f->Label9->text(), QStringLiteral("inch"));
     EXPECT_EQ(f->Label10->text(), Micro + QStringLiteral("in"));
     EXPECT_EQ(f->Text1->text(), QStringLiteral("0.4"));
-    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0179 inch"), QStringLiteral("25.7 ") + Micro + QStringLiteral("in"),
+    EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0179 inch"),
+                                       QStringLiteral("25.7 ") + Micro + QStringLiteral("in"),
                                        QStringLiteral("Smooth Turned Finish")}));
     EXPECT_NEAR(f->FeedPerRevInch, 0.0178874, 1e-7);
     clickOption(f->Option3);
@@ -142,19 +158,22 @@ TEST_F(LatheFeedsForm, FinishFollowsTheBoxesAndUnits)
 TEST_F(LatheFeedsForm, HostileFiguresInTheFinishBoxes)
 {
     LatheFeeds *f = open();
-    static const QRegularExpression bad(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad(QStringLiteral("inf|nan"),
+                                        QRegularExpression::CaseInsensitiveOption);
     const struct {
         const char *radius, *finish;
-    } cases[] = {{"0.5", "485"}, {"0.5", "499"}, {"0.5", "500"}, {"0.5", "515"}, {"0.333255", "333.256"},
-                 {"1e10", "0.001"}, {"1e-300", "40"}, {"1e308", "40"}, {"1e400", "40"}, {"0.5", "1e400"},
-                 {"", ""}, {"abc", "-"}, {"1e-320", "1e-320"}, {"&HFFFF", "0x10"}};
+    } cases[] = {{"0.5", "485"},          {"0.5", "499"},    {"0.5", "500"},   {"0.5", "515"},
+                 {"0.333255", "333.256"}, {"1e10", "0.001"}, {"1e-300", "40"}, {"1e308", "40"},
+                 {"1e400", "40"},         {"0.5", "1e400"},  {"", ""},         {"abc", "-"},
+                 {"1e-320", "1e-320"},    {"&HFFFF", "0x10"}};
     for (QRadioButton *units : {f->Option3, f->Option4}) {
         clickOption(units);
         for (const auto &c : cases) {
             type(f->Text1, QString::fromLatin1(c.radius));
             type(f->Text2, QString::fromLatin1(c.finish));
             for (const QString &t : results(f))
-                EXPECT_FALSE(t.contains(bad)) << c.radius << " " << c.finish << " " << t.toStdString();
+                EXPECT_FALSE(t.contains(bad))
+                    << c.radius << " " << c.finish << " " << t.toStdString();
         }
     }
     // An undefined feed is not searched for.
@@ -175,9 +194,9 @@ TEST_F(LatheFeedsForm, SearchShowsTrainsAndTheDetailsComeBackNextTime)
     search(f);
     EXPECT_TRUE(f->Text11->isVisible());
     EXPECT_FALSE(f->Frame1->isVisible());
-    EXPECT_TRUE(f->Text11->toPlainText().startsWith(
-        QStringLiteral("Driver  25 T\n1st stud driven  30 T\n1st stud driver  20 T\nAny idler gear on 2nd stud\n"
-                       "Leadscrew  127 T\nPitch Error=  6.314%\n\n\n\n")))
+    EXPECT_TRUE(f->Text11->toPlainText().startsWith(QStringLiteral(
+        "Driver  25 T\n1st stud driven  30 T\n1st stud driver  20 T\nAny idler gear on 2nd stud\n"
+        "Leadscrew  127 T\nPitch Error=  6.314%\n\n\n\n")))
         << f->Text11->toPlainText().toStdString();
 
     // Back to the cutting form and in again: the wheels can be edited,
@@ -225,7 +244,8 @@ TEST_F(LatheFeedsForm, QuitDuringASearch)
     EXPECT_FALSE(f->searching());
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("Cutting"))->isVisible());
-    EXPECT_TRUE(f->Text11->toPlainText().startsWith(QStringLiteral("Driver  25 T\n1st stud driven  30 T\n")));
+    EXPECT_TRUE(f->Text11->toPlainText().startsWith(
+        QStringLiteral("Driver  25 T\n1st stud driven  30 T\n")));
     EXPECT_TRUE(f->Command5->isVisibleTo(f));
 
     // What the search was asked: the 40 um feed of the boxes before the
@@ -234,8 +254,8 @@ TEST_F(LatheFeedsForm, QuitDuringASearch)
     EXPECT_EQ(endless.query.TolerancePercent, 10);
     EXPECT_FALSE(endless.query.DriverFixed);
     EXPECT_DOUBLE_EQ(endless.query.LeadscrewPitchInch, 2 / 25.4);
-    EXPECT_EQ(endless.query.GearSet, (std::vector<std::int16_t>{20, 20, 21, 21, 25, 25, 30, 38, 40, 45, 50, 60, 65,
-                                                                70, 75, 127}));
+    EXPECT_EQ(endless.query.GearSet, (std::vector<std::int16_t>{20, 20, 21, 21, 25, 25, 30, 38, 40,
+                                                                45, 50, 60, 65, 70, 75, 127}));
 
     // A search still running when the form is unloaded (the menu's Quit).
     QTest::mouseClick(ui::Find<Cutting>(QStringLiteral("Cutting"))->Feeds, Qt::LeftButton);
@@ -257,9 +277,11 @@ TEST_F(LatheFeedsForm, LeadscrewOrDriverThatReadsAsZero)
         bool fixed;
         bool refused;
     } cases[] = {
-        {"0", false, "25", true, true},     {"abc", false, "25", true, true}, {"0", true, "25", true, true},
-        {"1e-320", false, "25", true, true}, {"8", false, "0", true, true},   {"8", false, "40000", true, true},
-        {"8", false, "0.5", true, true},    {"8", false, "0", false, false}, {"-8", false, "-25", true, false},
+        {"0", false, "25", true, true},    {"abc", false, "25", true, true},
+        {"0", true, "25", true, true},     {"1e-320", false, "25", true, true},
+        {"8", false, "0", true, true},     {"8", false, "40000", true, true},
+        {"8", false, "0.5", true, true},   {"8", false, "0", false, false},
+        {"-8", false, "-25", true, false},
     };
     for (const auto &c : cases) {
         messages.boxes.clear();

@@ -7,7 +7,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 const QString Micro = QStringLiteral("\u00b5");
 
@@ -30,7 +31,8 @@ Plain PlainFinish(double r, double h)
 
 bool ShowsNonFinite(const QString &text)
 {
-    static const QRegularExpression bad(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad(QStringLiteral("inf|nan"),
+                                        QRegularExpression::CaseInsensitiveOption);
     return text.contains(bad);
 }
 
@@ -113,15 +115,17 @@ TEST(LatheFinish, HostileFigures)
     const struct {
         double radius, finish;
     } cases[] = {
-        {0.5, 485}, {0.5, 499}, {0.5, 500}, {0.5, 501}, {0.5, 515}, {0.333255, 333.256},
-        {1e10, 40}, {1e10, 0.001}, {1e-300, 40}, {1e-300, 1e-300}, {1e308, 40}, {1e308, 1e-320},
-        {INFINITY, 40}, {0.5, INFINITY}, {1e-320, 1e-320}, {1e200, 1e200},
+        {0.5, 485},     {0.5, 499},          {0.5, 500},       {0.5, 501},
+        {0.5, 515},     {0.333255, 333.256}, {1e10, 40},       {1e10, 0.001},
+        {1e-300, 40},   {1e-300, 1e-300},    {1e308, 40},      {1e308, 1e-320},
+        {INFINITY, 40}, {0.5, INFINITY},     {1e-320, 1e-320}, {1e200, 1e200},
     };
     for (const bool metric : {true, false})
         for (const auto &c : cases) {
             const LatheFinish f = UpdateFinishValues(c.radius, c.finish, metric, Micro);
             for (const QString &t : {f.FeedText, f.RaText, f.FinishClass})
-                EXPECT_FALSE(ShowsNonFinite(t)) << c.radius << " " << c.finish << " " << t.toStdString();
+                EXPECT_FALSE(ShowsNonFinite(t))
+                    << c.radius << " " << c.finish << " " << t.toStdString();
             if (f.Valid) {
                 EXPECT_TRUE(std::isfinite(f.FeedMm) && f.FeedMm > 0);
                 EXPECT_TRUE(std::isfinite(f.DrawHalfAngle));

@@ -13,25 +13,28 @@
 #include <chrono>
 #include <thread>
 
-namespace lathe_test {
+namespace lathe_test
+{
 
 // While in place, every search records its query and runs until it is
 // stopped, then answers with one train "found so far".
-class EndlessSearch {
-public:
+class EndlessSearch
+{
+  public:
     EndlessSearch()
     {
-        Module1::SetChangewheelSearch([this](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
-            query = q;
-            started = true;
-            while (!stop)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Module1::ChangewheelResult r;
-            r.Outcome = Module1::ChangewheelOutcome::Stopped;
-            r.FourGearTrain = true;
-            r.Solutions.push_back({{25, 30, 20, 0, 0, 127}, 6.3146});
-            return r;
-        });
+        Module1::SetChangewheelSearch(
+            [this](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
+                query = q;
+                started = true;
+                while (!stop)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Module1::ChangewheelResult r;
+                r.Outcome = Module1::ChangewheelOutcome::Stopped;
+                r.FourGearTrain = true;
+                r.Solutions.push_back({{25, 30, 20, 0, 0, 127}, 6.3146});
+                return r;
+            });
     }
     ~EndlessSearch() { Module1::SetChangewheelSearch({}); }
     EndlessSearch(const EndlessSearch &) = delete;
@@ -49,7 +52,8 @@ inline QStringList DetailsShown(const LatheDetailsPanel &p)
         out << t->text();
     out << p.Text10->text() << (p.Option1->isChecked() ? QStringLiteral("TPI") : QString())
         << (p.Option2->isChecked() ? QStringLiteral("mm") : QString())
-        << (p.Check1->isChecked() ? QStringLiteral("fixed") : QStringLiteral("free")) << p.Text16->text();
+        << (p.Check1->isChecked() ? QStringLiteral("fixed") : QStringLiteral("free"))
+        << p.Text16->text();
     return out;
 }
 

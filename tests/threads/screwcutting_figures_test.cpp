@@ -9,7 +9,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 CurrentThreadState Thread(int series, const char *size)
 {
@@ -55,9 +56,12 @@ TEST(ScrewcuttingFigures, BswQuarterInch)
     const QString radius = QStringLiteral("0.173 mm\r\n0.0068 inch\r\nradius");
     EXPECT_EQ(f.ExternalTip, radius);
     EXPECT_EQ(f.InternalTip, radius);
-    EXPECT_EQ(f.Notes, QStringLiteral("Thread chasing needed to form crest radius\r\n\r\n"
-                                      "For 100% thread\r\n\r\nO/D for external thread\r\n6.350 mm\r\n0.2500 inch\r\n\r\n"
-                                      "Bore diameter for internal thread\r\n4.724 mm\r\n0.1860 inch"));
+    EXPECT_EQ(
+        f.Notes,
+        QStringLiteral(
+            "Thread chasing needed to form crest radius\r\n\r\n"
+            "For 100% thread\r\n\r\nO/D for external thread\r\n6.350 mm\r\n0.2500 inch\r\n\r\n"
+            "Bore diameter for internal thread\r\n4.724 mm\r\n0.1860 inch"));
 }
 
 TEST(ScrewcuttingFigures, MetricCoarseM6)
@@ -75,7 +79,8 @@ TEST(ScrewcuttingFigures, MetricCoarseM6)
     EXPECT_EQ(f.TravelText[0], QStringLiteral("Topslide movement of tool= 0.625 mm  0.0246 inch"));
     EXPECT_EQ(f.TravelText[1], QStringLiteral("Topslide movement of tool= 0.542 mm  0.0213 inch"));
     EXPECT_TRUE(f.Notes.startsWith(QStringLiteral("For 100% thread\r\n")));
-    EXPECT_TRUE(f.Notes.endsWith(QStringLiteral("Bore diameter for internal thread\r\n4.918 mm\r\n0.1936 inch")));
+    EXPECT_TRUE(f.Notes.endsWith(
+        QStringLiteral("Bore diameter for internal thread\r\n4.918 mm\r\n0.1936 inch")));
     // The internal tool's flat: (H / 8) x 2 / sqrt 3 = p / 8 = 0.125 mm.
     EXPECT_EQ(f.InternalTip, QStringLiteral("0.125 mm\r\n0.0049 inch\r\nflat width"));
     EXPECT_TRUE(f.ExternalTip.endsWith(QStringLiteral("\r\nradius")));
@@ -102,13 +107,17 @@ TEST(ScrewcuttingFigures, FlatForms)
 // Every size of every series gives finite figures.
 TEST(ScrewcuttingFigures, EverySize)
 {
-    static const QRegularExpression bad(QStringLiteral("inf|nan|undefined"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad(QStringLiteral("inf|nan|undefined"),
+                                        QRegularExpression::CaseInsensitiveOption);
     for (int s = 1; s <= 12; ++s)
         for (const QString &size : ThreadSizeKeys(s)) {
-            const ScrewcuttingFigures f = FillScrewcuttingFigures(Thread(s, size.toLatin1().constData()));
-            for (const QString &t : {f.PitchMm, f.PitchInch, f.Tpi, f.VToolAngle, f.SetoverAngle, f.ExternalTip,
-                                     f.InternalTip, f.Notes, f.TravelText[0], f.TravelText[1]})
-                EXPECT_FALSE(t.contains(bad)) << s << " " << size.toStdString() << " " << t.toStdString();
+            const ScrewcuttingFigures f =
+                FillScrewcuttingFigures(Thread(s, size.toLatin1().constData()));
+            for (const QString &t :
+                 {f.PitchMm, f.PitchInch, f.Tpi, f.VToolAngle, f.SetoverAngle, f.ExternalTip,
+                  f.InternalTip, f.Notes, f.TravelText[0], f.TravelText[1]})
+                EXPECT_FALSE(t.contains(bad))
+                    << s << " " << size.toStdString() << " " << t.toStdString();
             EXPECT_GT(f.ThreadDepth, 0) << s << " " << size.toStdString();
             EXPECT_GT(f.BoreDiameter, 0) << s << " " << size.toStdString();
         }

@@ -20,14 +20,17 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
-class ScrewcuttingForm : public FormTest {
-protected:
+class ScrewcuttingForm : public FormTest
+{
+  protected:
     ScrewcuttingForm() { Module1::ResetCurrentThread(); }
 
     // The thread form with a series and size chosen, then its screwcutting button.
-    Screwcutting *open(QRadioButton *Threading::*series, QListWidget *Threading::*sizes, const char *size)
+    Screwcutting *open(QRadioButton *Threading::*series, QListWidget *Threading::*sizes,
+                       const char *size)
     {
         ui::Show(QStringLiteral("StartUp"));
         auto *t = static_cast<Threading *>(ui::Show(QStringLiteral("Threading")));
@@ -37,7 +40,8 @@ protected:
         const auto found = list->findItems(QString::fromLatin1(size), Qt::MatchExactly);
         EXPECT_EQ(found.size(), 1) << size;
         list->scrollToItem(found.value(0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.value(0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.value(0)).center());
         QTest::mouseClick(t->Command1, Qt::LeftButton);
         return ui::Find<Screwcutting>(QStringLiteral("Screwcutting"));
     }
@@ -61,8 +65,9 @@ protected:
     }
 };
 
-const QString FirstBswTrain = QStringLiteral("Driver  25 T\n1st stud driven  25 T\n1st stud driver  20 T\n"
-                                             "Any idler gear on 2nd stud\nLeadscrew  50 T\nPitch Error=  0%\n\n\n\n");
+const QString FirstBswTrain =
+    QStringLiteral("Driver  25 T\n1st stud driven  25 T\n1st stud driver  20 T\n"
+                   "Any idler gear on 2nd stud\nLeadscrew  50 T\nPitch Error=  0%\n\n\n\n");
 
 } // namespace
 
@@ -74,7 +79,8 @@ TEST_F(ScrewcuttingForm, BswQuarterInchFromTheThreadForm)
     EXPECT_FALSE(ui::Find(QStringLiteral("Threading"))->isVisible());
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Screwcutting Help "));
     EXPECT_EQ(s->size(), QSize(760, 542));
-    EXPECT_TRUE(testing_support::captionsThatDoNotFit(s).isEmpty()) << testing_support::captionsThatDoNotFit(s).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(testing_support::captionsThatDoNotFit(s).isEmpty())
+        << testing_support::captionsThatDoNotFit(s).join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(s->Text1->text(), QStringLiteral("1.270 mm"));
     EXPECT_EQ(s->Text2->text(), QStringLiteral("0.0500 inch"));
@@ -87,8 +93,10 @@ TEST_F(ScrewcuttingForm, BswQuarterInchFromTheThreadForm)
     EXPECT_NEAR(s->ThreadDepth, 0.032, 0.0001);
     EXPECT_NEAR(s->TopslideTravel[0], 0.032 / std::cos(27.5 * 3.14159265358979 / 180), 0.0001);
     EXPECT_NEAR(s->BoreDiameter, 0.186, 0.0001);
-    EXPECT_TRUE(s->Text13->toPlainText().startsWith(QStringLiteral("Thread chasing needed to form crest radius\n")));
-    EXPECT_TRUE(s->Text13->toPlainText().endsWith(QStringLiteral("Bore diameter for internal thread\n4.724 mm\n0.1860 inch")));
+    EXPECT_TRUE(s->Text13->toPlainText().startsWith(
+        QStringLiteral("Thread chasing needed to form crest radius\n")));
+    EXPECT_TRUE(s->Text13->toPlainText().endsWith(
+        QStringLiteral("Bore diameter for internal thread\n4.724 mm\n0.1860 inch")));
     EXPECT_TRUE(s->Text7->toPlainText().endsWith(QStringLiteral("\nradius")));
     EXPECT_EQ(s->Text7->toPlainText(), s->Text8->toPlainText());
 
@@ -130,9 +138,9 @@ TEST_F(ScrewcuttingForm, MetricShowsTwoTopslideTravels)
     // 1 mm on an 8 TPI leadscrew with a 25 driver: 25 / 25 x 40 / 127 x
     // 0.125 inch = 1 / 25.4 inch exactly.
     search(s);
-    EXPECT_TRUE(s->Text11->toPlainText().startsWith(
-        QStringLiteral("Driver  25 T\n1st stud driven  25 T\n1st stud driver  40 T\nAny idler gear on 2nd stud\n"
-                       "Leadscrew  127 T\nPitch Error=  0%\n")))
+    EXPECT_TRUE(s->Text11->toPlainText().startsWith(QStringLiteral(
+        "Driver  25 T\n1st stud driven  25 T\n1st stud driver  40 T\nAny idler gear on 2nd stud\n"
+        "Leadscrew  127 T\nPitch Error=  0%\n")))
         << s->Text11->toPlainText().toStdString();
 }
 
@@ -221,8 +229,9 @@ TEST_F(ScrewcuttingForm, EverySeriesDrawsAndPrints)
 {
     Screwcutting *s = openBsw();
     auto *t = ui::Find<Threading>(QStringLiteral("Threading"));
-    QRadioButton *options[] = {t->Option1, t->Option2, t->Option3, t->Option4,  t->Option5,  t->Option6,
-                               t->Option7, t->Option8, t->Option9, t->Option10, t->Option11, t->Option12};
+    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
+                               t->Option5, t->Option6,  t->Option7,  t->Option8,
+                               t->Option9, t->Option10, t->Option11, t->Option12};
     for (QRadioButton *o : options) {
         QTest::mouseClick(s->Quit, Qt::LeftButton);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));

@@ -8,10 +8,12 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
-class ThreadFigures : public ::testing::Test {
-protected:
+class ThreadFigures : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         FillThreadTables1To6();
@@ -64,8 +66,10 @@ TEST_F(ThreadFigures, EngagementWorkedByHand)
         {3, 15, 0.0118, "drill is too small"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "series " << c.series << " row " << c.row << " drill " << c.drill);
-        EXPECT_EQ(EngagementText(ThreadEngagement(c.series, c.row, c.drill)), QString::fromLatin1(c.text));
+        SCOPED_TRACE(testing::Message()
+                     << "series " << c.series << " row " << c.row << " drill " << c.drill);
+        EXPECT_EQ(EngagementText(ThreadEngagement(c.series, c.row, c.drill)),
+                  QString::fromLatin1(c.text));
     }
 }
 
@@ -75,11 +79,11 @@ TEST_F(ThreadFigures, TappingDrillOfTheAmericanSeries)
         double code;
         const char *inch, *mm;
     } cases[] = {
-        {12, "No.  12", ""},                          // number drill: Str keeps its sign space
+        {12, "No.  12", ""}, // number drill: Str keeps its sign space
         {7, "No.  7", ""},
-        {625, "Letter D  :  0.246 inch", "6.25 mm"},  // letter drill, hundredths of a mm
+        {625, "Letter D  :  0.246 inch", "6.25 mm"}, // letter drill, hundredths of a mm
         {635, "Letter E  :  0.25 inch", "6.35 mm"},
-        {0.4062, "0.406 inch", "10.32 mm"},           // fractional drill, inches
+        {0.4062, "0.406 inch", "10.32 mm"}, // fractional drill, inches
         {0.125, "0.125 inch", "3.18 mm"},
     };
     for (const auto &c : cases) {
@@ -107,7 +111,8 @@ TEST_F(ThreadFigures, EverySizeWithEveryDrillGivesFiniteFigures)
             SCOPED_TRACE(testing::Message() << "series " << s << " row " << r);
             const ThreadDimensions d = SeriesDimensions(s, r);
             for (int n = 1; n <= 18; ++n)
-                EXPECT_FALSE(ShowsNonFinite(d.Text[n])) << "Text" << n << " " << d.Text[n].toStdString();
+                EXPECT_FALSE(ShowsNonFinite(d.Text[n]))
+                    << "Text" << n << " " << d.Text[n].toStdString();
             EXPECT_FALSE(d.Text[7].isEmpty());
             EXPECT_FALSE(d.Text[16].isEmpty());
             // The profile the drawing and the screwcutting help work from.

@@ -14,14 +14,16 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 // Derived figures are held to four decimals; a rule holds when the stored
 // figure is within one unit of the fourth decimal of it.
 constexpr double Unit4 = 1e-4 + 1e-9;
 
-class ThreadTable : public ::testing::Test {
-protected:
+class ThreadTable : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ClearThreadData();
@@ -62,10 +64,10 @@ const Published PublishedRows[] = {
      "0.25; 20; 0.05; 0.25; 0.0433; 0.027; 0.0054; 0.0108; 0.0072; 5.1; 0.2007; 6.5; 0.2559; "
      "0.4375; 0.4375"},
     {9, 12, " 1/4", "0.25; 20; 0.05; 0.25; 0.0433; 0.0324; 0.2175; 0.185; 0.0062; 0.0054; 12"},
-    {10, 22, "  1/4 X 24", "0.25; 24; 0.0416; 0.25; 0.036; 0.027; 0.2229; 0.1958; 0.0052; 0.0044; 7"},
+    {10, 22, "  1/4 X 24",
+     "0.25; 24; 0.0416; 0.25; 0.036; 0.027; 0.2229; 0.1958; 0.0052; 0.0044; 7"},
     {11, 0, " 1/4", "0.25; 28; 0.0357; 0.25; 0.0309; 0.0231; 0.2268; 0.2036; 0.0044; 0.0038; 4"},
-    {12, 12, " 1/4",
-     "0.25; 20; 0.05; 0.25; 0.2465; 0.0433; 0.2067; 0.1634; 0.002; 0.0017; 12"},
+    {12, 12, " 1/4", "0.25; 20; 0.05; 0.25; 0.2465; 0.0433; 0.2067; 0.1634; 0.002; 0.0017; 12"},
 };
 
 bool IsPublishedRow(int series, int row)
@@ -97,22 +99,23 @@ const std::map<int, std::vector<double>> &StandardTpi()
 {
     static const std::map<int, std::vector<double>> tpi = {
         {5, Tpi({32, 28, 26, 22, 20, 18, 16, 16, 14, 14, 12, 11, 10, 9, 9, 8, 8})},
-        {6, Tpi({60, 48, 40, 32, 24, 24, 20, 18, 16, 14, 12, 12, 11, 11, 10, 10, 9, 9, 8, 7, 7, 6,
-                 6, 5, 5, 4.5, 4.5})},
-        {7, Tpi({80, 72, 64, 56, 48, 44, 40, 36, 32, 28, 28, 24, 24, 20, 20, 18, 18, 16, 14, 12, 12,
-                 12, 12, 12})},
-        {8, Tpi({64, 56, 48, 40, 40, 32, 32, 24, 24, 20, 18, 16, 14, 13, 12, 11, 10, 9, 8, 7, 7, 6,
-                 6, 5, 4.5})},
-        {9, Tpi({64, 60, 48, 48, 40, 40, 32, 32, 24, 24, 24, 24, 20, 18, 16, 14, 13, 12, 11, 11, 10})},
+        {6, Tpi({60, 48, 40, 32, 24, 24, 20, 18, 16, 14, 12, 12,  11, 11,
+                 10, 10, 9,  9,  8,  7,  7,  6,  6,  5,  5,  4.5, 4.5})},
+        {7, Tpi({80, 72, 64, 56, 48, 44, 40, 36, 32, 28, 28, 24,
+                 24, 20, 20, 18, 18, 16, 14, 12, 12, 12, 12, 12})},
+        {8, Tpi({64, 56, 48, 40, 40, 32, 32, 24, 24, 20, 18, 16, 14,
+                 13, 12, 11, 10, 9,  8,  7,  7,  6,  6,  5,  4.5})},
+        {9,
+         Tpi({64, 60, 48, 48, 40, 40, 32, 32, 24, 24, 24, 24, 20, 18, 16, 14, 13, 12, 11, 11, 10})},
         {11, Tpi({28, 24, 24, 20, 20, 18, 18, 16, 16})},
     };
     return tpi;
 }
 
 // ISO coarse pitches M1 to M20, in key order.
-const double IsoCoarsePitch[] = {0.25, 0.25, 0.25, 0.3, 0.35, 0.35, 0.4, 0.45, 0.45,
-                                 0.5,  0.6,  0.7,  0.75, 0.8, 1.0, 1.0, 1.25, 1.25,
-                                 1.5,  1.5,  1.75, 2.0, 2.0, 2.5, 2.5};
+const double IsoCoarsePitch[] = {0.25, 0.25, 0.25, 0.3,  0.35, 0.35, 0.4, 0.45, 0.45,
+                                 0.5,  0.6,  0.7,  0.75, 0.8,  1.0,  1.0, 1.25, 1.25,
+                                 1.5,  1.5,  1.75, 2.0,  2.0,  2.5,  2.5};
 
 double RoundSig2(double x)
 {
@@ -124,10 +127,13 @@ double RoundSig2(double x)
 int DiameterField(int series)
 {
     switch (series) {
-    case 1: return 2;
+    case 1:
+        return 2;
     case 7:
-    case 8: return 4;
-    default: return 1;
+    case 8:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -136,10 +142,13 @@ double Pitch(int row, int series)
 {
     const double F2 = ThreadData(2, row, series);
     switch (series) {
-    case 1: return ThreadData(4, row, series) / 25.4;
+    case 1:
+        return ThreadData(4, row, series) / 25.4;
     case 2:
-    case 3: return ThreadData(3, row, series);
-    default: return 1.0 / F2;
+    case 3:
+        return ThreadData(3, row, series);
+    default:
+        return 1.0 / F2;
     }
 }
 
@@ -152,10 +161,13 @@ int FlatsField(int series)
     case 5:
     case 6:
     case 7:
-    case 8: return 14;
+    case 8:
+        return 14;
     case 2:
-    case 3: return 13;
-    default: return 0;
+    case 3:
+        return 13;
+    default:
+        return 0;
     }
 }
 
@@ -207,8 +219,18 @@ TEST_F(ThreadTable, SeriesShapesAndNames)
     const char *names[12] = {"BA",  "Metric Fine", "Metric Course", "Model Engineer",
                              "BSF", "BSW",         "UNF",           "UNC",
                              "USS", "USF",         "SAE",           "V form"};
-    const char *captions[12] = {"BA",  "Metric Fine (ME)", "Metric Course", "ME",  "BSF", "BSW",
-                                "UNF", "UNC",              "USS",           "USF", "SAE", "V form"};
+    const char *captions[12] = {"BA",
+                                "Metric Fine (ME)",
+                                "Metric Course",
+                                "ME",
+                                "BSF",
+                                "BSW",
+                                "UNF",
+                                "UNC",
+                                "USS",
+                                "USF",
+                                "SAE",
+                                "V form"};
     const double angles[12] = {47.5, 60, 60, 55, 55, 55, 60, 60, 60, 60, 60, 60};
     for (int s = 1; s <= 12; ++s) {
         EXPECT_EQ(ThreadRowCount(s), rows[s - 1]) << s;
@@ -308,28 +330,52 @@ TEST_F(ThreadTable, EveryOtherRowFollowsTheStoredRules)
 
     std::map<int, std::map<int, Rule>> rules; // family's first series -> field -> rule
     rules[1] = {{3, [](int r, int s) { return 1.0 / (std::round(Pitch(r, s) * 1e4) / 1e4); }},
-                {5, times(1.1363)},  {6, times(0.6)},    {7, times(0.2681)},
-                {8, times(0.1808)},  {9, dMinus(0.6)},   {11, scaled(10, 25.4)},
-                {12, scaled(13, 1 / 25.4)}, {15, scaled(14, 25.4)}};
+                {5, times(1.1363)},
+                {6, times(0.6)},
+                {7, times(0.2681)},
+                {8, times(0.1808)},
+                {9, dMinus(0.6)},
+                {11, scaled(10, 25.4)},
+                {12, scaled(13, 1 / 25.4)},
+                {15, scaled(14, 25.4)}};
     rules[2] = {{2, [](int r, int s) { return 25.4 / Pitch(r, s); }},
-                {4, times(0.866)},   {5, times(0.5413)}, {6, times(0.1083)},
-                {7, times(0.2165)},  {8, dMinus(0.6495)}, {10, scaled(9, 1 / 25.4)},
-                {12, scaled(11, 1 / 25.4)}, {14, zero},  {15, zero}};
-    rules[4] = {{3, times(1)},       {4, times(0.9605)}, {5, times(0.6403)},
-                {6, times(0.0736)},  {7, times(0.1601)}, {8, times(0.1373)},
-                {9, dMinus(0.6403)}, {10, dMinus(1.6 * 0.6403)}, {11, scaled(10, 25.4)},
-                {13, scaled(12, 25.4)}, {15, zero}};
-    rules[7] = {{3, times(1)},       {5, times(0.866)},  {6, times(0.5413)},
-                {7, times(0.1083)},  {8, times(0.2165)}, {9, times(0.1443)},
-                {11, scaled(10, 1 / 25.4)}, {13, scaled(12, 1 / 25.4)}, {15, f(14)}};
-    rules[9] = {{3, times(1)},       {4, f(1)},          {5, times(0.866)},
+                {4, times(0.866)},
+                {5, times(0.5413)},
+                {6, times(0.1083)},
+                {7, times(0.2165)},
+                {8, dMinus(0.6495)},
+                {10, scaled(9, 1 / 25.4)},
+                {12, scaled(11, 1 / 25.4)},
+                {14, zero},
+                {15, zero}};
+    rules[4] = {{3, times(1)},
+                {4, times(0.9605)},
+                {5, times(0.6403)},
+                {6, times(0.0736)},
+                {7, times(0.1601)},
+                {8, times(0.1373)},
+                {9, dMinus(0.6403)},
+                {10, dMinus(1.6 * 0.6403)},
+                {11, scaled(10, 25.4)},
+                {13, scaled(12, 25.4)},
+                {15, zero}};
+    rules[7] = {{3, times(1)},
+                {5, times(0.866)},
+                {6, times(0.5413)},
+                {7, times(0.1083)},
+                {8, times(0.2165)},
+                {9, times(0.1443)},
+                {11, scaled(10, 1 / 25.4)},
+                {13, scaled(12, 1 / 25.4)},
+                {15, f(14)}};
+    rules[9] = {{3, times(1)},       {4, f(1)},           {5, times(0.866)},
                 {6, times(0.6495)},  {7, dMinus(0.6495)}, {8, dMinus(2 * 0.6495)},
-                {9, times(1.0 / 8)}, {10, times(0.1083)}, {12, zero}, {13, zero},
-                {14, zero},          {15, zero}};
-    rules[12] = {{3, times(1)},      {4, f(1)},          {5, dMinus(2 * 0.0346)},
-                 {6, times(0.866)},  {7, dMinus(0.866)}, {8, dMinus(2 * 0.866)},
-                 {9, times(0.04)},   {10, times(0.0346)}, {12, zero}, {13, zero},
-                 {14, zero},         {15, zero}};
+                {9, times(1.0 / 8)}, {10, times(0.1083)}, {12, zero},
+                {13, zero},          {14, zero},          {15, zero}};
+    rules[12] = {{3, times(1)},     {4, f(1)},           {5, dMinus(2 * 0.0346)},
+                 {6, times(0.866)}, {7, dMinus(0.866)},  {8, dMinus(2 * 0.866)},
+                 {9, times(0.04)},  {10, times(0.0346)}, {12, zero},
+                 {13, zero},        {14, zero},          {15, zero}};
     const int family[13] = {0, 1, 2, 2, 4, 4, 4, 7, 7, 9, 9, 9, 12};
 
     int checkedRows = 0, publishedRows = 0;
@@ -360,7 +406,10 @@ TEST_F(ThreadTable, SanityOfEveryRow)
         std::vector<std::pair<double, double>> flatsBySize;
         for (int r = 1; r <= ThreadRowCount(s); ++r) {
             SCOPED_TRACE(QStringLiteral("series %1 row %2 '%3'")
-                             .arg(s).arg(r).arg(ThreadSizeKeys(s)[r - 1]).toStdString());
+                             .arg(s)
+                             .arg(r)
+                             .arg(ThreadSizeKeys(s)[r - 1])
+                             .toStdString());
             for (int f = 1; f <= ThreadFieldCount; ++f) {
                 EXPECT_TRUE(std::isfinite(F(f, r, s)));
                 EXPECT_GE(F(f, r, s), 0.0);
@@ -375,14 +424,30 @@ TEST_F(ThreadTable, SanityOfEveryRow)
             const double D = F(DiameterField(s), r, s);
             double minor = 0, tap = 0, clear = 0;
             switch (s) {
-            case 1: minor = D - 1.2 * p; tap = F(10, r, s); clear = F(12, r, s); break;
+            case 1:
+                minor = D - 1.2 * p;
+                tap = F(10, r, s);
+                clear = F(12, r, s);
+                break;
             case 2:
-            case 3: minor = D - 1.0825 * p; tap = F(9, r, s); clear = F(11, r, s); break;
+            case 3:
+                minor = D - 1.0825 * p;
+                tap = F(9, r, s);
+                clear = F(11, r, s);
+                break;
             case 4:
             case 5:
-            case 6: minor = D - 2 * 0.6403 * p; tap = F(10, r, s); clear = F(12, r, s); break;
+            case 6:
+                minor = D - 2 * 0.6403 * p;
+                tap = F(10, r, s);
+                clear = F(12, r, s);
+                break;
             case 7:
-            case 8: minor = D - 1.0825 * p; tap = F(11, r, s); clear = F(13, r, s); break;
+            case 8:
+                minor = D - 1.0825 * p;
+                tap = F(11, r, s);
+                clear = F(13, r, s);
+                break;
             default: {
                 minor = D - (s == 12 ? 1.732 : 1.299) * p;
                 const auto drill = DrillCodeInch(F(11, r, s));
@@ -421,7 +486,8 @@ TEST_F(ThreadTable, SanityOfEveryRow)
                     EXPECT_EQ(a1, a2) << "series " << s << " D " << d1;
                 }
         if (flatsField) {
-            const auto [smallest, largest] = std::minmax_element(flatsBySize.begin(), flatsBySize.end());
+            const auto [smallest, largest] =
+                std::minmax_element(flatsBySize.begin(), flatsBySize.end());
             EXPECT_LT(smallest->second, largest->second) << s;
         }
     }
@@ -429,7 +495,7 @@ TEST_F(ThreadTable, SanityOfEveryRow)
 
 TEST_F(ThreadTable, ReadsOutsideTheTableGiveZero)
 {
-    const int outside[][3] = {{0, 1, 1},  {16, 1, 1}, {1, 0, 1},  {1, 35, 1}, {1, 1, 0},
+    const int outside[][3] = {{0, 1, 1},  {16, 1, 1},   {1, 0, 1},  {1, 35, 1}, {1, 1, 0},
                               {1, 1, 13}, {-1, -1, -1}, {1, 18, 1}, {14, 1, 2}, {12, 1, 9}};
     for (const auto &c : outside)
         EXPECT_EQ(ThreadData(c[0], c[1], c[2]), 0.0) << c[0] << "," << c[1] << "," << c[2];
@@ -466,7 +532,7 @@ TEST_F(ThreadTable, FillingWritesEachHalfAndTheSameValuesAgain)
 TEST(LetterDrill, NamesTheCodedLettersOnly)
 {
     const std::pair<double, const char *> known[] = {
-        {625, "D"}, {635, "E"}, {665, "G"}, {705, "J"}, {765, "N"},  {820, "P"},
+        {625, "D"}, {635, "E"}, {665, "G"}, {705, "J"},  {765, "N"},  {820, "P"},
         {845, "Q"}, {885, "S"}, {955, "V"}, {1010, "X"}, {1030, "Y"},
     };
     for (const auto &[code, letter] : known) {
@@ -478,9 +544,9 @@ TEST(LetterDrill, NamesTheCodedLettersOnly)
     double code = 1010.9;
     EXPECT_EQ(LetterDrill(code), QStringLiteral("X"));
     EXPECT_EQ(code, 1010.0);
-    for (double other : {700.0, 0.0, -625.0, 12.0, 0.4062, 1e300,
-                         std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::infinity()}) {
+    for (double other :
+         {700.0, 0.0, -625.0, 12.0, 0.4062, 1e300, std::numeric_limits<double>::quiet_NaN(),
+          std::numeric_limits<double>::infinity()}) {
         double c = other;
         EXPECT_EQ(LetterDrill(c), QString()) << other;
     }
@@ -531,13 +597,13 @@ TEST(DrillSizes, TappingDrillList)
     EXPECT_EQ(number, 80);
     EXPECT_EQ(letter, 25);
     EXPECT_EQ(fraction, 62);
-    for (const char *entry : {"  0.30 mm  0.0118", "    No.22  0.1570", "  1.40 mm  0.0551",
-                              "Letter O   0.3160", " 10.60 mm  0.4173", "47/64 inch 0.7344",
-                              "    1 inch 1.0000", "  5.00 mm  0.1969", "  5.10 mm  0.2008",
-                              "    No.80  0.0135", "1/32 inch  0.0313"})
+    for (const char *entry :
+         {"  0.30 mm  0.0118", "    No.22  0.1570", "  1.40 mm  0.0551", "Letter O   0.3160",
+          " 10.60 mm  0.4173", "47/64 inch 0.7344", "    1 inch 1.0000", "  5.00 mm  0.1969",
+          "  5.10 mm  0.2008", "    No.80  0.0135", "1/32 inch  0.0313"})
         EXPECT_TRUE(list.contains(QString::fromLatin1(entry))) << entry;
-    for (const char *absent : {"  4.70 mm", " 22.00 mm", " 22.50 mm", "57/64 inch", "7/8 inch  ",
-                               "Letter K  "})
+    for (const char *absent :
+         {"  4.70 mm", " 22.00 mm", " 22.50 mm", "57/64 inch", "7/8 inch  ", "Letter K  "})
         for (const QString &e : list)
             EXPECT_FALSE(e.startsWith(QString::fromLatin1(absent))) << e.toStdString();
     auto indexOf = [&](const char *prefix) {
@@ -576,8 +642,10 @@ TEST(DrillSizes, StandardDrillList)
     // The same drills, names and order as the tapping-drill list, plus five.
     QStringList names;
     for (const QString &e : list.mid(1, list.size() - 2))
-        if (!e.startsWith(QStringLiteral("  4.70 mm")) && !e.startsWith(QStringLiteral(" 22.00 mm")) &&
-            !e.startsWith(QStringLiteral(" 22.50 mm")) && !e.startsWith(QStringLiteral("57/64 inch")) &&
+        if (!e.startsWith(QStringLiteral("  4.70 mm")) &&
+            !e.startsWith(QStringLiteral(" 22.00 mm")) &&
+            !e.startsWith(QStringLiteral(" 22.50 mm")) &&
+            !e.startsWith(QStringLiteral("57/64 inch")) &&
             !e.startsWith(QStringLiteral("7/8 inch  ")))
             names << e.left(10);
     QStringList tappingNames;

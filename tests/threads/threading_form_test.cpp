@@ -18,10 +18,12 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 
-class ThreadForm : public FormTest {
-protected:
+class ThreadForm : public FormTest
+{
+  protected:
     ThreadForm() { Module1::ResetCurrentThread(); }
 
     Threading *open() { return static_cast<Threading *>(ui::Show(QStringLiteral("Threading"))); }
@@ -36,7 +38,8 @@ protected:
         const auto found = list->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         list->scrollToItem(found[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
     }
     static QString box(Threading *t, int n)
     {
@@ -72,10 +75,22 @@ TEST_F(ThreadForm, OpensOnZeroBA)
         EXPECT_FALSE(l->isVisible());
     EXPECT_EQ(t->List1->currentItem()->text(), QStringLiteral(" 0BA"));
     // Depth in mm over inches, pitch, angle, diameters and drills of 0BA.
-    expectBoxes(t, {{7, "25.4"},          {8, "0.4133 inch"},  {9, "10.499 mm"},  {2, "1.135 mm"},
-                    {1, "0.0447 inch"},   {6, "1.000 mm"},     {5, "0.0394 inch"}, {10, "47.5"},
-                    {3, "5.999 mm"},      {4, "0.2362 inch"},  {13, "6.1 mm"},    {14, "0.24 inch"},
-                    {15, "5.1 mm"},       {16, "0.201 inch"},  {17, "5.398 mm"},  {18, "0.2125 inch"}});
+    expectBoxes(t, {{7, "25.4"},
+                    {8, "0.4133 inch"},
+                    {9, "10.499 mm"},
+                    {2, "1.135 mm"},
+                    {1, "0.0447 inch"},
+                    {6, "1.000 mm"},
+                    {5, "0.0394 inch"},
+                    {10, "47.5"},
+                    {3, "5.999 mm"},
+                    {4, "0.2362 inch"},
+                    {13, "6.1 mm"},
+                    {14, "0.24 inch"},
+                    {15, "5.1 mm"},
+                    {16, "0.201 inch"},
+                    {17, "5.398 mm"},
+                    {18, "0.2125 inch"}});
     // No drill is chosen yet, so no engagement is shown.
     EXPECT_EQ(t->List13->currentRow(), -1);
     EXPECT_EQ(box(t, 11), QString());
@@ -99,11 +114,19 @@ TEST_F(ThreadForm, ControlsAndTexts)
     const struct {
         const char *name, *text;
     } labels[] = {
-        {"Label1", "Triangular depth"}, {"Label2", "Click on Size"},  {"Label3", "Major Diameter"},
-        {"Label4", "Pitch"},            {"Label5", "TPI"},            {"Label6", " Across Flats"},
-        {"Label7", "Angle"},            {"Label8", "degrees"},        {"Label9", "Clearance  Drill"},
-        {"Label10", "Tapping Drill"},   {"Label11", "OR,    Select the Tappng Drill here ->"},
-        {"Label12", "Press F1 for Background Information"}, {"Label14", "Effective Diameter"},
+        {"Label1", "Triangular depth"},
+        {"Label2", "Click on Size"},
+        {"Label3", "Major Diameter"},
+        {"Label4", "Pitch"},
+        {"Label5", "TPI"},
+        {"Label6", " Across Flats"},
+        {"Label7", "Angle"},
+        {"Label8", "degrees"},
+        {"Label9", "Clearance  Drill"},
+        {"Label10", "Tapping Drill"},
+        {"Label11", "OR,    Select the Tappng Drill here ->"},
+        {"Label12", "Press F1 for Background Information"},
+        {"Label14", "Effective Diameter"},
     };
     for (const auto &l : labels) {
         auto *label = t->findChild<QLabel *>(QString::fromLatin1(l.name));
@@ -114,8 +137,18 @@ TEST_F(ThreadForm, ControlsAndTexts)
     EXPECT_EQ(t->Command2->text(), QStringLiteral("&Print Form"));
     EXPECT_EQ(t->Command1->text(), QStringLiteral("&Screwcutting Help"));
     EXPECT_EQ(t->Frame1->title(), QStringLiteral("Thread Name"));
-    const char *captions[] = {"BA",  "Metric Fine (ME)", "Metric Course", "ME",  "BSF", "BSW",
-                              "UNF", "UNC",              "USS",           "USF", "SAE", "V form"};
+    const char *captions[] = {"BA",
+                              "Metric Fine (ME)",
+                              "Metric Course",
+                              "ME",
+                              "BSF",
+                              "BSW",
+                              "UNF",
+                              "UNC",
+                              "USS",
+                              "USF",
+                              "SAE",
+                              "V form"};
     for (int s = 1; s <= 12; ++s) {
         auto *o = t->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(s));
         ASSERT_NE(o, nullptr);
@@ -135,9 +168,11 @@ TEST_F(ThreadForm, TappingDrillList)
 {
     Threading *t = open();
     ASSERT_EQ(t->List13->count(), 331);
-    for (const char *entry : {"  0.30 mm  0.0118", "    No.22  0.1570", "  1.40 mm  0.0551", "Letter O   0.3160",
-                              " 10.60 mm  0.4173", "47/64 inch 0.7344", "    1 inch 1.0000"})
-        EXPECT_EQ(t->List13->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1) << entry;
+    for (const char *entry :
+         {"  0.30 mm  0.0118", "    No.22  0.1570", "  1.40 mm  0.0551", "Letter O   0.3160",
+          " 10.60 mm  0.4173", "47/64 inch 0.7344", "    1 inch 1.0000"})
+        EXPECT_EQ(t->List13->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1)
+            << entry;
     EXPECT_EQ(t->List13->item(0)->text(), QStringLiteral("  0.30 mm  0.0118"));
     EXPECT_EQ(t->List13->item(330)->text(), QStringLiteral("    1 inch 1.0000"));
     // Every entry is shown whole beside the scroll bar.
@@ -145,7 +180,8 @@ TEST_F(ThreadForm, TappingDrillList)
               t->List13->width() - 2 * t->List13->frameWidth());
     // Equal diameters: number before fractional, fractional before letter.
     const auto row = [t](const char *text) {
-        return t->List13->row(t->List13->findItems(QString::fromLatin1(text), Qt::MatchExactly).value(0));
+        return t->List13->row(
+            t->List13->findItems(QString::fromLatin1(text), Qt::MatchExactly).value(0));
     };
     EXPECT_EQ(row("    No.42  0.0935") + 1, row("3/32 inch  0.0938"));
     EXPECT_EQ(row("1/4 inch   0.2500") + 1, row("Letter E   0.2500"));
@@ -161,10 +197,22 @@ TEST_F(ThreadForm, MetricCoarseM6)
     EXPECT_FALSE(t->List1->isVisible());
     EXPECT_EQ(t->List3->currentItem()->text(), QStringLiteral("M6"));
     // The metric series show the depth in inches in the upper box.
-    expectBoxes(t, {{7, "25.4"},          {8, "0.3937 inch"},  {9, "10.000 mm"},   {2, "0.0341 inch"},
-                    {1, "0.866 mm"},      {6, "1.000 mm"},     {5, "0.0394 inch"}, {10, "60"},
-                    {3, "6.000 mm"},      {4, "0.2362 inch"},  {13, "6.1 mm"},     {14, "0.24 inch"},
-                    {15, "5. mm"},        {16, "0.197 inch"},  {17, "5.350 mm"},   {18, "0.2106 inch"}});
+    expectBoxes(t, {{7, "25.4"},
+                    {8, "0.3937 inch"},
+                    {9, "10.000 mm"},
+                    {2, "0.0341 inch"},
+                    {1, "0.866 mm"},
+                    {6, "1.000 mm"},
+                    {5, "0.0394 inch"},
+                    {10, "60"},
+                    {3, "6.000 mm"},
+                    {4, "0.2362 inch"},
+                    {13, "6.1 mm"},
+                    {14, "0.24 inch"},
+                    {15, "5. mm"},
+                    {16, "0.197 inch"},
+                    {17, "5.350 mm"},
+                    {18, "0.2106 inch"}});
     click(t->List13, QStringLiteral("  5.00 mm  0.1969"));
     EXPECT_EQ(box(t, 11), QStringLiteral("at 72.3 % Thread Engagement"));
 
@@ -191,10 +239,22 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
     Threading *t = open();
     click(t->Option6);
     EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 1/4"));
-    expectBoxes(t, {{7, "20.0"},          {8, "0.4450 inch"},  {9, "11.303 mm"},   {2, "1.219 mm"},
-                    {1, "0.0480 inch"},   {6, "1.270 mm"},     {5, "0.0500 inch"}, {10, "55"},
-                    {3, "6.350 mm"},      {4, "0.2500 inch"},  {13, "6.5 mm"},     {14, "0.256 inch"},
-                    {15, "5.05 mm"},      {16, "0.199 inch"},  {17, "5.535 mm"},   {18, "0.2179 inch"}});
+    expectBoxes(t, {{7, "20.0"},
+                    {8, "0.4450 inch"},
+                    {9, "11.303 mm"},
+                    {2, "1.219 mm"},
+                    {1, "0.0480 inch"},
+                    {6, "1.270 mm"},
+                    {5, "0.0500 inch"},
+                    {10, "55"},
+                    {3, "6.350 mm"},
+                    {4, "0.2500 inch"},
+                    {13, "6.5 mm"},
+                    {14, "0.256 inch"},
+                    {15, "5.05 mm"},
+                    {16, "0.199 inch"},
+                    {17, "5.535 mm"},
+                    {18, "0.2179 inch"}});
     const struct {
         const char *drill, *text;
     } drills[] = {
@@ -229,10 +289,22 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
     Threading *t = open();
     click(t->Option8);
     EXPECT_EQ(t->List8->currentItem()->text(), QStringLiteral("1/4"));
-    expectBoxes(t, {{7, "20.0"},          {8, "0.4375 inch"},  {9, "11.113 mm"},   {2, "1.100 mm"},
-                    {1, "0.0433 inch"},   {6, "1.270 mm"},     {5, "0.0500 inch"}, {10, "60"},
-                    {3, "6.350 mm"},      {4, "0.2500 inch"},  {13, "6.5 mm"},     {14, "0.256 inch"},
-                    {15, "5.1 mm"},       {16, "0.201 inch"},  {17, ""},           {18, ""}});
+    expectBoxes(t, {{7, "20.0"},
+                    {8, "0.4375 inch"},
+                    {9, "11.113 mm"},
+                    {2, "1.100 mm"},
+                    {1, "0.0433 inch"},
+                    {6, "1.270 mm"},
+                    {5, "0.0500 inch"},
+                    {10, "60"},
+                    {3, "6.350 mm"},
+                    {4, "0.2500 inch"},
+                    {13, "6.5 mm"},
+                    {14, "0.256 inch"},
+                    {15, "5.1 mm"},
+                    {16, "0.201 inch"},
+                    {17, ""},
+                    {18, ""}});
     const auto &ct = Module1::CurrentThread();
     EXPECT_DOUBLE_EQ(ct.RootRadius, 0.0072);
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0054);
@@ -250,10 +322,22 @@ TEST_F(ThreadForm, AmericanTappingDrills)
     Threading *t = open();
     click(t->Option9);
     EXPECT_EQ(t->List9->currentItem()->text(), QStringLiteral(" 1/4"));
-    expectBoxes(t, {{7, "20.0"},          {8, ""},             {9, ""},            {2, "1.100 mm"},
-                    {1, "0.0433 inch"},   {6, "1.270 mm"},     {5, "0.0500 inch"}, {10, "60"},
-                    {3, "6.350 mm"},      {4, "0.2500 inch"},  {13, ""},           {14, ""},
-                    {15, ""},             {16, "No.  12"},     {17, ""},           {18, ""}});
+    expectBoxes(t, {{7, "20.0"},
+                    {8, ""},
+                    {9, ""},
+                    {2, "1.100 mm"},
+                    {1, "0.0433 inch"},
+                    {6, "1.270 mm"},
+                    {5, "0.0500 inch"},
+                    {10, "60"},
+                    {3, "6.350 mm"},
+                    {4, "0.2500 inch"},
+                    {13, ""},
+                    {14, ""},
+                    {15, ""},
+                    {16, "No.  12"},
+                    {17, ""},
+                    {18, ""}});
     click(t->List9, QStringLiteral(" 5/16"));
     EXPECT_EQ(box(t, 16), QStringLiteral("Letter D  :  0.246 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("6.25 mm"));
@@ -331,8 +415,10 @@ TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
     EXPECT_FALSE(help->findChild<QWidget *>(QStringLiteral("Text11"))->isVisible());
     EXPECT_TRUE(help->findChild<QWidget *>(QStringLiteral("Frame1"))->isVisible());
     // It shows the thread chosen here: 16 TPI Whitworth.
-    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text12"))->text(), QStringLiteral(" 3/8"));
-    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("16.0"));
+    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text12"))->text(),
+              QStringLiteral(" 3/8"));
+    EXPECT_EQ(help->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(),
+              QStringLiteral("16.0"));
 }
 
 // Every size of every series, with a drill chosen: no box shows a value
@@ -342,9 +428,10 @@ TEST_F(ThreadForm, EverySizeOfEverySeries)
 {
     Threading *t = open();
     click(t->List13, QStringLiteral("  5.00 mm  0.1969"));
-    QRadioButton *options[] = {t->Option1, t->Option2, t->Option3,  t->Option4,  t->Option5,  t->Option6,
-                               t->Option7, t->Option8, t->Option9, t->Option10, t->Option11, t->Option12};
-    QListWidget *lists[] = {t->List1, t->List2, t->List3,  t->List4,  t->List5,  t->List6,
+    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
+                               t->Option5, t->Option6,  t->Option7,  t->Option8,
+                               t->Option9, t->Option10, t->Option11, t->Option12};
+    QListWidget *lists[] = {t->List1, t->List2, t->List3, t->List4,  t->List5,  t->List6,
                             t->List7, t->List8, t->List9, t->List10, t->List11, t->List12};
     for (int s = 1; s <= 12; ++s) {
         click(options[s - 1]);
@@ -354,7 +441,8 @@ TEST_F(ThreadForm, EverySizeOfEverySeries)
             for (int n = 1; n <= 18; ++n) {
                 if (n == 12)
                     continue;
-                ASSERT_FALSE(ShowsNonFinite(box(t, n))) << "series " << s << " row " << i + 1 << " Text" << n;
+                ASSERT_FALSE(ShowsNonFinite(box(t, n)))
+                    << "series " << s << " row " << i + 1 << " Text" << n;
             }
         }
     }
@@ -363,7 +451,8 @@ TEST_F(ThreadForm, EverySizeOfEverySeries)
 TEST_F(ThreadForm, DrawingOfEachFamily)
 {
     Threading *t = open();
-    QRadioButton *options[] = {t->Option1, t->Option3, t->Option6, t->Option8, t->Option9, t->Option12};
+    QRadioButton *options[] = {t->Option1, t->Option3, t->Option6,
+                               t->Option8, t->Option9, t->Option12};
     for (QRadioButton *o : options) {
         click(o);
         SCOPED_TRACE(o->text().toStdString());
@@ -374,7 +463,8 @@ TEST_F(ThreadForm, DrawingOfEachFamily)
         const double S = 2 * cy / (2.28 * ct.TriangleHeight), E = ct.TriangleHeight * S;
         const double X0 = 3825, Y0 = 4601, drop = E / 90;
         const auto near = [&](QColor colour, double x, double y) {
-            const int px = static_cast<int>(std::lround(x / 15)), py = static_cast<int>(std::lround(y / 15));
+            const int px = static_cast<int>(std::lround(x / 15)),
+                      py = static_cast<int>(std::lround(y / 15));
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx)
                     if (image.pixelColor(px + dx, py + dy) == colour)
@@ -388,7 +478,8 @@ TEST_F(ThreadForm, DrawingOfEachFamily)
         // Its roots: rounded into the flank for the metric and unified bolt,
         // on the root line for the others.
         const bool roundedRoot = ct.CurrentSeries == 3 || ct.CurrentSeries == 8;
-        const double rootY = roundedRoot ? Y0 - ct.TriangleHeight / 6 * S : Y0 - ct.RootTruncation * S;
+        const double rootY =
+            roundedRoot ? Y0 - ct.TriangleHeight / 6 * S : Y0 - ct.RootTruncation * S;
         EXPECT_TRUE(near(Qt::blue, X0 + ct.PitchInch * S, rootY + drop));
         // The internal thread above it, on the same lines.
         EXPECT_TRUE(near(Qt::red, X0 + ct.PitchInch * S, Y0 - ct.RootTruncation * S) ||

@@ -1,5 +1,5 @@
-#include "support/doubles.h"
 #include "platform/real_services.h"
+#include "support/doubles.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -11,10 +11,12 @@
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 // A white 200 x 200 pixel surface (3000 x 3000 units).
-class Surface : public FormTest {
-protected:
+class Surface : public FormTest
+{
+  protected:
     Surface() : form(QStringLiteral("Surface"), 3000, 3000, QStringLiteral("Surface"))
     {
         canvas().setBackground(Qt::white);
@@ -74,7 +76,8 @@ TEST_F(Surface, ArcsRunCounterClockwiseOnScreen)
     EXPECT_FALSE(near(100 - d, 100 - d, Qt::red)); // upper left untouched
     // An end below the start runs on through 0: from 3pi/2 to pi/2 is the right half.
     canvas().clear();
-    canvas().circle(1500, 1500, 900, QColor(Qt::blue), 3 * std::numbers::pi / 2, std::numbers::pi / 2);
+    canvas().circle(1500, 1500, 900, QColor(Qt::blue), 3 * std::numbers::pi / 2,
+                    std::numbers::pi / 2);
     EXPECT_TRUE(near(100 + r, 100, Qt::blue));
     EXPECT_FALSE(near(100 - r, 100, Qt::blue));
 }
@@ -155,8 +158,9 @@ TEST_F(Surface, DrawingSurvivesHideAndShow)
     form.hide();
     form.show();
     const QImage shot = form.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(qRound(50 * shot.devicePixelRatio()), qRound(50 * shot.devicePixelRatio())),
-              QColor(Qt::green));
+    EXPECT_EQ(
+        shot.pixelColor(qRound(50 * shot.devicePixelRatio()), qRound(50 * shot.devicePixelRatio())),
+        QColor(Qt::green));
 }
 
 TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
@@ -165,8 +169,9 @@ TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
     ui::PrintFormOrSay(&form);
     ASSERT_EQ(printer.printed.size(), 1);
     const QImage &img = printer.printed.first();
-    EXPECT_EQ(img.pixelColor(qRound(50 * img.devicePixelRatio()), qRound(50 * img.devicePixelRatio())),
-              QColor(Qt::green));
+    EXPECT_EQ(
+        img.pixelColor(qRound(50 * img.devicePixelRatio()), qRound(50 * img.devicePixelRatio())),
+        QColor(Qt::green));
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     printer.fail = true;
@@ -189,6 +194,7 @@ TEST(RealPrinter, WritesAPdfAndFailsCleanly)
     EXPECT_TRUE(f.read(5) == "%PDF-");
     EXPECT_GT(f.size(), 500);
 
-    EXPECT_FALSE(platform::QtPrinter(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))).print(image, QStringLiteral("x")));
+    EXPECT_FALSE(platform::QtPrinter(dir.filePath(QStringLiteral("no/such/folder/x.pdf")))
+                     .print(image, QStringLiteral("x")));
     EXPECT_FALSE(toFile.print(QImage(), QStringLiteral("empty")));
 }

@@ -4,20 +4,22 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
-#include <QEventLoop>
 #include <QTimer>
 
 using testing_support::FormTest;
 
-namespace {
+namespace
+{
 int loads = 0;
 int unloads = 0;
 QStringList unloadOrder;
 
-class Probe : public ui::Form {
-public:
+class Probe : public ui::Form
+{
+  public:
     explicit Probe(const QString &name) : ui::Form(name, 3000, 1500, name)
     {
         box = addTextBox(QStringLiteral("Text1"), QString(), 60, 60, 1200, 300);
@@ -37,13 +39,19 @@ public:
 
 const bool registered = [] {
     for (const char *name : {"ProbeA", "ProbeB", "ProbeC"})
-        ui::RegisterForm(QString::fromLatin1(name), [name] { return new Probe(QString::fromLatin1(name)); });
+        ui::RegisterForm(QString::fromLatin1(name),
+                         [name] { return new Probe(QString::fromLatin1(name)); });
     return true;
 }();
 
-class Navigation : public FormTest {
-protected:
-    Navigation() { loads = unloads = 0; unloadOrder.clear(); }
+class Navigation : public FormTest
+{
+  protected:
+    Navigation()
+    {
+        loads = unloads = 0;
+        unloadOrder.clear();
+    }
 };
 } // namespace
 

@@ -10,8 +10,9 @@
 
 using testing_support::FormTest;
 
-class Platform : public FormTest {
-protected:
+class Platform : public FormTest
+{
+  protected:
     ~Platform() override { platform::setProgramFolder(QString()); }
 };
 
@@ -22,7 +23,8 @@ TEST_F(Platform, HelpViewerShowsAPageOrSaysItIsMissing)
     platform::HelpViewer viewer;
     viewer.show(nullptr, QStringLiteral("index.html#StartUp"));
     ASSERT_EQ(messages.boxes.size(), 1);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith(QStringLiteral("The help page cannot be found:")));
+    EXPECT_TRUE(
+        messages.boxes[0].text.startsWith(QStringLiteral("The help page cannot be found:")));
 
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("help")));
     QFile page(dir.filePath(QStringLiteral("help/index.html")));
@@ -44,9 +46,11 @@ TEST_F(Platform, DataFilesLiveBesideTheProgramOrInTheUsersFolder)
 {
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
-    EXPECT_EQ(platform::dataFilePath(QStringLiteral("graph.dat")), dir.filePath(QStringLiteral("graph.dat")));
+    EXPECT_EQ(platform::dataFilePath(QStringLiteral("graph.dat")),
+              dir.filePath(QStringLiteral("graph.dat")));
     platform::setProgramFolder(dir.filePath(QStringLiteral("not-a-folder")));
     const QString fallback = platform::dataFilePath(QStringLiteral("graph.dat"));
-    EXPECT_EQ(QFileInfo(fallback).absolutePath(),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
+    EXPECT_EQ(
+        QFileInfo(fallback).absolutePath(),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
 }
