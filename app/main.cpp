@@ -1,3 +1,4 @@
+#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Chipforge"));
     QApplication::setOrganizationName(QStringLiteral("Chipforge"));
     QApplication::setQuitOnLastWindowClosed(false);
+    shell::registerForms();
     ui::Show(QStringLiteral("StartUp"));
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "platform/serial_status.h"
 #include "platform/services.h"
 #include "platform/video_capture.h"
+#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -202,6 +203,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    shell::registerForms();
     QTemporaryDir folder; // the forms' settings files go here, not beside the program
     platform::setProgramFolder(folder.path());
     benchmark::Initialize(&argc, argv);

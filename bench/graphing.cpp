@@ -4,6 +4,7 @@
 #include "graphs/Graphing.h"
 #include "graphs/graph_data.h"
 #include "platform/services.h"
+#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    shell::registerForms();
     QTemporaryDir dir; // graph.dat is read from (and never written to) here
     platform::setProgramFolder(dir.path());
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 //   bench_startup              runs the comparison, on the display when there
 //                              is one (xvfb-run -a bench_startup), else offscreen
 //   bench_startup --child      starts like the program, leaves after the menu's first paint
+#include "shell/form_list.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
 
@@ -45,6 +46,7 @@ int runChild(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chipforge"));
     QApplication::setQuitOnLastWindowClosed(false);
+    shell::registerForms();
     QuitOnFirstPaint watch;
     ui::Form *menu = ui::Load(QStringLiteral("StartUp"));
     menu->installEventFilter(&watch);

@@ -13,6 +13,7 @@
 #include "instruments/sound_capture.h"
 #include "platform/audio_capture.h"
 #include "platform/services.h"
+#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -197,6 +198,7 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    shell::registerForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,8 +15,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-CHIPFORGE_REGISTER_FORM(Converter)
-
 using calculator::Key;
 
 namespace

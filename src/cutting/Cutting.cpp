@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CHIPFORGE_REGISTER_FORM(Cutting)
-
 namespace
 {
 constexpr int kLine = 255;     // height of a one-line label

@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <cmath>
 
-CHIPFORGE_REGISTER_FORM(Graphing)
-
 using namespace Module1;
 
 using ui::Black;

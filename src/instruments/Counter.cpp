@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-CHIPFORGE_REGISTER_FORM(Counter)
-
 namespace
 {
 constexpr int kTickMs = 10;

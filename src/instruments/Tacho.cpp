@@ -16,8 +16,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-CHIPFORGE_REGISTER_FORM(Tacho)
-
 namespace
 {
 const QColor kBlue(0, 0, 255);

@@ -16,8 +16,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-CHIPFORGE_REGISTER_FORM(WebCam)
-
 namespace
 {
 constexpr int kTickMs = 40;

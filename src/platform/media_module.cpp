@@ -1,7 +1,5 @@
 #include "platform/media_module.h"
 
-#include "platform/services.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -11,7 +9,10 @@ namespace platform
 
 namespace
 {
-// The module is looked for beside the program, then where this build put it.
+// The module is loaded only from the program's own places: the folder of the
+// program itself, then the library folder the program was installed with.
+// Never from the current folder, the build tree or a folder a test names:
+// whoever can write there could plant code in the program.
 QLibrary *module(QString *why)
 {
     static QLibrary *library = nullptr;
@@ -23,9 +24,9 @@ QLibrary *module(QString *why)
             *why = failure;
         return nullptr;
     }
-    QStringList places{QCoreApplication::applicationDirPath(), programFolder()};
-#ifdef CHIPFORGE_MEDIA_DIR
-    places << QStringLiteral(CHIPFORGE_MEDIA_DIR);
+    QStringList places{QCoreApplication::applicationDirPath()};
+#ifdef CHIPFORGE_MEDIA_INSTALL_DIR
+    places << QStringLiteral(CHIPFORGE_MEDIA_INSTALL_DIR);
 #endif
     for (const QString &place : places) {
         auto *candidate = new QLibrary(QDir(place).filePath(QStringLiteral("chipforge_media")));

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-CHIPFORGE_REGISTER_FORM(StartUp)
-
 namespace
 {
 constexpr int kRow1 = 60;

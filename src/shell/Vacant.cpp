@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-CHIPFORGE_REGISTER_FORM(Vacant)
-
 Vacant::Vacant() : ui::Form(QStringLiteral("Vacant"), 11505, 8130, QStringLiteral("Vacant"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 60, 60, 1080, 495);

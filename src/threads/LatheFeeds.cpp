@@ -18,8 +18,6 @@
 #include <QShowEvent>
 #include <numbers>
 
-CHIPFORGE_REGISTER_FORM(LatheFeeds)
-
 LatheFeeds::LatheFeeds()
     : ui::Form(QStringLiteral("LatheFeeds"), 11505, 8130,
                QStringLiteral("Calculate Lathe Feedrate and Changewheels"))

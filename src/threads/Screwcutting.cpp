@@ -16,8 +16,6 @@
 #include <cmath>
 #include <numbers>
 
-CHIPFORGE_REGISTER_FORM(Screwcutting)
-
 using ui::Black;
 using ui::Blue;
 using ui::Red;

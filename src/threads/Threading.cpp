@@ -23,8 +23,6 @@
 #include <cmath>
 #include <numbers>
 
-CHIPFORGE_REGISTER_FORM(Threading)
-
 using ui::Black;
 using ui::Blue;
 using ui::Green;

@@ -15,8 +15,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-CHIPFORGE_REGISTER_FORM(drill)
-
 namespace
 {
 // The boxes show CR LF as one line break.

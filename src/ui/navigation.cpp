@@ -31,10 +31,9 @@ void prune()
 }
 } // namespace
 
-bool RegisterForm(const QString &name, FormFactory factory)
+void RegisterForm(const QString &name, FormFactory factory)
 {
     factories().insert(name, std::move(factory));
-    return true;
 }
 
 bool IsRegistered(const QString &name)

@@ -15,9 +15,9 @@ class Form;
 
 using FormFactory = std::function<Form *()>;
 
-// Makes a form known by name. Returns true so that it can run from a
-// static initialiser (see CHIPFORGE_REGISTER_FORM).
-bool RegisterForm(const QString &name, FormFactory factory);
+// Makes a form known by name (the program's forms are listed in
+// shell/form_list.cpp; tests add their own).
+void RegisterForm(const QString &name, FormFactory factory);
 bool IsRegistered(const QString &name);
 // The names of every form the program knows, sorted.
 QStringList RegisteredForms();
@@ -50,10 +50,3 @@ void QuitProgram();
 void SetProgramExit(std::function<void()> exit);
 
 } // namespace ui
-
-#define CHIPFORGE_REGISTER_FORM(Class)                                                             \
-    namespace                                                                                      \
-    {                                                                                              \
-    const bool registered_##Class =                                                                \
-        ::ui::RegisterForm(QStringLiteral(#Class), [] { return new Class; });                      \
-    }

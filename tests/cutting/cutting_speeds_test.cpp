@@ -1,6 +1,7 @@
 #include "cutting/cutting_speeds.h"
 #include "shell/numbers.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -1,0 +1,11 @@
+#pragma once
+// Every form of the program, listed in one place. The program's entry and
+// the test and benchmark programs that open forms call registerForms() once,
+// before the first form is shown; a form not in the list cannot be opened.
+
+namespace shell
+{
+
+void registerForms();
+
+} // namespace shell
