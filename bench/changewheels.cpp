@@ -146,9 +146,13 @@ BENCHMARK_CAPTURE(Run, full_unreachable_beyond, Lathe(FullSet(), 100.0, 0.02))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, full_unreachable_inside, Lathe(FullSet(), FullSetNoTrain, 0.02, false))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_unreachable_1e - 7_percent,
+// The case name is stringified token by token: keep the formatter from
+// spacing out its "1e-7".
+// clang-format off
+BENCHMARK_CAPTURE(Run, full_unreachable_1e-7_percent,
                   Lathe(FullSet(), FullSetTightNoTrain, 1e-7, false))
     ->Unit(benchmark::kMicrosecond);
+// clang-format on
 
 BENCHMARK_CAPTURE(RunLoops, loops_default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))
     ->Unit(benchmark::kMicrosecond);
