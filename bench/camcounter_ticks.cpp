@@ -80,7 +80,9 @@ class HeldClipboard : public platform::Clipboard
 
 void CounterTick(benchmark::State &state)
 {
-    platform::setSerialStatusFactory([] { return std::make_unique<BusyPort>(); });
+    platform::Services services = platform::services();
+    services.serial = [] { return std::make_unique<BusyPort>(); };
+    const platform::ScopedServices use(services);
     auto *form = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
     form->Timer1->stop();
     QCoreApplication::processEvents();
@@ -89,7 +91,6 @@ void CounterTick(benchmark::State &state)
     benchmark::DoNotOptimize(form->counts());
     ui::Unload(form);
     QCoreApplication::processEvents();
-    platform::setSerialStatusFactory({});
 }
 BENCHMARK(CounterTick)->Unit(benchmark::kMicrosecond);
 
@@ -97,8 +98,10 @@ void GraticuleTickWithCamera(benchmark::State &state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
     HeldClipboard clipboard;
-    platform::setClipboard(&clipboard);
-    platform::setVideoCaptureFactory([size] { return std::make_unique<BusyCamera>(size); });
+    platform::Services services = platform::services();
+    services.clipboard = &clipboard;
+    services.video = [size] { return std::make_unique<BusyCamera>(size); };
+    const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
     form->cmdStart_Click();
@@ -109,8 +112,6 @@ void GraticuleTickWithCamera(benchmark::State &state)
         form->Timer1_Timer();
     ui::Unload(form);
     QCoreApplication::processEvents();
-    platform::setVideoCaptureFactory({});
-    platform::setClipboard(nullptr);
 }
 BENCHMARK(GraticuleTickWithCamera)
     ->Args({640, 480})
@@ -123,8 +124,10 @@ void GraticuleTickOverClipboard(benchmark::State &state)
     HeldClipboard clipboard;
     clipboard.held = QImage(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
     clipboard.held.fill(Qt::gray);
-    platform::setClipboard(&clipboard);
-    platform::setVideoCaptureFactory([] { return std::make_unique<BusyCamera>(QSize(8, 8)); });
+    platform::Services services = platform::services();
+    services.clipboard = &clipboard;
+    services.video = [] { return std::make_unique<BusyCamera>(QSize(8, 8)); };
+    const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
     form->Timer1->stop();
@@ -133,8 +136,6 @@ void GraticuleTickOverClipboard(benchmark::State &state)
         form->Timer1_Timer();
     ui::Unload(form);
     QCoreApplication::processEvents();
-    platform::setVideoCaptureFactory({});
-    platform::setClipboard(nullptr);
 }
 BENCHMARK(GraticuleTickOverClipboard)
     ->Args({640, 480})
@@ -148,8 +149,10 @@ void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
     HeldClipboard clipboard;
     QImage big(8000, 6000, QImage::Format_RGB32);
     big.fill(Qt::gray);
-    platform::setClipboard(&clipboard);
-    platform::setVideoCaptureFactory([] { return std::make_unique<BusyCamera>(QSize(8, 8)); });
+    platform::Services services = platform::services();
+    services.clipboard = &clipboard;
+    services.video = [] { return std::make_unique<BusyCamera>(QSize(8, 8)); };
+    const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
     form->Timer1->stop();
@@ -162,8 +165,6 @@ void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
     }
     ui::Unload(form);
     QCoreApplication::processEvents();
-    platform::setVideoCaptureFactory({});
-    platform::setClipboard(nullptr);
 }
 BENCHMARK(GraticuleFirstTickOverANewLargePicture)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -205,12 +206,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     shell::registerForms();
     QTemporaryDir folder; // the forms' settings files go here, not beside the program
-    platform::setProgramFolder(folder.path());
+    platform::Services services = platform::services();
+    services.programFolder = folder.path();
+    const platform::ScopedServices use(services);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    platform::setProgramFolder({});
     return 0;
 }

@@ -80,7 +80,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     shell::registerForms();
     QTemporaryDir dir; // graph.dat is read from (and never written to) here
-    platform::setProgramFolder(dir.path());
+    platform::Services services = platform::services();
+    services.programFolder = dir.path();
+    const platform::ScopedServices use(services);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

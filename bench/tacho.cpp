@@ -84,12 +84,13 @@ QByteArray blockFor(int which)
 void TachoTick(benchmark::State &state)
 {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
     SilentMessages messages;
-    platform::ScopedService<platform::MessageBoxes> slot(&platform::Services::messages, &messages);
     const QByteArray block = blockFor(int(state.range(0)));
-    platform::ScopedAudioCaptureFactory factory(
-        [&block] { return std::make_unique<FixedBlock>(block); });
+    platform::Services services = platform::services();
+    services.programFolder = dir.path();
+    services.messages = &messages;
+    services.audio = [&block] { return std::make_unique<FixedBlock>(block); };
+    const platform::ScopedServices use(services);
     auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
     form->Timer1->stop(); // ticks run only here
     for (int i = 0; i < 10 && !Module2::SoundCapture().Capturing; ++i)
@@ -99,7 +100,6 @@ void TachoTick(benchmark::State &state)
     state.SetLabel(form->Label1->text().toStdString());
     ui::Unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setProgramFolder(QString());
 }
 
 testing_support::PrivatePulse *pulse = nullptr;
@@ -166,9 +166,11 @@ void MeasuringCpu(benchmark::State &state)
     if (!soundReady(state))
         return;
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
     SilentMessages messages;
-    platform::ScopedService<platform::MessageBoxes> slot(&platform::Services::messages, &messages);
+    platform::Services services = platform::services();
+    services.programFolder = dir.path();
+    services.messages = &messages;
+    const platform::ScopedServices use(services);
     for (auto _ : state) {
         auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
         runFor(state, 3000);
@@ -178,7 +180,6 @@ void MeasuringCpu(benchmark::State &state)
         ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    platform::setProgramFolder(QString());
 }
 
 void IdleCpu(benchmark::State &state)

@@ -13,8 +13,6 @@
 
 #include "ui/colours.h"
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -69,19 +66,6 @@ double TextWidth(const QString &text, int points)
     QFont font = ui::vbFont(Arial, points);
     font.setPixelSize(std::max(1, int(std::nearbyint(points * 20.0 / ui::kTwipsPerPixel))));
     return QFontMetricsF(font).horizontalAdvance(text) * ui::kTwipsPerPixel;
-}
-
-// Where the graph.dat backup goes: the first free of graph.dat.bak,
-// graph.dat.bak2 ... graph.dat.bak99; "" when all are taken.
-QString FreeBackupPath(const QString &path)
-{
-    for (int i = 1; i <= 99; ++i) {
-        const QString candidate =
-            path + QStringLiteral(".bak") + (i == 1 ? QString() : QString::number(i));
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
-            return candidate;
-    }
-    return {};
 }
 
 } // namespace
@@ -232,29 +216,9 @@ void Graphing::load()
 
 void Graphing::LoadGraphData()
 {
-    // The ten demonstration lines go in only when there is no file to read at
-    // all, never beside what was read from the user's file.
-    const QString path = platform::dataFilePath(QStringLiteral("graph.dat"));
-    QFile file(path);
-    fileNeedsBackup_ = false;
-    if (!file.exists()) {
-        List1->addItems(DefaultGraphLines());
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileNeedsBackup_ = true;
-        List1->addItems(DefaultGraphLines());
-        return;
-    }
-    // One byte more than is worth reading tells that the file is longer.
-    const QByteArray bytes = file.read(MaxGraphFileBytes + 1);
-    const bool readWhole = file.error() == QFileDevice::NoError;
-    const GraphFileContent content = ReadGraphFile(bytes);
-    fileNeedsBackup_ = !readWhole || !content.complete;
-    if (!readWhole && content.lines.isEmpty())
-        List1->addItems(DefaultGraphLines());
-    else
-        List1->addItems(content.lines);
+    const GraphFileLoad load = loadGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")));
+    fileNeedsBackup_ = load.needsBackup;
+    List1->addItems(load.lines);
 }
 
 void Graphing::updateLineCount()
@@ -809,29 +773,11 @@ void Graphing::PrintGraph()
 
 bool Graphing::saveGraphFile()
 {
-    const QString path = platform::dataFilePath(QStringLiteral("graph.dat"));
-    if (fileNeedsBackup_ && QFileInfo(path).isFile()) {
-        // The file was not read whole: keep it before the list goes over it.
-        const QString backup = FreeBackupPath(path);
-        if (backup.isEmpty())
-            return false;
-        if (!QFile::copy(path, backup) && !QFile::rename(path, backup))
-            return false;
-        lastBackup_ = backup;
-        fileNeedsBackup_ = false;
-    }
     QStringList lines;
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = WriteGraphFile(lines);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return Module1::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
+                                  fileNeedsBackup_, lastBackup_);
 }
 
 void Graphing::quit()

@@ -1,6 +1,10 @@
 #include "graphs/graph_data.h"
 
+#include "shell/file_io.h"
 #include "shell/numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -153,6 +157,62 @@ QByteArray WriteGraphFile(const QStringList &lines)
         bytes += "\"\r\n";
     }
     return bytes;
+}
+
+namespace
+{
+// The first free backup name beside `path`; "" when all are taken. A
+// dangling link counts as taken: writing through it would create its target.
+QString freeBackupPath(const QString &path)
+{
+    for (int i = 1; i <= 99; ++i) {
+        const QString candidate =
+            path + QStringLiteral(".bak") + (i == 1 ? QString() : QString::number(i));
+        if (shell::fileKind(candidate) == shell::ReadStatus::Missing)
+            return candidate;
+    }
+    return {};
+}
+} // namespace
+
+GraphFileLoad loadGraphFile(const QString &path)
+{
+    // One byte more than is worth reading tells the reader that the file is longer.
+    const shell::FileRead file = shell::readFile(path, MaxGraphFileBytes + 1);
+    GraphFileLoad load;
+    switch (file.status) {
+    case shell::ReadStatus::Missing:
+        load.lines = DefaultGraphLines();
+        return load;
+    case shell::ReadStatus::NotRegularFile:
+    case shell::ReadStatus::Unreadable:
+        load.lines = DefaultGraphLines();
+        load.needsBackup = true;
+        return load;
+    case shell::ReadStatus::Ok:
+    case shell::ReadStatus::TooLong:
+        break;
+    }
+    const GraphFileContent content = ReadGraphFile(file.bytes);
+    load.lines = content.lines;
+    load.needsBackup = !content.complete || file.status == shell::ReadStatus::TooLong;
+    return load;
+}
+
+bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBackup,
+                   QString &backupPath)
+{
+    if (needsBackup && shell::fileKind(path) == shell::ReadStatus::Ok) {
+        // The file was not read whole: keep it before the list goes over it.
+        const QString backup = freeBackupPath(path);
+        if (backup.isEmpty())
+            return false;
+        if (!QFile::copy(path, backup) && !QFile::rename(path, backup))
+            return false;
+        backupPath = backup;
+        needsBackup = false;
+    }
+    return shell::writeFile(path, WriteGraphFile(lines)) == shell::WriteStatus::Ok;
 }
 
 QString DataLineText(double x, double y, double y1)

@@ -57,6 +57,27 @@ GraphFileContent ReadGraphFile(const QByteArray &bytes);
 // left out.
 QByteArray WriteGraphFile(const QStringList &lines);
 
+// What the data list starts with, read from graph.dat at `path`.
+struct GraphFileLoad {
+    QStringList lines;
+    // True when the file holds something the list did not take (it was
+    // damaged, too long or could not be read): it is copied aside before the
+    // list is first written over it.
+    bool needsBackup = false;
+};
+// The ten demonstration lines go in only when there is no file at all, or it
+// cannot be read, never beside what was read from the user's file. A folder,
+// FIFO or device standing at the path is not read.
+GraphFileLoad loadGraphFile(const QString &path);
+
+// Writes the list to graph.dat at `path`, whole or not at all. When
+// `needsBackup` is set and a regular file stands at the path, that file is
+// first kept under the first free of graph.dat.bak, graph.dat.bak2 ...
+// graph.dat.bak99 (its name goes to `backupPath`, and `needsBackup` is
+// cleared). False when the backup or the file cannot be written.
+bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBackup,
+                   QString &backupPath);
+
 // The line that Add to List appends: each value by the number-to-text
 // conversion followed by two blanks. (A value that is not finite is written as
 // its word, which reads back as 0.)

@@ -1,8 +1,6 @@
 #include "instruments/instrument_settings.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "shell/file_io.h"
 
 namespace instruments
 {
@@ -47,15 +45,10 @@ std::optional<qint64> wholeNumber(QByteArrayView field)
 
 std::optional<QByteArray> readSettingsLine(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMostBytes)
+    shell::FileRead file = shell::readFile(path, kMostBytes);
+    if (!file.ok())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.read(kMostBytes + 1);
-    if (content.size() > kMostBytes)
-        return std::nullopt;
+    QByteArray content = std::move(file.bytes);
     const qsizetype end = content.indexOf('\n');
     if (end >= 0)
         content.truncate(end);
@@ -103,15 +96,7 @@ QByteArray integerLine(std::span<const qint64> numbers)
 
 bool writeSettingsLine(const QString &path, const QByteArray &line)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = line + "\r\n";
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return shell::writeFile(path, line + "\r\n") == shell::WriteStatus::Ok;
 }
 
 } // namespace instruments

@@ -1,5 +1,7 @@
 #include "instruments/sound_capture.h"
 
+#include "platform/services.h"
+
 #include "ui/dialogs.h"
 
 namespace Module2
@@ -36,6 +38,12 @@ void StopCapture()
         s.CaptureHandle->stop();
         s.CaptureHandle.reset();
     }
+}
+
+void ResetSoundCapture()
+{
+    StopCapture();
+    SoundCapture() = SoundCaptureState{};
 }
 
 QByteArray CaptureBuffer()

@@ -31,6 +31,8 @@ SoundCaptureState &SoundCapture();
 bool StartCapture(QWidget *parent);
 // Stops capture and releases the input.
 void StopCapture();
+// Back to the state before the RPM indicator was first opened (tests).
+void ResetSoundCapture();
 
 // The most recently completed block (empty before the first one).
 QByteArray CaptureBuffer();

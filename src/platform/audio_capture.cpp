@@ -7,12 +7,6 @@ namespace platform
 
 namespace
 {
-AudioCaptureFactory &factory()
-{
-    static AudioCaptureFactory current;
-    return current;
-}
-
 // Stands in when the media module cannot be loaded: every start says why.
 class MissingAudioCapture : public AudioCapture
 {
@@ -33,24 +27,12 @@ class MissingAudioCapture : public AudioCapture
 };
 } // namespace
 
-std::unique_ptr<AudioCapture> createAudioCapture()
+std::unique_ptr<AudioCapture> realAudioCapture()
 {
-    if (factory())
-        return factory()();
     QString why;
     if (AudioCapture *real = loadedAudioCapture(&why))
         return std::unique_ptr<AudioCapture>(real);
     return std::make_unique<MissingAudioCapture>(why);
-}
-
-ScopedAudioCaptureFactory::ScopedAudioCaptureFactory(AudioCaptureFactory replacement)
-    : old_(std::exchange(factory(), std::move(replacement)))
-{
-}
-
-ScopedAudioCaptureFactory::~ScopedAudioCaptureFactory()
-{
-    factory() = std::move(old_);
 }
 
 } // namespace platform

@@ -2,8 +2,8 @@
 // Sound capture from the default input: 16-bit stereo at 44100 frames a
 // second, handed over in complete blocks of a chosen size. The capture is
 // made only when an instrument asks for it, so the program starts without
-// touching the sound system; tests put a double in place through
-// ScopedAudioCaptureFactory.
+// touching the sound system. Forms get one from createAudioCapture()
+// (platform/services.h).
 
 #include <QByteArray>
 #include <QString>
@@ -38,21 +38,7 @@ class AudioCapture
 
 using AudioCaptureFactory = std::function<std::unique_ptr<AudioCapture>()>;
 
-// A new capture through the factory in use: Qt Multimedia's, unless a test
-// has put another in place.
-std::unique_ptr<AudioCapture> createAudioCapture();
-
-// Puts a factory in place for the life of the object, then restores the old one.
-class ScopedAudioCaptureFactory
-{
-  public:
-    explicit ScopedAudioCaptureFactory(AudioCaptureFactory factory);
-    ~ScopedAudioCaptureFactory();
-    ScopedAudioCaptureFactory(const ScopedAudioCaptureFactory &) = delete;
-    ScopedAudioCaptureFactory &operator=(const ScopedAudioCaptureFactory &) = delete;
-
-  private:
-    AudioCaptureFactory old_;
-};
+// The capture of this machine: Qt Multimedia's, from the media module.
+std::unique_ptr<AudioCapture> realAudioCapture();
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The system clipboard's pictures, behind a seam so that tests can preset
-// and read them.
+// The clipboard's pictures, behind a seam so that tests can preset and read
+// them. Forms reach it through clipboard() (platform/services.h).
 
 #include <QImage>
 
@@ -15,10 +15,5 @@ class Clipboard
     virtual QImage image() = 0;
     virtual void setImage(const QImage &image) = 0;
 };
-
-// The clipboard in use: the system's unless a test has put a double in place.
-Clipboard &clipboard();
-// Puts a clipboard in place; null brings back the system's.
-void setClipboard(Clipboard *replacement);
 
 } // namespace platform

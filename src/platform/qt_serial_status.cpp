@@ -10,12 +10,6 @@ namespace platform
 
 namespace
 {
-SerialStatusFactory &factory()
-{
-    static SerialStatusFactory f;
-    return f;
-}
-
 // 0: a USB or ACM adapter, 1: a built-in port, 2: anything else.
 int kind(const QString &name)
 {
@@ -36,18 +30,6 @@ std::pair<QString, long long> split(const QString &name)
     return {m.captured(1), m.captured(2).toLongLong()};
 }
 } // namespace
-
-std::unique_ptr<SerialStatus> makeSerialStatus()
-{
-    if (factory())
-        return factory()();
-    return std::make_unique<QtSerialStatus>();
-}
-
-void setSerialStatusFactory(SerialStatusFactory f)
-{
-    factory() = std::move(f);
-}
 
 QString preferredSerialPort(const QStringList &portNames)
 {

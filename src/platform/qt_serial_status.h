@@ -8,6 +8,11 @@ class QSerialPort;
 namespace platform
 {
 
+// Of the serial ports present, the one to use: a USB or ACM adapter when
+// there is one, else the first built-in port, by number ("ttyS2" before
+// "ttyS10"); empty when there is none.
+QString preferredSerialPort(const QStringList &portNames);
+
 class QtSerialStatus : public SerialStatus
 {
   public:

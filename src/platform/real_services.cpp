@@ -1,5 +1,7 @@
 #include "platform/real_services.h"
 
+#include "shell/file_io.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -78,29 +79,59 @@ QString XdgFolders::templates()
 
 bool XdgFolders::copyFile(const QString &from, const QString &to)
 {
-    const QFileInfo source(from);
-    if (!source.isFile())
-        return false;
-    const QFileInfo target(to);
     // A link or a folder standing at the target is left alone: writing
     // through a link would change whatever file it points to.
+    const QFileInfo target(to);
     if (target.isSymLink() || target.isDir())
         return false;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
+    // The desktop entry is a few hundred bytes; anything near the limit is
+    // not one, and copying part of it would report success for a broken copy.
+    const shell::FileRead source = shell::readFile(from, 4 * 1024 * 1024);
+    if (!source.ok())
         return false;
-    const QByteArray content = in.read(4 * 1024 * 1024);
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(content);
-    if (!out.commit())
+    if (shell::writeFile(to, source.bytes) != shell::WriteStatus::Ok)
         return false;
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                   QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                   QFile::ExeOther);
     return true;
 }
+
+namespace
+{
+// Help pages and their pictures are read through the program's file reader,
+// so that a FIFO or device in the help folder cannot hang or upset the viewer;
+// nothing is fetched from the network.
+class HelpBrowser : public QTextBrowser
+{
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QUrl url = name;
+        if (url.isRelative()) {
+            // Pictures and links are named relative to the page, or while a
+            // page is first laid out, to the help folder.
+            QUrl base = source();
+            if (base.isEmpty() && !searchPaths().isEmpty())
+                base = QUrl::fromLocalFile(searchPaths().constFirst() + QLatin1Char('/'));
+            url = base.resolved(url);
+        }
+        if (!url.isLocalFile())
+            return {};
+        const shell::FileRead file = shell::readFile(url.toLocalFile(), kMostBytes);
+        if (!file.ok())
+            return {};
+        if (type == QTextDocument::ImageResource)
+            return file.bytes;
+        return QString::fromUtf8(file.bytes);
+    }
+
+  private:
+    static constexpr qint64 kMostBytes = 16 * 1024 * 1024;
+};
+} // namespace
 
 void HelpViewer::show(QWidget *parent, const QString &page)
 {
@@ -110,7 +141,7 @@ void HelpViewer::show(QWidget *parent, const QString &page)
     const QString file = hash < 0 ? page : page.left(hash);
     const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
     const QString path = QDir(programFolder()).filePath(QStringLiteral("help/") + file);
-    if (!QFileInfo(path).isFile()) {
+    if (shell::fileKind(path) != shell::ReadStatus::Ok) {
         if (services().messages)
             services().messages->inform(parent, QStringLiteral("Chipforge"),
                                         QStringLiteral("The help page cannot be found:\n") +
@@ -123,7 +154,7 @@ void HelpViewer::show(QWidget *parent, const QString &page)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(QStringLiteral("Chipforge Help"));
         auto *layout = new QVBoxLayout(window);
-        auto *browser = new QTextBrowser(window);
+        auto *browser = new HelpBrowser(window);
         browser->setObjectName(QStringLiteral("HelpText"));
         browser->setOpenExternalLinks(false);
         layout->addWidget(browser);

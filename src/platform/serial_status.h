@@ -1,8 +1,7 @@
 #pragma once
 // A serial port used for its modem-status lines: opened with DTR and RTS on
 // (so that DTR can feed switches on the status lines), polled for the four
-// input lines. Forms get the service from makeSerialStatus(); tests put a
-// double in place.
+// input lines. Forms get a port from makeSerialStatus() (platform/services.h).
 
 #include <QString>
 #include <QStringList>
@@ -38,14 +37,5 @@ class SerialStatus
 };
 
 using SerialStatusFactory = std::function<std::unique_ptr<SerialStatus>()>;
-
-std::unique_ptr<SerialStatus> makeSerialStatus();
-// Puts a factory in place; an empty one brings back the real port.
-void setSerialStatusFactory(SerialStatusFactory factory);
-
-// Of the serial ports present, the one to use: a USB or ACM adapter when
-// there is one, else the first built-in port, by number ("ttyS2" before
-// "ttyS10"); empty when there is none.
-QString preferredSerialPort(const QStringList &portNames);
 
 } // namespace platform

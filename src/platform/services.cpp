@@ -1,6 +1,9 @@
 #include "platform/services.h"
 
+#include "platform/qt_serial_status.h"
 #include "platform/real_services.h"
+#include "platform/system_clipboard.h"
+#include "shell/numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,36 +13,98 @@
 namespace platform
 {
 
-Services &services()
+namespace
+{
+Services &current()
+{
+    static Services all = realServices();
+    return all;
+}
+} // namespace
+
+Services realServices()
 {
     static QtPrinter printer;
     static QtMessageBoxes messages;
     static XdgFolders folders;
     static HelpViewer help;
     static QtFileDialogs fileDialogs;
-    static Services all{&printer, &messages, &folders, &help, &fileDialogs};
-    return all;
+    Services real;
+    real.printer = &printer;
+    real.messages = &messages;
+    real.folders = &folders;
+    real.help = &help;
+    real.fileDialogs = &fileDialogs;
+    // The system clipboard needs the application object: made on first use.
+    static SystemClipboard *system = nullptr;
+    if (!system && QCoreApplication::instance())
+        system = new SystemClipboard;
+    real.clipboard = system;
+    real.audio = realAudioCapture;
+    real.video = realVideoCapture;
+    real.serial = [] { return std::unique_ptr<SerialStatus>(new QtSerialStatus); };
+    real.clock = [] { return QDateTime::currentDateTime(); };
+    real.changewheelSearch = [](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
+        return Module1::FindChangewheels(q, stop);
+    };
+    return real;
 }
 
-namespace
+const Services &services()
 {
-QString &programFolderOverride()
-{
-    static QString folder;
-    return folder;
+    return current();
 }
-} // namespace
+
+Services installServices(Services replacement)
+{
+    const Services real = realServices();
+    auto fill = [](auto &slot, const auto &fallback) {
+        if (!slot)
+            slot = fallback;
+    };
+    fill(replacement.printer, real.printer);
+    fill(replacement.messages, real.messages);
+    fill(replacement.folders, real.folders);
+    fill(replacement.help, real.help);
+    fill(replacement.fileDialogs, real.fileDialogs);
+    fill(replacement.clipboard, real.clipboard);
+    fill(replacement.audio, real.audio);
+    fill(replacement.video, real.video);
+    fill(replacement.serial, real.serial);
+    fill(replacement.clock, real.clock);
+    fill(replacement.changewheelSearch, real.changewheelSearch);
+    // The number formatting of the core prints dates through the same clock.
+    Module1::SetClock(replacement.clock);
+    return std::exchange(current(), std::move(replacement));
+}
+
+std::unique_ptr<AudioCapture> createAudioCapture()
+{
+    return services().audio();
+}
+
+std::unique_ptr<VideoCapture> makeVideoCapture()
+{
+    return services().video();
+}
+
+std::unique_ptr<SerialStatus> makeSerialStatus()
+{
+    return services().serial();
+}
+
+Clipboard &clipboard()
+{
+    if (!services().clipboard)
+        current().clipboard = realServices().clipboard;
+    return *services().clipboard;
+}
 
 QString programFolder()
 {
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
+    if (!services().programFolder.isEmpty())
+        return services().programFolder;
     return QCoreApplication::applicationDirPath();
-}
-
-void setProgramFolder(const QString &folder)
-{
-    programFolderOverride() = folder;
 }
 
 QString dataFilePath(const QString &fileName)

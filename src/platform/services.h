@@ -1,10 +1,20 @@
 #pragma once
-// Operating-system services behind small interfaces. Forms reach them only
-// through services(); tests put their doubles in place with ScopedService.
+// Operating-system services behind small interfaces, gathered in one object.
+// Forms reach them only through services() and the functions below; tests
+// put a whole set of doubles in place with installServices (the test
+// fixture in tests/support does it for every form test).
 
+#include "platform/audio_capture.h"
+#include "platform/clipboard.h"
+#include "platform/serial_status.h"
+#include "platform/video_capture.h"
+#include "threads/changewheel_worker.h"
+
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -67,31 +77,52 @@ struct Services {
     Folders *folders = nullptr;
     Help *help = nullptr;
     FileDialogs *fileDialogs = nullptr;
+    Clipboard *clipboard = nullptr;
+    // Each instrument makes its own device when it opens.
+    AudioCaptureFactory audio;
+    VideoCaptureFactory video;
+    SerialStatusFactory serial;
+    // The date and time the forms print on their pictures.
+    std::function<QDateTime()> clock;
+    // The changewheel search the lathe forms run on their worker thread.
+    Module1::ChangewheelSearch changewheelSearch;
+    // The folder the program runs from; empty: the executable's folder.
+    QString programFolder;
 };
 
-// The services in use: the real ones unless a test has put doubles in place.
-Services &services();
+// The services in use: the real ones unless a test has put others in place.
+const Services &services();
+// The real services of this machine.
+Services realServices();
+// Puts a whole set in place and returns the set it replaces. A service left
+// empty in the set is taken from the real ones.
+Services installServices(Services replacement);
 
-// Puts one service in place for the life of the object, then restores the old one.
-template <typename T> class ScopedService
+// Puts a set of services in place for the life of the object, then puts
+// back the set it replaced (benchmarks; tests use their fixture).
+class ScopedServices
 {
   public:
-    ScopedService(T *Services::*slot, T *replacement) : slot_(slot), old_(services().*slot)
+    explicit ScopedServices(Services replacement)
+        : previous_(installServices(std::move(replacement)))
     {
-        services().*slot_ = replacement;
     }
-    ~ScopedService() { services().*slot_ = old_; }
-    ScopedService(const ScopedService &) = delete;
-    ScopedService &operator=(const ScopedService &) = delete;
+    ~ScopedServices() { installServices(std::move(previous_)); }
+    ScopedServices(const ScopedServices &) = delete;
+    ScopedServices &operator=(const ScopedServices &) = delete;
 
   private:
-    T *Services::*slot_;
-    T *old_;
+    Services previous_;
 };
 
-// The folder the program runs from (tests may point it elsewhere).
+// The capture, camera and port devices, made through the services in use.
+std::unique_ptr<AudioCapture> createAudioCapture();
+std::unique_ptr<VideoCapture> makeVideoCapture();
+std::unique_ptr<SerialStatus> makeSerialStatus();
+Clipboard &clipboard();
+
+// The folder the program runs from.
 QString programFolder();
-void setProgramFolder(const QString &folder); // empty: back to the executable's folder
 
 // Where a data or settings file of the program lives: the program's folder
 // when it can be written, else the per-user data folder.

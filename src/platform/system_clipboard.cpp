@@ -6,28 +6,6 @@
 namespace platform
 {
 
-namespace
-{
-Clipboard *&clipboardOverride()
-{
-    static Clipboard *c = nullptr;
-    return c;
-}
-} // namespace
-
-Clipboard &clipboard()
-{
-    if (clipboardOverride())
-        return *clipboardOverride();
-    static SystemClipboard system;
-    return system;
-}
-
-void setClipboard(Clipboard *replacement)
-{
-    clipboardOverride() = replacement;
-}
-
 SystemClipboard::SystemClipboard()
 {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,

@@ -7,12 +7,6 @@ namespace platform
 
 namespace
 {
-VideoCaptureFactory &factory()
-{
-    static VideoCaptureFactory f;
-    return f;
-}
-
 // Stands in when the media module cannot be loaded: no device to offer.
 class MissingVideoCapture : public VideoCapture
 {
@@ -27,18 +21,11 @@ class MissingVideoCapture : public VideoCapture
 };
 } // namespace
 
-std::unique_ptr<VideoCapture> makeVideoCapture()
+std::unique_ptr<VideoCapture> realVideoCapture()
 {
-    if (factory())
-        return factory()();
     if (VideoCapture *real = loadedVideoCapture(nullptr))
         return std::unique_ptr<VideoCapture>(real);
     return std::make_unique<MissingVideoCapture>();
-}
-
-void setVideoCaptureFactory(VideoCaptureFactory f)
-{
-    factory() = std::move(f);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // A video-capture device: the list of devices, a live picture shown inside a
 // widget of the form, and the latest frame as a still picture. Forms get
-// their capture service from makeVideoCapture(); tests put a double in place.
+// their capture service from makeVideoCapture() (platform/services.h).
 
 #include <QImage>
 #include <QList>
@@ -43,9 +43,7 @@ class VideoCapture
 
 using VideoCaptureFactory = std::function<std::unique_ptr<VideoCapture>()>;
 
-// A new capture service: the real one unless a test has put a factory in place.
-std::unique_ptr<VideoCapture> makeVideoCapture();
-// Puts a factory in place; an empty one brings back the real service.
-void setVideoCaptureFactory(VideoCaptureFactory factory);
+// The camera service of this machine, from the media module.
+std::unique_ptr<VideoCapture> realVideoCapture();
 
 } // namespace platform

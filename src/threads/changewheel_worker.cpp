@@ -6,20 +6,6 @@
 namespace Module1
 {
 
-namespace
-{
-ChangewheelSearch &Search()
-{
-    static ChangewheelSearch search;
-    return search;
-}
-} // namespace
-
-void SetChangewheelSearch(ChangewheelSearch search)
-{
-    Search() = std::move(search);
-}
-
 ChangewheelWorker::ChangewheelWorker(QObject *parent) : QObject(parent) {}
 
 ChangewheelWorker::~ChangewheelWorker()
@@ -28,16 +14,16 @@ ChangewheelWorker::~ChangewheelWorker()
 }
 
 void ChangewheelWorker::start(const ChangewheelQuery &query,
-                              std::function<void(const ChangewheelResult &)> done)
+                              std::function<void(const ChangewheelResult &)> done,
+                              ChangewheelSearch search)
 {
-    stop();
-    stop_ = false;
-    const quint64 generation = ++generation_;
-    ChangewheelSearch search = Search();
     if (!search)
         search = [](const ChangewheelQuery &q, const std::atomic<bool> &flag) {
             return FindChangewheels(q, flag);
         };
+    stop();
+    stop_ = false;
+    const quint64 generation = ++generation_;
     thread_ =
         std::thread([this, query, search = std::move(search), done = std::move(done), generation] {
             // result_ is read on the GUI thread only after this thread is joined.

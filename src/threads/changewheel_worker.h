@@ -19,10 +19,6 @@ namespace Module1
 using ChangewheelSearch =
     std::function<ChangewheelResult(const ChangewheelQuery &, const std::atomic<bool> &)>;
 
-// The search the workers run: FindChangewheels, unless a test has put a
-// search of its own in place (an empty function brings it back).
-void SetChangewheelSearch(ChangewheelSearch search);
-
 class ChangewheelWorker : public QObject
 {
     Q_OBJECT
@@ -30,9 +26,11 @@ class ChangewheelWorker : public QObject
     explicit ChangewheelWorker(QObject *parent = nullptr);
     ~ChangewheelWorker() override; // stops a search still running
 
-    // Starts a search; done runs on this object's thread with the answer,
-    // unless stop() is called first. A search still running is stopped first.
-    void start(const ChangewheelQuery &query, std::function<void(const ChangewheelResult &)> done);
+    // Starts a search (FindChangewheels unless another is given); done runs
+    // on this object's thread with the answer, unless stop() is called
+    // first. A search still running is stopped first.
+    void start(const ChangewheelQuery &query, std::function<void(const ChangewheelResult &)> done,
+               ChangewheelSearch search = {});
     bool running() const { return thread_.joinable(); }
     // Stops a running search and returns what it found (Outcome Stopped
     // unless it had already finished); done is not run. Nothing when no

@@ -1,9 +1,8 @@
 #include "threads/lathe_details.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "shell/file_io.h"
+
 #include <QList>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace Module1
@@ -135,31 +134,15 @@ std::optional<LatheDetails> ReadLatheDetails(const QByteArray &bytes)
 
 std::optional<LatheDetails> LoadLatheDetailsFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxLatheDetailsBytes)
+    const shell::FileRead file = shell::readFile(path, MaxLatheDetailsBytes);
+    if (!file.ok())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(MaxLatheDetailsBytes + 1);
-    if (bytes.size() > MaxLatheDetailsBytes)
-        return std::nullopt;
-    return ReadLatheDetails(bytes);
+    return ReadLatheDetails(file.bytes);
 }
 
 bool SaveLatheDetailsFile(const QString &path, const LatheDetails &details)
 {
-    if (QFileInfo(path).isDir())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = WriteLatheDetails(details);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return shell::writeFile(path, WriteLatheDetails(details)) == shell::WriteStatus::Ok;
 }
 
 } // namespace Module1

@@ -175,7 +175,9 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     Text11->setVisible(true);
     Frame1->setVisible(false);
     Command5->setVisible(false);
-    worker_->start(q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); });
+    worker_->start(
+        q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); },
+        platform::services().changewheelSearch);
 }
 
 void LatheDetailsPanel::searchEnded(const Module1::ChangewheelResult &result)

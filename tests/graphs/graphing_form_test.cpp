@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <sys/stat.h>
 
 using testing_support::fileBytes;
 using testing_support::writeBytes;
@@ -110,15 +112,8 @@ class WatchingPrinter : public platform::Printer
 class GraphingForm : public FormTest
 {
   protected:
-    GraphingForm() { platform::setProgramFolder(dir.path()); }
-    ~GraphingForm() override
-    {
-        Module1::SetClock({});
-        platform::setProgramFolder(QString());
-    }
-
     Graphing *open() { return static_cast<Graphing *>(ui::Show(QStringLiteral("Graphing"))); }
-    QString dataFile() const { return dir.filePath(QStringLiteral("graph.dat")); }
+    QString graphFile() const { return dataFile("graph.dat"); }
     void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
     // The form as left by a Quit, and opened afresh as in the next run.
     Graphing *reopen(Graphing *g)
@@ -133,8 +128,6 @@ class GraphingForm : public FormTest
         g->List1->clear();
         g->List1->addItems(lines);
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
@@ -439,8 +432,8 @@ TEST_F(GraphingForm, PrintingLeavesTheButtonsOffAndBringsThemBack)
     Graphing *g = open();
     WatchingPrinter watching;
     watching.form = g;
-    platform::ScopedService<platform::Printer> slot(&platform::Services::printer, &watching);
-    Module1::SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
+    usePrinter(&watching);
+    useClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
 
     click(g->showy);
     click(g->prn);
@@ -468,12 +461,12 @@ TEST_F(GraphingForm, PrintingLeavesTheButtonsOffAndBringsThemBack)
 TEST_F(GraphingForm, GraphFileRoundTrip)
 {
     Graphing *g = open();
-    ASSERT_FALSE(QFile::exists(dataFile()));
+    ASSERT_FALSE(QFile::exists(graphFile()));
     click(g->quitButton);
     EXPECT_FALSE(g->isVisible());
     ASSERT_NE(ui::Find(QStringLiteral("StartUp")), nullptr);
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
-    const QByteArray written = fileBytes(dataFile());
+    const QByteArray written = fileBytes(graphFile());
     EXPECT_TRUE(written.startsWith("\"1.0   8.4    1.0    \"\r\n\"2.0   9.1    -1.0    \"\r\n"));
     EXPECT_TRUE(written.endsWith("\"10.0  -5.4   -2.0    \"\r\n"));
     EXPECT_EQ(written.count("\r\n"), 10);
@@ -486,13 +479,13 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     expected << QStringLiteral(" 1.2   3.5   0  ");
     EXPECT_EQ(ListLines(g->List1), expected);
     EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  11"));
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
 
     // An emptied list is kept empty, not filled with the demonstration lines.
     click(g->Clear);
     g = reopen(g);
     EXPECT_EQ(g->List1->count(), 0);
-    EXPECT_EQ(fileBytes(dataFile()), QByteArray());
+    EXPECT_EQ(fileBytes(graphFile()), QByteArray());
 }
 
 TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritten)
@@ -524,9 +517,9 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
-            QFile::remove(dir.filePath(name));
-        writeBytes(dataFile(), c.bytes);
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+            QFile::remove(folder.filePath(name));
+        writeBytes(graphFile(), c.bytes);
         Graphing *g = open();
         const QStringList loaded = ListLines(g->List1);
         if (c.lines >= 0) {
@@ -537,46 +530,84 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         EXPECT_EQ(g->graphFileNeedsBackup(), c.backup);
 
         click(g->quitButton);
-        const QString backup = dataFile() + QStringLiteral(".bak");
+        const QString backup = graphFile() + QStringLiteral(".bak");
         if (c.backup) {
             EXPECT_EQ(g->lastBackupPath(), backup);
             EXPECT_EQ(fileBytes(backup), c.bytes) << "the user's file is kept whole";
         } else {
             EXPECT_FALSE(QFile::exists(backup));
         }
-        EXPECT_EQ(fileBytes(dataFile()), Module1::WriteGraphFile(loaded));
+        EXPECT_EQ(fileBytes(graphFile()), Module1::WriteGraphFile(loaded));
         // A second Quit writes over the file the form itself wrote.
         click(g->quitButton);
-        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.bak*")}).size(), c.backup ? 1 : 0);
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).size(),
+                  c.backup ? 1 : 0);
         ui::Unload(g);
         settle();
     }
 
     // An earlier backup is never written over.
-    writeBytes(dataFile(), unclosed);
-    writeBytes(dataFile() + QStringLiteral(".bak"), "older");
+    writeBytes(graphFile(), unclosed);
+    writeBytes(graphFile() + QStringLiteral(".bak"), "older");
     Graphing *g = open();
     click(g->quitButton);
-    EXPECT_EQ(g->lastBackupPath(), dataFile() + QStringLiteral(".bak2"));
-    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral(".bak")), QByteArray("older"));
-    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral(".bak2")), unclosed);
+    EXPECT_EQ(g->lastBackupPath(), graphFile() + QStringLiteral(".bak2"));
+    EXPECT_EQ(fileBytes(graphFile() + QStringLiteral(".bak")), QByteArray("older"));
+    EXPECT_EQ(fileBytes(graphFile() + QStringLiteral(".bak2")), unclosed);
 }
 
 TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
 {
-    // A folder where graph.dat should be: it cannot be opened as a file, so
-    // the demonstration lines are shown; Quit cannot write it, says so, and
-    // returns to the menu with the folder untouched.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("graph.dat")));
-    writeBytes(dataFile() + QStringLiteral("/inside"), "kept");
-    Graphing *g = open();
-    EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
-    click(g->quitButton);
-    ASSERT_EQ(messages.boxes.size(), 1);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The graph data can't be saved."));
-    EXPECT_FALSE(g->isVisible());
-    EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
-    EXPECT_EQ(fileBytes(dataFile() + QStringLiteral("/inside")), QByteArray("kept"));
+    // Something other than a file where graph.dat should be: the form opens
+    // at once with the demonstration lines (a FIFO is never opened, so never
+    // waited on); Quit cannot write it, says so, returns to the menu and
+    // leaves the thing as it was.
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    } cases[] = {
+        {"a folder",
+         [&] {
+             ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("graph.dat")));
+             writeBytes(graphFile() + QStringLiteral("/inside"), "kept");
+         },
+         [&] { return fileBytes(graphFile() + QStringLiteral("/inside")) == "kept"; }},
+        {"a FIFO",
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(graphFile()).constData(), 0600), 0); },
+         [&] {
+             struct stat info {
+             };
+             return ::stat(QFile::encodeName(graphFile()).constData(), &info) == 0 &&
+                    S_ISFIFO(info.st_mode);
+         }},
+        {"a link to a device",
+         [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), graphFile())); },
+         [&] {
+             struct stat info {
+             };
+             return QFileInfo(graphFile()).isSymLink() && ::stat("/dev/null", &info) == 0 &&
+                    S_ISCHR(info.st_mode);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        messages.boxes.clear();
+        c.make();
+        Graphing *g = open();
+        EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
+        click(g->quitButton);
+        ASSERT_EQ(messages.boxes.size(), 1);
+        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The graph data can't be saved."));
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
+        EXPECT_TRUE(c.untouched());
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
+        ui::Unload(g);
+        settle();
+    }
 }
 
 TEST_F(GraphingForm, EveryCaptionFits)

@@ -1,9 +1,7 @@
 #pragma once
-// Doubles of the camera, the clipboard and the serial port, with a fixture
-// that puts them in place and points the program's folder at a fresh
-// temporary folder.
+// Doubles of the camera and the serial port, with a fixture that puts them
+// in place.
 
-#include "platform/clipboard.h"
 #include "platform/serial_status.h"
 #include "platform/services.h"
 #include "platform/video_capture.h"
@@ -75,19 +73,6 @@ class FakeVideoCapture : public platform::VideoCapture
     CameraState *s_;
 };
 
-class FakeClipboard : public platform::Clipboard
-{
-  public:
-    QImage held;
-    int sets = 0;
-    QImage image() override { return held; }
-    void setImage(const QImage &image) override
-    {
-        held = image;
-        ++sets;
-    }
-};
-
 // Line states, one reading a tick; nothing in the script (or a reading of
 // std::nullopt) is a failed read.
 struct PortState {
@@ -135,35 +120,18 @@ class FakeSerialStatus : public platform::SerialStatus
     PortState *s_;
 };
 
+// The form fixture with the fake camera and the fake serial port in place.
 class InstrumentTest : public testing_support::FormTest
 {
   protected:
     InstrumentTest()
     {
-        platform::setProgramFolder(folder.path());
-        platform::setClipboard(&clipboard);
-        platform::setVideoCaptureFactory(
-            [this] { return std::make_unique<FakeVideoCapture>(&camera); });
-        platform::setSerialStatusFactory(
-            [this] { return std::make_unique<FakeSerialStatus>(&port); });
+        useVideo([this] { return std::make_unique<FakeVideoCapture>(&camera); });
+        useSerial([this] { return std::make_unique<FakeSerialStatus>(&port); });
     }
-    ~InstrumentTest() override
-    {
-        // Forms go first (the base fixture unloads them), so settle here.
-        const QList<ui::Form *> forms = ui::LoadedForms();
-        for (qsizetype i = forms.size() - 1; i >= 0; --i)
-            ui::Unload(forms[i]);
-        settle();
-        platform::setVideoCaptureFactory({});
-        platform::setSerialStatusFactory({});
-        platform::setClipboard(nullptr);
-        platform::setProgramFolder({});
-    }
+    // The forms go before the camera and port states they use.
+    ~InstrumentTest() override { unloadAll(); }
 
-    QString dataFile(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir folder;
-    FakeClipboard clipboard;
     CameraState camera;
     PortState port;
 };

@@ -28,13 +28,13 @@ class FakeSoundCard
     int open = 0;  // captures running now
     qsizetype blockBytesAsked = 0;
 
-    // Puts this card in place of the real input for the life of the returned object.
-    std::unique_ptr<platform::ScopedAudioCaptureFactory> install()
+    // The factory that makes this card's captures, for FormTest::useAudio.
+    platform::AudioCaptureFactory factory()
     {
-        return std::make_unique<platform::ScopedAudioCaptureFactory>([this] {
+        return [this] {
             ++made;
             return std::make_unique<Capture>(this);
-        });
+        };
     }
 
     using Signal = std::function<int(int frame)>;

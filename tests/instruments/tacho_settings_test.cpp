@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,4 +87,14 @@ TEST(TachoSettingsFile, NoHangOnWhatIsNotAPlainFile)
     const QString big = dir.filePath(QStringLiteral("big.dat"));
     ASSERT_TRUE(write(big, QByteArray("60,60,5,5\r\n") + QByteArray(1 << 20, ' ')));
     EXPECT_EQ(instruments::ReadTachoSettings(big), std::nullopt);
+
+    // A settings file that is a link to a device: never read (reading
+    // /dev/zero would never end) and never replaced by a regular file on Quit.
+    const QString toZero = dir.filePath(QStringLiteral("zero.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), toZero));
+    EXPECT_EQ(instruments::ReadTachoSettings(toZero), std::nullopt);
+    EXPECT_FALSE(instruments::WriteTachoSettings(toZero, TachoSettings{0, 30, 9, 1}));
+    EXPECT_EQ(QFileInfo(toZero).symLinkTarget(), QStringLiteral("/dev/zero"));
+    EXPECT_FALSE(instruments::WriteTachoSettings(fifo, TachoSettings{0, 30, 9, 1}));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }

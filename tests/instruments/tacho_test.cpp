@@ -25,16 +25,9 @@ namespace
 class TachoForm : public testing_support::FormTest
 {
   protected:
-    TachoForm() { platform::setProgramFolder(dir.path()); }
-    ~TachoForm() override
-    {
-        // The form stops its capture when unloaded: before the card goes.
-        const QList<ui::Form *> forms = ui::LoadedForms();
-        for (qsizetype i = forms.size() - 1; i >= 0; --i)
-            ui::Unload(forms[i]);
-        settle();
-        platform::setProgramFolder(QString());
-    }
+    TachoForm() { useAudio(card.factory()); }
+    // The form stops its capture when unloaded: before the card goes.
+    ~TachoForm() override { unloadAll(); }
 
     // Shows the form and lets it open the input.
     Tacho *show()
@@ -44,7 +37,7 @@ class TachoForm : public testing_support::FormTest
         return t;
     }
 
-    QString settingsFile() const { return dir.filePath(QStringLiteral("tacho.dat")); }
+    QString settingsFile() const { return dataFile("tacho.dat"); }
     void writeSettings(const QByteArray &content)
     {
         QFile f(settingsFile());
@@ -78,9 +71,7 @@ class TachoForm : public testing_support::FormTest
         return n;
     }
 
-    QTemporaryDir dir;
     FakeSoundCard card;
-    std::unique_ptr<platform::ScopedAudioCaptureFactory> cardSlot = card.install();
 };
 
 const QString kLabel5 = QStringLiteral(

@@ -98,8 +98,8 @@ TEST(GraticuleFile, AllThreeNumbersInRangeOrTheDefaults)
 
 TEST(RealCamera, ListsDevicesAndConnectsTheFirstIfThereIsOne)
 {
-    platform::setVideoCaptureFactory(nullptr); // the real back-end, from the media module
-    const std::unique_ptr<platform::VideoCapture> made = platform::makeVideoCapture();
+    // The real back-end, from the media module.
+    const std::unique_ptr<platform::VideoCapture> made = platform::realVideoCapture();
     platform::VideoCapture &capture = *made;
     EXPECT_FALSE(capture.isConnected());
     EXPECT_TRUE(capture.currentFrame().isNull());

@@ -46,11 +46,7 @@ auto *const environment =
 class TachoOnRealSound : public testing_support::FormTest
 {
   protected:
-    TachoOnRealSound() { platform::setProgramFolder(dir_.path()); }
-    ~TachoOnRealSound() override { platform::setProgramFolder(QString()); }
-
-  private:
-    QTemporaryDir dir_;
+    TachoOnRealSound() { useRealDevices(); }
 };
 
 } // namespace

@@ -17,13 +17,7 @@
 
 using testing_support::FormTest;
 
-class EveryForm : public FormTest
-{
-  protected:
-    EveryForm() { platform::setProgramFolder(dir.path()); }
-    ~EveryForm() override { platform::setProgramFolder(QString()); }
-    QTemporaryDir dir;
-};
+using EveryForm = FormTest;
 
 TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
 {

@@ -52,13 +52,7 @@ bool pressable(QAbstractButton *b)
 }
 } // namespace
 
-class HostileInput : public FormTest
-{
-  protected:
-    HostileInput() { platform::setProgramFolder(dir.path()); }
-    ~HostileInput() override { platform::setProgramFolder(QString()); }
-    QTemporaryDir dir;
-};
+using HostileInput = FormTest;
 
 TEST_F(HostileInput, EveryTextBoxOfEveryForm)
 {

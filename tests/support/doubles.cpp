@@ -1,6 +1,8 @@
 #include "support/doubles.h"
 
+#include "instruments/sound_capture.h"
 #include "shell/shell_state.h"
+#include "threads/current_thread.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
 
@@ -11,22 +13,140 @@
 namespace testing_support
 {
 
+namespace
+{
+// No sound input: every start says so.
+class AbsentSoundInput : public platform::AudioCapture
+{
+  public:
+    QString start(qsizetype) override { return QStringLiteral("There is no sound input."); }
+    void stop() override {}
+    QByteArray latestBlock() const override { return {}; }
+    QString failure() const override { return {}; }
+};
+
+// No camera.
+class AbsentCamera : public platform::VideoCapture
+{
+  public:
+    QList<Device> devices() override { return {}; }
+    bool connectDevice(int, QWidget *) override { return false; }
+    void disconnectDevice() override {}
+    bool isConnected() const override { return false; }
+    QImage currentFrame() override { return {}; }
+    quint64 frameNumber() const override { return 0; }
+    void setLostHandler(std::function<void()>) override {}
+};
+
+// No serial port.
+class AbsentSerialPort : public platform::SerialStatus
+{
+  public:
+    bool open() override { return false; }
+    std::optional<unsigned> modemStatus() override { return std::nullopt; }
+    void close() override {}
+    QString portName() const override { return {}; }
+};
+} // namespace
+
+void resetSharedState()
+{
+    Module1::ResetShell();
+    Module1::ResetCurrentThread();
+    Module2::ResetSoundCapture();
+}
+
 FormTest::FormTest()
 {
     // Folders that resolve, with no menu entry to copy, unless a test says otherwise.
     folders.desktopPath = QStringLiteral("/nonexistent/Desktop");
     folders.applicationsPath = QStringLiteral("/nonexistent/applications");
     folders.templatesPath = QStringLiteral("/nonexistent/Templates");
-    Module1::ResetShell();
+    doubles_.printer = &printer;
+    doubles_.messages = &messages;
+    doubles_.folders = &folders;
+    doubles_.help = &help;
+    doubles_.fileDialogs = &fileDialogs;
+    doubles_.clipboard = &clipboard;
+    doubles_.audio = [] { return std::make_unique<AbsentSoundInput>(); };
+    doubles_.video = [] { return std::make_unique<AbsentCamera>(); };
+    doubles_.serial = [] { return std::make_unique<AbsentSerialPort>(); };
+    doubles_.clock = [] { return QDateTime(QDate(2024, 2, 1), QTime(10, 20, 30)); };
+    doubles_.changewheelSearch = platform::realServices().changewheelSearch;
+    doubles_.programFolder = folder.path();
+    resetSharedState();
+    previous_ = platform::installServices(doubles_);
 }
 
 FormTest::~FormTest()
+{
+    unloadAll();
+    resetSharedState();
+    platform::installServices(previous_);
+}
+
+void FormTest::install()
+{
+    platform::installServices(doubles_);
+}
+
+void FormTest::usePrinter(platform::Printer *p)
+{
+    doubles_.printer = p;
+    install();
+}
+
+void FormTest::useAudio(platform::AudioCaptureFactory f)
+{
+    doubles_.audio = std::move(f);
+    install();
+}
+
+void FormTest::useVideo(platform::VideoCaptureFactory f)
+{
+    doubles_.video = std::move(f);
+    install();
+}
+
+void FormTest::useSerial(platform::SerialStatusFactory f)
+{
+    doubles_.serial = std::move(f);
+    install();
+}
+
+void FormTest::useClock(std::function<QDateTime()> clock)
+{
+    doubles_.clock = std::move(clock);
+    install();
+}
+
+void FormTest::useChangewheelSearch(Module1::ChangewheelSearch search)
+{
+    doubles_.changewheelSearch = std::move(search);
+    install();
+}
+
+void FormTest::useProgramFolder(const QString &path)
+{
+    doubles_.programFolder = path;
+    install();
+}
+
+void FormTest::useRealDevices()
+{
+    const platform::Services real = platform::realServices();
+    doubles_.audio = real.audio;
+    doubles_.video = real.video;
+    doubles_.serial = real.serial;
+    install();
+}
+
+void FormTest::unloadAll()
 {
     const QList<ui::Form *> forms = ui::LoadedForms();
     for (qsizetype i = forms.size() - 1; i >= 0; --i)
         ui::Unload(forms[i]);
     settle();
-    Module1::ResetShell();
 }
 
 void FormTest::settle()

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,7 +80,27 @@ class FakeFileDialogs : public platform::FileDialogs
     }
 };
 
-// Puts every double in place for a test and unloads every form afterwards.
+class FakeClipboard : public platform::Clipboard
+{
+  public:
+    QImage held;
+    int sets = 0;
+    QImage image() override { return held; }
+    void setImage(const QImage &image) override
+    {
+        held = image;
+        ++sets;
+    }
+};
+
+// The one fixture of the form tests. It puts a double in place of every
+// service (printer, message boxes, folders, help, file dialogs, clipboard;
+// no sound input, no camera and no serial port unless a test gives one; a
+// clock stopped at 01/02/2024 10:20:30; the real changewheel search), points
+// the program's folder at a fresh temporary folder, and resets every shared
+// state. Afterwards it unloads every form (while the temporary folder is
+// still the program's, so that what forms save at unloading goes there),
+// resets the shared states again and puts the previous services back.
 class FormTest : public ::testing::Test
 {
   protected:
@@ -91,18 +112,39 @@ class FormTest : public ::testing::Test
     FakeFolders folders;
     FakeHelp help;
     FakeFileDialogs fileDialogs;
+    FakeClipboard clipboard;
+    // The program's folder for this test.
+    QTemporaryDir folder;
 
+    // A file in the program's folder.
+    QString dataFile(const QString &name) const { return folder.filePath(name); }
+    QString dataFile(const char *name) const { return dataFile(QString::fromLatin1(name)); }
+
+  public:
+    // Changes one service for the rest of the test (an empty one: the real one).
+    void usePrinter(platform::Printer *p);
+    void useAudio(platform::AudioCaptureFactory f);
+    void useVideo(platform::VideoCaptureFactory f);
+    void useSerial(platform::SerialStatusFactory f);
+    void useClock(std::function<QDateTime()> clock);
+    void useChangewheelSearch(Module1::ChangewheelSearch search);
+    void useProgramFolder(const QString &path);
+    // The real devices of this machine, for the tests that try them.
+    void useRealDevices();
+
+  protected:
+    // Unloads every loaded form, the newest first, and lets them go.
+    static void unloadAll();
     // Lets queued events (deferred deletes, single-shot timers) run.
     static void settle();
 
   private:
-    platform::ScopedService<platform::Printer> printerSlot_{&platform::Services::printer, &printer};
-    platform::ScopedService<platform::MessageBoxes> messagesSlot_{&platform::Services::messages,
-                                                                  &messages};
-    platform::ScopedService<platform::Folders> foldersSlot_{&platform::Services::folders, &folders};
-    platform::ScopedService<platform::Help> helpSlot_{&platform::Services::help, &help};
-    platform::ScopedService<platform::FileDialogs> dialogsSlot_{&platform::Services::fileDialogs,
-                                                                &fileDialogs};
+    void install();
+    platform::Services doubles_;
+    platform::Services previous_;
 };
+
+// Back to the values before start-up for every shared state object.
+void resetSharedState();
 
 } // namespace testing_support

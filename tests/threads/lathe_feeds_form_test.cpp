@@ -221,7 +221,7 @@ TEST_F(LatheFeedsForm, SearchShowsTrainsAndTheDetailsComeBackNextTime)
 // ends the search at once, leaving what it found in the results.
 TEST_F(LatheFeedsForm, QuitDuringASearch)
 {
-    lathe_test::EndlessSearch endless;
+    lathe_test::EndlessSearch endless(*this);
     LatheFeeds *f = open();
     f->Check1->setChecked(false);
     f->Text9[1]->setText(QStringLiteral("-2.9")); // two of 21

@@ -2,6 +2,7 @@
 // What the tests of the two lathe forms share: a stand-in search that works
 // until it is stopped, and the reading of every lathe-details control.
 
+#include "support/doubles.h"
 #include "threads/changewheel_worker.h"
 #include "threads/lathe_panel.h"
 
@@ -21,9 +22,9 @@ namespace lathe_test
 class EndlessSearch
 {
   public:
-    EndlessSearch()
+    explicit EndlessSearch(testing_support::FormTest &test) : test_(test)
     {
-        Module1::SetChangewheelSearch(
+        test_.useChangewheelSearch(
             [this](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
                 query = q;
                 started = true;
@@ -36,12 +37,15 @@ class EndlessSearch
                 return r;
             });
     }
-    ~EndlessSearch() { Module1::SetChangewheelSearch({}); }
+    ~EndlessSearch() { test_.useChangewheelSearch({}); }
     EndlessSearch(const EndlessSearch &) = delete;
     EndlessSearch &operator=(const EndlessSearch &) = delete;
 
     std::atomic<bool> started{false};
     Module1::ChangewheelQuery query; // read only once the search has been stopped
+
+  private:
+    testing_support::FormTest &test_;
 };
 
 // Every lathe-details control as text, to compare two forms or two moments.

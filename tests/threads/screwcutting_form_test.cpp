@@ -172,7 +172,7 @@ TEST_F(ScrewcuttingForm, QuitDuringASearchThenSearchAgain)
 {
     Screwcutting *s = openBsw();
     {
-        lathe_test::EndlessSearch endless;
+        lathe_test::EndlessSearch endless(*this);
         QTest::mouseClick(s->Command5, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
         EXPECT_EQ(s->Text11->toPlainText(), LatheDetailsPanel::calculatingText());

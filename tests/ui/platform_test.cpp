@@ -7,19 +7,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
+#include <sys/stat.h>
 
 using testing_support::FormTest;
 
-class Platform : public FormTest
-{
-  protected:
-    ~Platform() override { platform::setProgramFolder(QString()); }
-};
+using Platform = FormTest;
 
 TEST_F(Platform, HelpViewerShowsAPageOrSaysItIsMissing)
 {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    useProgramFolder(dir.path());
     platform::HelpViewer viewer;
     viewer.show(nullptr, QStringLiteral("index.html#StartUp"));
     ASSERT_EQ(messages.boxes.size(), 1);
@@ -39,16 +37,38 @@ TEST_F(Platform, HelpViewerShowsAPageOrSaysItIsMissing)
             text = w->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Main menu")));
+
+    // Links between pages are followed; a FIFO in the help folder is never
+    // opened (it would wait for a writer for ever), nor is anything fetched
+    // from the network.
+    QFile other(dir.filePath(QStringLiteral("help/other.html")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("<html><body><p>Second page</p></body></html>");
+    other.close();
+    text->setSource(QUrl(QStringLiteral("other.html")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Second page")));
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("help/pipe.html"))).constData(),
+                 0600),
+        0);
+    text->setSource(QUrl(QStringLiteral("pipe.html")));
+    EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("Second page")));
+    text->setSource(QUrl(QStringLiteral("http://example.invalid/page.html")));
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    viewer.show(nullptr, QStringLiteral("pipe.html"));
+    ASSERT_EQ(messages.boxes.size(), 2);
+    EXPECT_TRUE(
+        messages.boxes[1].text.startsWith(QStringLiteral("The help page cannot be found:")));
     text->window()->close();
 }
 
 TEST_F(Platform, DataFilesLiveBesideTheProgramOrInTheUsersFolder)
 {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    useProgramFolder(dir.path());
     EXPECT_EQ(platform::dataFilePath(QStringLiteral("graph.dat")),
               dir.filePath(QStringLiteral("graph.dat")));
-    platform::setProgramFolder(dir.filePath(QStringLiteral("not-a-folder")));
+    useProgramFolder(dir.filePath(QStringLiteral("not-a-folder")));
     const QString fallback = platform::dataFilePath(QStringLiteral("graph.dat"));
     EXPECT_EQ(
         QFileInfo(fallback).absolutePath(),
