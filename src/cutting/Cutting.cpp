@@ -27,6 +27,7 @@ Cutting::Cutting()
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 60, 60, 1080, 495);
     Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate all 3 Cases"), 1260, 60,
                      2040, 495);
+    setCalculateButton(Calc);
     printing =
         addButton(QStringLiteral("printing"), QStringLiteral("&Print Form"), 3420, 60, 1200, 495);
 

@@ -93,7 +93,7 @@ WebCam::WebCam()
     // goes: at the top it puts the line on the top edge.
     VScroll1 = addScroll(QStringLiteral("VScroll1"), Qt::Vertical, 10560, 1560, 255, 3840);
     VScroll1->setInvertedAppearance(false);
-    VScroll1->setInvertedControls(false);
+    VScroll1->setInvertedControls(true); // as any scroll bar: Up moves the handle up
     HScroll1 = addScroll(QStringLiteral("HScroll1"), Qt::Horizontal, 5400, 5430, 5120, 255);
 
     Label3 =

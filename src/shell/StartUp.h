@@ -16,6 +16,8 @@ class StartUp : public ui::Form
     StartUp();
     void load() override;
     void quit() override;
+    // Escape on the main menu does nothing: ending the program takes its Quit.
+    void escapePressed() override {}
 
     // The menu buttons with the form each one opens.
     struct Entry {

@@ -47,6 +47,7 @@ drill::drill()
                          QStringLiteral("&Find Nearest Standard Drill Size to Value Below"), 3000,
                          2280, 5940, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { FindNearest(); });
+    setCalculateButton(Command3);
 
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 4200, 3000, 1800, 420);
     Text1->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 12, true));

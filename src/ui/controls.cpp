@@ -1,16 +1,102 @@
 #include "ui/controls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 
 namespace ui
 {
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+}
+
+void ScrollBar::standUpsideDown()
+{
+    setInvertedAppearance(true);
+    // A scroll bar's keys and wheel normally step towards the top by
+    // lowering the value; here the top is the maximum.
+    setInvertedControls(false);
+}
+
+QRect ScrollBar::partRect(QStyle::SubControl part) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+bool ScrollBar::upsideDown() const
+{
+    return orientation() == Qt::Vertical && invertedAppearance();
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    if (!upsideDown() || event->button() != Qt::LeftButton) {
+        QScrollBar::mousePressEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(
+        QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
+    // The style places the lowering arrow and page at the top whatever the
+    // appearance; with the maximum at the top they must raise the value.
+    SliderAction action = SliderNoAction;
+    switch (hit) {
+    case QStyle::SC_ScrollBarSubLine:
+        action = SliderSingleStepAdd;
+        break;
+    case QStyle::SC_ScrollBarAddLine:
+        action = SliderSingleStepSub;
+        break;
+    case QStyle::SC_ScrollBarSubPage:
+        action = SliderPageStepAdd;
+        break;
+    case QStyle::SC_ScrollBarAddPage:
+        action = SliderPageStepSub;
+        break;
+    default:
+        QScrollBar::mousePressEvent(event); // the handle is dragged as usual
+        return;
+    }
+    event->accept();
+    stepping_ = true;
+    // Held down, an arrow repeats as any scroll bar's does.
+    if (action == SliderSingleStepAdd || action == SliderSingleStepSub)
+        setRepeatAction(action, 500, 50);
+    triggerAction(action);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!stepping_) {
+        QScrollBar::mouseReleaseEvent(event);
+        return;
+    }
+    stepping_ = false;
+    setRepeatAction(SliderNoAction);
+    event->accept();
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 void Button::paintEvent(QPaintEvent *)
 {

@@ -5,6 +5,8 @@
 // the handler runs once either way.
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <functional>
 
 class QAbstractButton;
@@ -24,6 +26,33 @@ class Button : public QPushButton
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter or Return on the focused button presses it, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A scroll bar. A vertical one whose appearance is inverted (the forms'
+// vertical bars: the maximum at the top) has the up arrow and a click above
+// the handle raise the value, the Up and Page Up keys and the wheel turned
+// away from the user too, so that the handle always moves the way the user
+// pointed. Left standing the right way up, it behaves as any scroll bar.
+class ScrollBar : public QScrollBar
+{
+    Q_OBJECT
+  public:
+    ScrollBar(Qt::Orientation orientation, QWidget *parent);
+
+    // Maximum at the top, and every control raising the value upwards.
+    void standUpsideDown();
+    // Where the style draws a part (an arrow, a page area, the handle).
+    QRect partRect(QStyle::SubControl part) const;
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    bool upsideDown() const;
+    bool stepping_ = false;
 };
 
 // Runs handler when the option is selected by code or by the user, and when

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
+
 #include <QFontDatabase>
 #include <cmath>
 
@@ -28,6 +30,15 @@ QFont vbFont(const QString &face, double points, bool bold)
 QFont fixedFont(double points, bool bold)
 {
     return vbFont(QStringLiteral("Courier New"), points, bold);
+}
+
+void useProgramFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
 }
 
 } // namespace ui

@@ -13,4 +13,8 @@ namespace ui
 QFont vbFont(const QString &face, double points, bool bold = false);
 QFont fixedFont(double points = 9, bool bold = false);
 
+// Sets the program-wide font that message boxes, dialogs and the help use:
+// the forms' Liberation Sans, at the desktop's usual 9 points.
+void useProgramFont();
+
 } // namespace ui

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,12 +132,9 @@ QListWidget *Form::addList(const QString &name, int x, int y, int w, int h, bool
 QScrollBar *Form::addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
                             QWidget *parent)
 {
-    auto *s = named(new QScrollBar(o, host(parent)), name, x, y, w, h);
-    if (o == Qt::Vertical) {
-        // The up arrow raises the value.
-        s->setInvertedAppearance(true);
-        s->setInvertedControls(true);
-    }
+    auto *s = named(new ScrollBar(o, host(parent)), name, x, y, w, h);
+    if (o == Qt::Vertical)
+        s->standUpsideDown(); // the up arrow raises the value
     return s;
 }
 
@@ -149,6 +147,62 @@ void Form::closeEvent(QCloseEvent *event)
         if (isVisible())
             quit();
     });
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Keys reach the form when the control with the focus has no use for them.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        escapePressed();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *box = qobject_cast<QLineEdit *>(focusWidget());
+        if (box && !box->isReadOnly() && calculateButton_ && calculateButton_->isVisible() &&
+            calculateButton_->isEnabled()) {
+            event->accept();
+            calculateButton_->click();
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace
+{
+bool isResultBox(const QWidget *w)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(w))
+        return line->isReadOnly();
+    if (const auto *area = qobject_cast<const QPlainTextEdit *>(w))
+        return area->isReadOnly();
+    return false;
+}
+} // namespace
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const QWidget *start = focusWidget();
+    // Every control is passed at most once, so a form of nothing but
+    // result boxes cannot keep the loop going.
+    for (int tries = 0, most = int(findChildren<QWidget *>().size()) + 1; tries < most; ++tries) {
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        const QWidget *now = focusWidget();
+        if (!isResultBox(now) || now == start)
+            return true;
+    }
+    return true;
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -4,6 +4,8 @@
 
 #include "ui/canvas.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 class QCheckBox;
@@ -37,6 +39,8 @@ class Form : public QWidget
     virtual void quit();
     // Run when the form is unloaded, before it is destroyed.
     virtual void unloading() {}
+    // Escape: the form's Quit, unless the form gives the key another meaning.
+    virtual void escapePressed() { quit(); }
 
     // Places a control in 1/1440 inch.
     static void place(QWidget *control, int x, int y, int w, int h);
@@ -62,8 +66,17 @@ class Form : public QWidget
     QScrollBar *addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
                           QWidget *parent = nullptr);
 
+    // The button that Enter in an input box presses: the form's Calculate
+    // button. Forms without one leave it unset, so Enter never starts a
+    // search or a file action.
+    void setCalculateButton(QPushButton *button) { calculateButton_ = button; }
+
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab pass over read-only result boxes; they stay
+    // selectable with the mouse for copying.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -72,6 +85,7 @@ class Form : public QWidget
     int widthTwips_;
     int heightTwips_;
     Canvas canvas_;
+    QPointer<QPushButton> calculateButton_;
 };
 
 // A picture box: a bordered area with its own persistent drawing surface.

@@ -10,6 +10,7 @@
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QCheckBox>
@@ -168,9 +169,10 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     // The degree follows the scroll bar, whose up arrow raises it.
     g->VScroll1->setValue(7);
     EXPECT_EQ(g->Text6->text(), QStringLiteral(" 7"));
-    g->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    testing_support::clickUpArrow(g->VScroll1);
     EXPECT_EQ(g->Text6->text(), QStringLiteral(" 8"));
-    EXPECT_TRUE(g->VScroll1->invertedControls());
+    testing_support::clickDownArrow(g->VScroll1, 2);
+    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 6"));
     g->VScroll1->setValue(20);
     EXPECT_EQ(g->Text6->text(), QStringLiteral(" 9"));
 }

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QCloseEvent>
@@ -122,6 +123,12 @@ TEST_F(TachoForm, ControlsTextsAndFit)
         EXPECT_EQ(std::make_tuple(units->minimum(), units->maximum(), units->singleStep(),
                                   units->value()),
                   std::make_tuple(0, 9, 1, 5));
+        // The up arrows raise the pulses per revolution, the down arrows lower them.
+        testing_support::clickUpArrow(tens);
+        testing_support::clickUpArrow(units, 2);
+        EXPECT_EQ(text(qPrintable(QStringLiteral("Label6(%1)").arg(i))), QStringLiteral(" 77"));
+        testing_support::clickDownArrow(tens, 2);
+        EXPECT_EQ(text(qPrintable(QStringLiteral("Label6(%1)").arg(i))), QStringLiteral(" 57"));
     }
     for (const char *name : {"Label1", "Label2", "Picture1", "Picture2"})
         EXPECT_NE(t->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 using testing_support::FormTest;
 
@@ -52,4 +53,26 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
         ui::Unload(form);
         settle();
     }
+}
+
+TEST_F(EveryForm, EscapeRunsItsQuitButOnTheMenuAndTheCalculator)
+{
+    // The converter keeps Escape as its "C" key; on the main menu it does
+    // nothing (the program ends only by its Quit).
+    ui::Show(QStringLiteral("StartUp"));
+    for (const QString &name : ui::RegisteredForms()) {
+        SCOPED_TRACE(name.toStdString());
+        ui::Form *form = ui::Show(name);
+        ASSERT_NE(form, nullptr);
+        QTest::keyClick(form, Qt::Key_Escape);
+        settle();
+        const bool stays = name == QLatin1String("StartUp") || name == QLatin1String("Converter");
+        EXPECT_EQ(form->isVisible(), stays);
+        ui::Form *menu = ui::Find(QStringLiteral("StartUp"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        if (form->isVisible() && name != QLatin1String("StartUp"))
+            ui::Hide(form);
+    }
+    EXPECT_TRUE(messages.boxes.isEmpty());
 }

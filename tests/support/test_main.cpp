@@ -1,4 +1,5 @@
 #include "shell/form_list.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, QFile::encodeName(QDir(home.path()).filePath(QString::fromLatin1(name))));
     QApplication app(argc, argv);
+    ui::useProgramFont();
     shell::registerForms();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
