@@ -1,12 +1,14 @@
 #include "ui/form.h"
 
 #include "platform/services.h"
+#include "shell/file_io.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,8 +58,17 @@ Form::Form(const QString &name, int widthTwips, int heightTwips, const QString &
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [this] {
         if (auto *h = platform::services().help)
-            h->show(this, QStringLiteral("index.html#") + objectName());
+            h->show(this, helpPage());
     });
+}
+
+QString Form::helpPage() const
+{
+    const QString own = objectName() + QStringLiteral(".html");
+    const QString path = QDir(platform::programFolder()).filePath(QStringLiteral("help/") + own);
+    if (shell::fileKind(path) == shell::ReadStatus::Ok)
+        return own;
+    return QStringLiteral("index.html#") + objectName();
 }
 
 void Form::quit()

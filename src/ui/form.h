@@ -39,6 +39,9 @@ class Form : public QWidget
     virtual void quit();
     // Run when the form is unloaded, before it is destroyed.
     virtual void unloading() {}
+    // The help page F1 opens: the form's own page "<objectName>.html" when the
+    // help has one, else the form's place in the index.
+    virtual QString helpPage() const;
     // Escape: the form's Quit, unless the form gives the key another meaning.
     virtual void escapePressed() { quit(); }
 

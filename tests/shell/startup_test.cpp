@@ -3,10 +3,12 @@
 #include "shell/Vacant.h"
 #include "shell/shell_state.h"
 #include "support/doubles.h"
+#include "support/files.h"
 #include "support/fit_check.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -211,6 +213,14 @@ TEST_F(Menu, F1OpensTheHelp)
     QTest::keyClick(menu, Qt::Key_F1);
     ASSERT_EQ(help.pages.size(), 1);
     EXPECT_EQ(help.pages[0], QStringLiteral("index.html#StartUp"));
+
+    // A form with a page of its own in the help opens that page.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
+    testing_support::writeBytes(folder.filePath(QStringLiteral("help/StartUp.html")),
+                                "<p>Menu</p>");
+    QTest::keyClick(menu, Qt::Key_F1);
+    ASSERT_EQ(help.pages.size(), 2);
+    EXPECT_EQ(help.pages[1], QStringLiteral("StartUp.html"));
 }
 
 TEST_F(Menu, EveryCaptionFits)
