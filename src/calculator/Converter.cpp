@@ -169,14 +169,16 @@ Converter::Converter()
     }
     Decimal = key(QStringLiteral("Decimal"), QStringLiteral("."), 1, 3);
     connect(Decimal, &QPushButton::clicked, this, [this] { run(engine_.decimalPoint()); });
-    const char *operators[5] = {"/", "+", "X", "-", "="};
+    const calculator::Operator operators[5] = {
+        calculator::Operator::Divide, calculator::Operator::Plus, calculator::Operator::Times,
+        calculator::Operator::Minus, calculator::Operator::Equals};
     const int operatorPlace[5][2] = {{3, 0}, {3, 3}, {3, 1}, {3, 2}, {2, 3}};
     for (int i = 0; i < 5; ++i) {
-        Operator[i] = key(QStringLiteral("Operator(%1)").arg(i), QString::fromLatin1(operators[i]),
+        const calculator::Operator op = operators[i];
+        Operator[i] = key(QStringLiteral("Operator(%1)").arg(i), calculator::operatorSign(op),
                           operatorPlace[i][0], operatorPlace[i][1]);
-        QPushButton *b = Operator[i];
-        // The operator is the key's caption.
-        connect(b, &QPushButton::clicked, this, [this, b] { run(engine_.operation(b->text())); });
+        connect(Operator[i], &QPushButton::clicked, this,
+                [this, op] { run(engine_.operation(op)); });
     }
     Cancel = key(QStringLiteral("Cancel"), QStringLiteral("C"), 4, 0);
     connect(Cancel, &QPushButton::clicked, this, [this] { clearAll(); });

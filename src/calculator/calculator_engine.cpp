@@ -100,6 +100,25 @@ QString GeneralNumber(double v)
     return s;
 }
 
+QString operatorSign(Operator op)
+{
+    switch (op) {
+    case Operator::Divide:
+        return QStringLiteral("/");
+    case Operator::Plus:
+        return QStringLiteral("+");
+    case Operator::Times:
+        return QStringLiteral("X");
+    case Operator::Minus:
+        return QStringLiteral("-");
+    case Operator::Equals:
+        return QStringLiteral("=");
+    case Operator::None:
+        break;
+    }
+    return QStringLiteral(" ");
+}
+
 CalculatorEngine::CalculatorEngine()
 {
     load();
@@ -110,13 +129,26 @@ void CalculatorEngine::load()
     DecimalFlag = false;
     OperandCount = 0;
     LastInput = Input::None;
-    PendingOperator = QStringLiteral(" ");
+    PendingOperator = Operator::None;
     Readout = kZeroShown;
+    wholeResultShown_ = false;
 }
 
 bool CalculatorEngine::typingContinues() const
 {
     return LastInput == Input::Nums && isPlainDecimal(Readout);
+}
+
+bool CalculatorEngine::appends() const
+{
+    return typingContinues() && !wholeResultShown_;
+}
+
+void CalculatorEngine::showComputed()
+{
+    ShowResult();
+    LastInput = Input::Nums;
+    wholeResultShown_ = !Readout.contains(QLatin1Char('.'));
 }
 
 void CalculatorEngine::ShowResult()
@@ -135,8 +167,9 @@ void CalculatorEngine::ShowResult()
 
 QString CalculatorEngine::ListCalculation() const
 {
-    return FormatListValue(Operand1) + QLatin1Char(' ') + PendingOperator + QLatin1Char(' ') +
-           FormatListValue(Operand2) + QStringLiteral(" = ") + FormatListValue(Result);
+    return FormatListValue(Operand1) + QLatin1Char(' ') + operatorSign(PendingOperator) +
+           QLatin1Char(' ') + FormatListValue(Operand2) + QStringLiteral(" = ") +
+           FormatListValue(Result);
 }
 
 Outcome CalculatorEngine::press(Key key)
@@ -156,15 +189,15 @@ Outcome CalculatorEngine::press(Key key)
     case Key::Point:
         return decimalPoint();
     case Key::Divide:
-        return operation(QStringLiteral("/"));
+        return operation(Operator::Divide);
     case Key::Plus:
-        return operation(QStringLiteral("+"));
+        return operation(Operator::Plus);
     case Key::Times:
-        return operation(QStringLiteral("X"));
+        return operation(Operator::Times);
     case Key::Minus:
-        return operation(QStringLiteral("-"));
+        return operation(Operator::Minus);
     case Key::Equals:
-        return operation(QStringLiteral("="));
+        return operation(Operator::Equals);
     case Key::Clear:
         return clearAll();
     case Key::ClearEntry:
@@ -200,7 +233,8 @@ Outcome CalculatorEngine::digit(int d)
     if (d < 0 || d > 9)
         return {};
     Outcome out;
-    const bool continues = typingContinues();
+    const bool continues = appends();
+    wholeResultShown_ = false;
     if (continues && atDigitLimit(Readout))
         return out;
     if (!continues) {
@@ -234,7 +268,7 @@ Outcome CalculatorEngine::decimalPoint()
     if (LastInput == Input::Neg) {
         Readout = QStringLiteral("-0.");
         CurrentValue = Module1::Val(Readout);
-    } else if (!typingContinues()) {
+    } else if (!appends()) {
         Readout = QStringLiteral("0.");
         CurrentValue = 0;
     } else if (!Readout.contains(QLatin1Char('.'))) {
@@ -244,49 +278,59 @@ Outcome CalculatorEngine::decimalPoint()
     }
     DecimalFlag = true;
     LastInput = Input::Nums;
+    wholeResultShown_ = false;
     return {};
 }
 
-Outcome CalculatorEngine::operation(const QString &op)
+Outcome CalculatorEngine::operation(Operator op)
 {
     Outcome out;
+    wholeResultShown_ = false;
     if (LastInput == Input::Nums)
         ++OperandCount;
     if (OperandCount <= 0) {
         OperandCount = 0;
         // A leading minus for the first number.
-        if (op == QLatin1String("-") && LastInput != Input::Neg) {
+        if (op == Operator::Minus && LastInput != Input::Neg) {
             Readout.prepend(QLatin1Char('-'));
             LastInput = Input::Neg;
         }
     } else if (OperandCount == 1) {
         Operand1 = CurrentValue;
         // A minus after an operator is the sign of the second operand.
-        if (op == QLatin1String("-") && LastInput != Input::Nums &&
-            PendingOperator != QLatin1String("=")) {
+        if (op == Operator::Minus && LastInput != Input::Nums &&
+            PendingOperator != Operator::Equals) {
             Readout = QStringLiteral("-");
             LastInput = Input::Neg;
         }
     } else {
         Operand2 = CurrentValue;
-        if (PendingOperator == QLatin1String("+")) {
+        switch (PendingOperator) {
+        case Operator::Plus:
             Result = Operand1 + Operand2;
             out.lines << ListCalculation();
-        } else if (PendingOperator == QLatin1String("-")) {
+            break;
+        case Operator::Minus:
             Result = Operand1 - Operand2;
             out.lines << ListCalculation();
-        } else if (PendingOperator == QLatin1String("X")) {
+            break;
+        case Operator::Times:
             Result = Operand1 * Operand2;
             out.lines << ListCalculation();
-        } else if (PendingOperator == QLatin1String("/")) {
+            break;
+        case Operator::Divide:
             if (Operand2 == 0) {
                 out.warning = QStringLiteral("Can't divide by zero");
             } else {
                 Result = Operand1 / Operand2;
                 out.lines << ListCalculation();
             }
-        } else if (PendingOperator == QLatin1String("=")) {
+            break;
+        case Operator::Equals:
             Result = Operand2;
+            break;
+        case Operator::None:
+            break;
         }
         CurrentValue = Result;
         Readout = GeneralNumber(Result);
@@ -312,6 +356,7 @@ Outcome CalculatorEngine::clearAll()
 
 Outcome CalculatorEngine::clearEntry()
 {
+    wholeResultShown_ = false;
     Readout = kZeroShown;
     CurrentValue = 0;
     DecimalFlag = false;
@@ -323,6 +368,7 @@ Outcome CalculatorEngine::backspace()
 {
     if (!typingContinues())
         return {};
+    wholeResultShown_ = false; // the user is editing the number now
     if (DecimalFlag) {
         if (Readout.endsWith(QLatin1Char('.')))
             DecimalFlag = false; // the point typed last goes first
@@ -355,8 +401,7 @@ Outcome CalculatorEngine::function(double x, double result, const QString &befor
 {
     PreviousValue = x;
     CurrentValue = result;
-    ShowResult();
-    LastInput = Input::Nums;
+    showComputed();
     return {{before + FormatListValue(PreviousValue) + after + FormatListValue(CurrentValue)}, {}};
 }
 
@@ -405,6 +450,7 @@ Outcome CalculatorEngine::pi()
     Readout = QStringLiteral("3.14159265359");
     DecimalFlag = true; // a fraction stands in the readout: digits go after it
     LastInput = Input::Nums;
+    wholeResultShown_ = false;
     return {};
 }
 
@@ -417,8 +463,7 @@ Outcome CalculatorEngine::memoryIn()
 Outcome CalculatorEngine::memoryOut()
 {
     CurrentValue = readBack(Mem);
-    ShowResult();
-    LastInput = Input::Nums;
+    showComputed();
     return {};
 }
 
@@ -434,8 +479,7 @@ Outcome CalculatorEngine::convert(const ConversionPair &pair, bool inverse)
     CurrentValue = inverse ? pair.inverse(CurrentValue) : pair.forward(CurrentValue);
     FromUnit = inverse ? pair.toUnit : pair.fromUnit;
     ToUnit = inverse ? pair.fromUnit : pair.toUnit;
-    ShowResult();
-    LastInput = Input::Nums;
+    showComputed();
     return {{FormatListValue(PreviousValue) + QLatin1Char(' ') + FromUnit + QStringLiteral(" = ") +
              FormatListValue(CurrentValue) + QLatin1Char(' ') + ToUnit},
             {}};

@@ -55,6 +55,11 @@ enum class Key {
     MemoryClear,
 };
 
+// The arithmetic keys. None: no operator pending.
+enum class Operator { None, Divide, Plus, Times, Minus, Equals };
+// The operator as the listing writes it: "/", "+", "X", "-", "=", " ".
+QString operatorSign(Operator op);
+
 // What the last key started: nothing since loading or C, a number (typed or a
 // result standing in the readout), an operator, a minus taken as the sign of
 // the next number, a clear entry.
@@ -79,7 +84,7 @@ class CalculatorEngine
     Outcome press(Key key);
     Outcome digit(int d);
     Outcome decimalPoint();
-    Outcome operation(const QString &op); // "/", "+", "X", "-" or "="
+    Outcome operation(Operator op);
     Outcome clearAll();
     Outcome clearEntry();
     Outcome backspace();
@@ -104,7 +109,7 @@ class CalculatorEngine
     double CurrentValue = 0;
     double PreviousValue = 0;
     Input LastInput = Input::None;
-    QString PendingOperator = QStringLiteral(" ");
+    Operator PendingOperator = Operator::None;
     int OperandCount = 0;
     bool DecimalFlag = false;
     double Operand1 = 0;
@@ -125,9 +130,18 @@ class CalculatorEngine
     // and the line before & x & after & result is listed.
     Outcome function(double x, double result, const QString &before, const QString &after);
     bool typingContinues() const;
+    // A digit or point goes on the end of the number in the readout, rather
+    // than starting a new one.
+    bool appends() const;
+    // Shows a computed value (a function key, a conversion, Memory Out).
+    void showComputed();
 
     QString Readout;
     QString Mem = QStringLiteral("0");
+    // A whole-number result stands in the readout: it has no point to type
+    // after, so the next digit or point starts a new number (9 square root
+    // gives 3; then 5 gives 5, not 35).
+    bool wholeResultShown_ = false;
 };
 
 } // namespace calculator

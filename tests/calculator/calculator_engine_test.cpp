@@ -156,7 +156,7 @@ TEST(CalculatorKeys, ValuesBehindTheReadout)
 
     run.keys("+ - 3");
     EXPECT_EQ(run.engine.CurrentValue, -3);
-    EXPECT_EQ(run.engine.PendingOperator, QStringLiteral("+"));
+    EXPECT_EQ(run.engine.PendingOperator, calculator::Operator::Plus);
 
     // 0.1 + 0.2 shows fifteen figures but keeps its full value.
     Session sum;
@@ -275,8 +275,18 @@ TEST(CalculatorKeys, DigitsAfterAResultGoWhereTheReadoutShowsThem)
         const char *keys, *readout;
         double value;
     } cases[] = {
-        {"9 sqrt 4", "34.", 34},                    // a whole result: digits add to it
-        {"9 sqrt . 5", "3.5", 3.5},                 // its point comes after its last digit
+        // A whole-number result of a function key, a conversion or Memory
+        // Out has no point to type after: a digit or point starts a new number.
+        {"9 sqrt 4", "4.", 4},
+        {"9 sqrt . 5", "0.5", 0.5},
+        {"5 sq 2", "2.", 2},
+        {"9 sqrt +/- 5", "5.", 5},
+        {"4 MI C MO 7", "7.", 7},
+        {"1 0 0 C>F 3", "3.", 3},
+        {"9 sqrt + 5 =", "8", 8},
+        // A result with a point takes more digits after it.
+        {"2 in>mm 5", "50.85", 50.85},
+        {"1 . 5 sq 1", "2.251", 2.251},
         {"0 sq . 5", "0.5", 0.5},                   // zero shown as 0.0
         {"0 sq 5", "5.", 5},                        // no leading zero stays in front
         {"pi 5", "3.141592653595", 3.141592653595}, // not 35
@@ -324,7 +334,7 @@ TEST(CalculatorKeys, ClearKeepsResultMemoryAndListingButNotThePendingSum)
     EXPECT_EQ(run.engine.Result, 7); // 7 + ran the pending "="
     EXPECT_EQ(run.engine.memory(), QStringLiteral("8"));
     EXPECT_EQ(run.engine.OperandCount, 0);
-    EXPECT_EQ(run.engine.PendingOperator, QStringLiteral(" "));
+    EXPECT_EQ(run.engine.PendingOperator, calculator::Operator::None);
     run.keys("2 =");
     EXPECT_EQ(run.engine.readout(), QStringLiteral("2."));
     EXPECT_EQ(run.listing.size(), 1);
