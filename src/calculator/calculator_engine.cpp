@@ -13,6 +13,9 @@ namespace
 {
 
 const QString kZeroShown = QStringLiteral("0.0");
+// The pi key puts pi to twelve figures in the readout, as the display shows
+// it, and calculates with that same value.
+const QString kPiShown = QStringLiteral("3.14159265359");
 const QString kSquareSign = QString(QChar(0xB2));
 const QString kCubeSign = QString(QChar(0xB3));
 
@@ -446,8 +449,8 @@ Outcome CalculatorEngine::reciprocal()
 
 Outcome CalculatorEngine::pi()
 {
-    CurrentValue = 3.14159265359;
-    Readout = QStringLiteral("3.14159265359");
+    Readout = kPiShown;
+    CurrentValue = Module1::Val(kPiShown);
     DecimalFlag = true; // a fraction stands in the readout: digits go after it
     LastInput = Input::Nums;
     wholeResultShown_ = false;

@@ -1,7 +1,8 @@
 #include "calculator/unit_factors.h"
 
+#include "shell/units.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace calculator
 {
@@ -20,20 +21,20 @@ namespace
 {
 
 // Units fixed by definition, in SI units.
-constexpr double kInch = 0.0254;                   // m
-constexpr double kFoot = 0.3048;                   // m
-constexpr double kSquareInch = 0.00064516;         // m² (kInch²)
-constexpr double kSquareFoot = 0.09290304;         // m² (kFoot²)
-constexpr double kCubicInch = 0.000016387064;      // m³ (kInch³)
-constexpr double kCubicFoot = 0.028316846592;      // m³ (kFoot³)
-constexpr double kPound = 0.45359237;              // kg
-constexpr double kGravity = 9.80665;               // m/s², standard gravity
-constexpr double kPoundForce = 4.4482216152605;    // N (kPound x kGravity)
-constexpr double kLongTonForce = 9964.01641818352; // N (2240 kPoundForce)
-constexpr double kSlug = kPoundForce / kFoot;      // kg (1 lbf s²/ft)
-constexpr double kBtu = 1055.05585262;             // J, international table
-constexpr double kUkGallon = 4.54609;              // l
-constexpr double kPi = std::numbers::pi;
+constexpr double kInch = shell::kMmPerInch / 1000;   // m
+constexpr double kFoot = 0.3048;                     // m
+constexpr double kSquareInch = 0.00064516;           // m² (kInch²)
+constexpr double kSquareFoot = 0.09290304;           // m² (kFoot²)
+constexpr double kCubicInch = 0.000016387064;        // m³ (kInch³)
+constexpr double kCubicFoot = 0.028316846592;        // m³ (kFoot³)
+constexpr double kPound = 0.45359237;                // kg
+constexpr double kGravity = shell::kStandardGravity; // m/s²
+constexpr double kPoundForce = 4.4482216152605;      // N (kPound x kGravity)
+constexpr double kLongTonForce = 9964.01641818352;   // N (2240 kPoundForce)
+constexpr double kSlug = kPoundForce / kFoot;        // kg (1 lbf s²/ft)
+constexpr double kBtu = 1055.05585262;               // J, international table
+constexpr double kUkGallon = 4.54609;                // l
+constexpr double kPi = shell::kPi;
 
 ConversionPair factor(const char *caption, const char *from, const char *to, double f)
 {
@@ -83,9 +84,9 @@ std::array<ConversionField, kFieldCount> buildFields()
               {
                   factor("Å  to  µm", "Å", "µm", 0.0001),
                   factor("µ  to  µm\nmicron  to  µm", "µ", "µm", 1),
-                  factor("in  to mm", "in", "mm", 25.4),
-                  factor("µin  to  µm", "µin", "µm", 0.0254),
-                  factor("thou to µm\nmil  to  µm", "thou", "µm", 25.4),
+                  factor("in  to mm", "in", "mm", shell::kMmPerInch),
+                  factor("µin  to  µm", "µin", "µm", shell::kMmPerInch / 1000),
+                  factor("thou to µm\nmil  to  µm", "thou", "µm", shell::kMmPerInch),
                   factor("ft  to  m", "ft", "m", kFoot),
                   factor("yd  to  m", "yd", "m", 0.9144),
                   factor("mile  to  km\nmi  to  km", "mile", "km", 1.609344),

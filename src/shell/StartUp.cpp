@@ -21,7 +21,7 @@ StartUp::StartUp()
                QStringLiteral("Chipforge           Version 1.6.0"))
 {
     setFont(ui::vbFont(QStringLiteral("Arial"), 8.25));
-    move(60 / 15, 345 / 15);
+    move(int(60 / ui::kTwipsPerPixel), int(345 / ui::kTwipsPerPixel));
 
     Quit =
         addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 60, kRow1, 1080, kButtonHeight);

@@ -1,6 +1,7 @@
 #include "shell/numbers.h"
 
 #include "shell/checked.h"
+#include "shell/units.h"
 
 #include <charconv>
 #include <cmath>
@@ -561,15 +562,15 @@ double ArcCos(double x)
     if (x == 1)
         return 0;
     if (x == -1)
-        return 4 * std::atan(1.0);
-    return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
+        return shell::kPi;
+    return std::atan(-x / std::sqrt(1 - x * x)) + shell::kPi / 2;
 }
 
 double ArcSin(double x)
 {
     x = withinUnit(x);
     if (x == 1 || x == -1)
-        return x * 2 * std::atan(1.0);
+        return x * shell::kPi / 2;
     return std::atan(x / std::sqrt(1 - x * x));
 }
 
@@ -601,7 +602,8 @@ QString FormatMmUpTo2(double x)
 QString FormatMmWithInch(double x)
 {
     return Format(x, QStringLiteral("##0.0## mm")) +
-           Format(x / 25.4, QStringLiteral("  ##0.0### inch")) + QStringLiteral("\r\n");
+           Format(x / shell::kMmPerInch, QStringLiteral("  ##0.0### inch")) +
+           QStringLiteral("\r\n");
 }
 
 } // namespace Module1

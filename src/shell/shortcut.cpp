@@ -6,24 +6,22 @@
 namespace Module1
 {
 
-QString SpecialFolderPath(int folderId)
+QString SpecialFolderPath(SpecialFolder folder)
 {
     platform::Folders *folders = platform::services().folders;
     if (!folders)
         return QString();
     QString path;
-    switch (folderId) {
-    case DesktopFolder:
+    switch (folder) {
+    case SpecialFolder::Desktop:
         path = folders->desktop();
         break;
-    case StartMenuFolder:
+    case SpecialFolder::StartMenu:
         path = folders->applications();
         break;
-    case TemplatesFolder:
+    case SpecialFolder::Templates:
         path = folders->templates();
         break;
-    default:
-        return QString();
     }
     if (path.isEmpty())
         return QString();
@@ -34,11 +32,15 @@ QString SpecialFolderPath(int folderId)
 
 void CopyShortcutToDesktop(QWidget *parent)
 {
-    const QString desktop = SpecialFolderPath(DesktopFolder);
-    const QString startMenu = SpecialFolderPath(StartMenuFolder);
-    // The templates folder only tells whether the user's folders can be found at all.
-    QString templates = SpecialFolderPath(TemplatesFolder);
-    templates.chop(qMin<qsizetype>(9, templates.size()));
+    const QString desktop = SpecialFolderPath(SpecialFolder::Desktop);
+    const QString startMenu = SpecialFolderPath(SpecialFolder::StartMenu);
+    // The templates folder only tells whether the user's folders can be found
+    // at all. Its last nine characters (about the length of its own name) are
+    // cut off and only whether anything is left counts: a path of nine
+    // characters or fewer is taken as a folder that was not found.
+    constexpr qsizetype kTemplatesNameLength = 9;
+    QString templates = SpecialFolderPath(SpecialFolder::Templates);
+    templates.chop(qMin(kTemplatesNameLength, templates.size()));
     if (desktop.isEmpty() || startMenu.isEmpty() || templates.isEmpty()) {
         ui::MsgBox(
             parent,

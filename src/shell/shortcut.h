@@ -8,11 +8,16 @@ class QWidget;
 namespace Module1
 {
 
-enum SpecialFolder { DesktopFolder = 16, StartMenuFolder = 11, TemplatesFolder = 21 };
+// The user's folders the start-up step asks for.
+enum class SpecialFolder {
+    Desktop,   // where the menu entry is copied to
+    StartMenu, // the applications folder that holds the program's menu entry
+    Templates, // asked for only to tell whether the user's folders resolve at all
+};
 
 // The full path of one of the user's folders ending with "/", or "" when it
 // cannot be resolved.
-QString SpecialFolderPath(int folderId);
+QString SpecialFolderPath(SpecialFolder folder);
 
 // The name of the menu entry in the applications folder and on the desktop.
 inline constexpr const char *kDesktopEntry = "chipforge.desktop";
