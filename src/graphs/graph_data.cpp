@@ -4,7 +4,6 @@
 #include "shell/numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -207,7 +206,14 @@ bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBac
         const QString backup = freeBackupPath(path);
         if (backup.isEmpty())
             return false;
-        if (!QFile::copy(path, backup) && !QFile::rename(path, backup))
+        // Copied through the file reader (never waiting on a FIFO swapped
+        // in); a file too large to copy in memory is moved aside instead.
+        constexpr qint64 kMostBytesCopied = qint64(256) * 1024 * 1024;
+        const shell::FileRead old = shell::readFile(path, kMostBytesCopied);
+        const bool kept =
+            old.ok() ? shell::writeFile(backup, old.bytes) == shell::WriteStatus::Ok
+                     : old.status == shell::ReadStatus::TooLong && QFile::rename(path, backup);
+        if (!kept)
             return false;
         backupPath = backup;
         needsBackup = false;
