@@ -1,0 +1,1 @@
+#include "electronics/colour_code.h"
