@@ -31,10 +31,10 @@ constexpr std::array<int, 96> kE96 = {
     464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 // E48 is every other value of E96.
-constexpr std::array<int, 48> kE48 = {
-    100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
-    215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
-    464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr std::array<int, 48> kE48 = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+                                      178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+                                      316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+                                      562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
 
 constexpr int kDecades = 7; // 1 ohm to 9.x megohm
 
@@ -148,6 +148,11 @@ Module1::Rgb bandColour(int bandCount, int index, int value)
     return Module1::DigitColourRgb(value);
 }
 
+Module1::Rgb bodyColour(int bandCount)
+{
+    return bandCount >= 5 ? Module1::Rgb{128, 255, 255} : Module1::Rgb{255, 255, 128};
+}
+
 std::optional<double> tolerancePercent(int bandCount, int code)
 {
     static constexpr std::array<double, 5> four = {20, 1, 2, 5, 10};
@@ -172,9 +177,9 @@ std::optional<double> tolerancePercent(int bandCount, int code)
 
 QString temperatureCoefficientText(int code)
 {
-    static const std::array<const char *, 9> texts = {
-        "100 ppm", "50 ppm", "15 ppm", "25 ppm", "not valid", "10 ppm", "5 ppm", "not valid",
-        "1 ppm"};
+    static const std::array<const char *, 9> texts = {"100 ppm", "50 ppm",    "15 ppm",
+                                                      "25 ppm",  "not valid", "10 ppm",
+                                                      "5 ppm",   "not valid", "1 ppm"};
     if (code < 1 || code > 9)
         return QString();
     return QString::fromLatin1(texts[static_cast<std::size_t>(code - 1)]);
@@ -185,7 +190,7 @@ QString toleranceLetter(double percent)
     static const struct {
         double percent;
         const char *letter;
-    } letters[] = {{20, "M"}, {10, "K"},  {5, "J"},   {2, "G"},   {1, "F"},
+    } letters[] = {{20, "M"},  {10, "K"},   {5, "J"},   {2, "G"},   {1, "F"},
                    {0.5, "D"}, {0.25, "C"}, {0.1, "B"}, {0.05, "?"}};
     for (const auto &l : letters)
         if (percent == l.percent)
@@ -284,10 +289,11 @@ BandReading UpdateBandValue(int bandCount, const std::array<int, 6> &b)
     r.ResistorValue = digits * std::pow(10.0, exponent);
 
     const QString tol = toleranceSuffix(r.TolerancePercent);
-    r.valueText = QStringLiteral("Value= ") + plain(r.ResistorValue) + QStringLiteral(" Ohm ") + tol;
+    r.valueText =
+        QStringLiteral("Value= ") + plain(r.ResistorValue) + QStringLiteral(" Ohm ") + tol;
     if (r.ResistorValue >= 1000000)
-        r.scaledText =
-            QStringLiteral("= ") + plain(r.ResistorValue / 1000000) + QStringLiteral(" M Ohm ") + tol;
+        r.scaledText = QStringLiteral("= ") + plain(r.ResistorValue / 1000000) +
+                       QStringLiteral(" M Ohm ") + tol;
     else if (r.ResistorValue >= 1000)
         r.scaledText =
             QStringLiteral("= ") + plain(r.ResistorValue / 1000) + QStringLiteral(" k Ohm ") + tol;
@@ -339,8 +345,8 @@ NetworkFigures UpdateNetworks(const NetworkResistor &r1, const NetworkResistor &
     f.ratio = spreadOf(k1, k2);
     double vout = vin * f.ratio.mid;
     const QString voutText = Module1::SigFig3(vout); // the load figures use it as shown
-    f.outputText = voutText + QStringLiteral(" V ") + Module1::PlusMinusSign() +
-                   QLatin1Char(' ') + sigFig3(vin * f.ratio.half * 1000) + QStringLiteral(" mV");
+    f.outputText = voutText + QStringLiteral(" V ") + Module1::PlusMinusSign() + QLatin1Char(' ') +
+                   sigFig3(vin * f.ratio.half * 1000) + QStringLiteral(" mV");
 
     f.inputOhms = R3 + rp;
     f.inputCurrentText = sigFig3(vin / f.inputOhms * 1000) + QStringLiteral(" mA");

@@ -45,6 +45,11 @@ std::optional<BandRange> bandRange(int bandCount, int index);
 // silver.
 Module1::Rgb bandColour(int bandCount, int index, int value);
 
+// The body colour of a layout: light yellow for 3 and 4 bands, light cyan
+// for 5 and 6 (the circuit drawings' resistors take it too); and the leads.
+Module1::Rgb bodyColour(int bandCount);
+inline constexpr Module1::Rgb kLeadColour = Module1::kGrey;
+
 // The tolerance in percent of a tolerance code: 4 bands 0 to 4 give 20, 1, 2,
 // 5, 10; 5 and 6 bands 1 to 8 give 1, 2, 5, 10, 0.5, 0.25, 0.1, 0.05. A code
 // the layout does not offer has none. Three bands are always 20 %.
@@ -85,15 +90,15 @@ QString SeriesMembership(const QString &circuitCode, int bandCount);
 
 // Everything the bands give, as the form shows it.
 struct BandReading {
-    double ResistorValue = 0;       // ohms
-    double TolerancePercent = 0;    // percent
-    QString valueText;              // "Value=  47 Ohm ±2%"
-    QString scaledText;             // "=  4.99 k Ohm ±1%", or "" below 1000 ohms
-    ResistorCodes codes;            // "47R", "47RG"
-    QString circuitText;            // "Show on Circuit Diagram 47R"
-    QString markingText;            // "Mark on Component 47RG"
-    QString seriesText;             // "An E24 Series Value"
-    QString temperatureText;        // the text of band 5's code
+    double ResistorValue = 0;    // ohms
+    double TolerancePercent = 0; // percent
+    QString valueText;           // "Value=  47 Ohm ±2%"
+    QString scaledText;          // "=  4.99 k Ohm ±1%", or "" below 1000 ohms
+    ResistorCodes codes;         // "47R", "47RG"
+    QString circuitText;         // "Show on Circuit Diagram 47R"
+    QString markingText;         // "Mark on Component 47RG"
+    QString seriesText;          // "An E24 Series Value"
+    QString temperatureText;     // the text of band 5's code
 };
 // The reading of the band values (index 0 to 5) in a layout of 3 to 6 bands;
 // a layout that is none of those reads as nothing (all empty).
@@ -115,14 +120,14 @@ struct Spread {
 // with R3 from the input to the output, R2 from the output to common and R1
 // as the load across R2, fed with vin volts.
 struct NetworkFigures {
-    Spread parallel;         // ohms
-    Spread series;           // ohms
-    Spread ratio;            // output / input of the loaded divider
-    double inputOhms = 0;    // R3 plus the parallel pair
+    Spread parallel;      // ohms
+    Spread series;        // ohms
+    Spread ratio;         // output / input of the loaded divider
+    double inputOhms = 0; // R3 plus the parallel pair
     QString r1Text, r2Text, r3Text;
-    QString parallelText;    // "Equivalent Restistance= 3,280 Ohm ±2%"
-    QString seriesText;      // "Equivalent Resistance= 473,000.0 Ohm ±2%"
-    QString outputText;      // "4.93 V ± 116.0 mV"
+    QString parallelText;                     // "Equivalent Restistance= 3,280 Ohm ±2%"
+    QString seriesText;                       // "Equivalent Resistance= 473,000.0 Ohm ±2%"
+    QString outputText;                       // "4.93 V ± 116.0 mV"
     QString inputCurrentText, inputPowerText; // "... mA", "... mW"
     QString loadCurrentText, loadPowerText;   // "... mA", "... mW"
 };

@@ -29,10 +29,10 @@ namespace
 // The preferred values of IEC 60063, one decade each, as printed in the standard.
 const std::vector<int> kIecE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                   33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-const std::vector<int> kIecE48 = {
-    100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
-    215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
-    464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+const std::vector<int> kIecE48 = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+                                  178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+                                  316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+                                  562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
 const std::vector<int> kIecE96 = {
     100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
     147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
@@ -101,11 +101,11 @@ TEST(ColourCode, TextIsReadAsAWholeDigitAndOnlyOneToNineHaveColours)
         const char *text;
         Rgb rgb;
     } table[] = {
-        {"1", Module1::kBrown},  {" 7 ", Module1::kViolet}, {"9", Module1::kWhite},
-        {"2.5", Module1::kRed},  {"3.5", Module1::kYellow}, {"0.6", Module1::kBrown},
-        {"8.4", Module1::kGrey}, {"0", Module1::kBlack},    {"-1", Module1::kBlack},
-        {"-2", Module1::kBlack}, {"10", Module1::kBlack},   {"9.5", Module1::kBlack},
-        {"", Module1::kBlack},   {"abc", Module1::kBlack},  {"1e10", Module1::kBlack},
+        {"1", Module1::kBrown},     {" 7 ", Module1::kViolet}, {"9", Module1::kWhite},
+        {"2.5", Module1::kRed},     {"3.5", Module1::kYellow}, {"0.6", Module1::kBrown},
+        {"8.4", Module1::kGrey},    {"0", Module1::kBlack},    {"-1", Module1::kBlack},
+        {"-2", Module1::kBlack},    {"10", Module1::kBlack},   {"9.5", Module1::kBlack},
+        {"", Module1::kBlack},      {"abc", Module1::kBlack},  {"1e10", Module1::kBlack},
         {"1e400", Module1::kBlack},
     };
     for (const auto &c : table)
@@ -158,23 +158,22 @@ TEST(BandLayouts, ToleranceCodesLettersAndTemperatureCoefficients)
         std::optional<double> percent;
         const char *letter;
     } table[] = {
-        {4, 0, 20, "M"},    {4, 1, 1, "F"},     {4, 2, 2, "G"},    {4, 3, 5, "J"},
-        {4, 4, 10, "K"},    {5, 1, 1, "F"},     {5, 2, 2, "G"},    {5, 3, 5, "J"},
-        {5, 4, 10, "K"},    {5, 5, 0.5, "D"},   {6, 6, 0.25, "C"}, {6, 7, 0.1, "B"},
-        {6, 8, 0.05, "?"},  {3, 0, 20, "M"},    {3, 7, 20, "M"},   {4, 5, {}, ""},
-        {4, -1, {}, ""},    {5, 0, {}, ""},     {6, 9, {}, ""},    {0, 2, {}, ""},
+        {4, 0, 20, "M"},   {4, 1, 1, "F"},   {4, 2, 2, "G"},    {4, 3, 5, "J"},  {4, 4, 10, "K"},
+        {5, 1, 1, "F"},    {5, 2, 2, "G"},   {5, 3, 5, "J"},    {5, 4, 10, "K"}, {5, 5, 0.5, "D"},
+        {6, 6, 0.25, "C"}, {6, 7, 0.1, "B"}, {6, 8, 0.05, "?"}, {3, 0, 20, "M"}, {3, 7, 20, "M"},
+        {4, 5, {}, ""},    {4, -1, {}, ""},  {5, 0, {}, ""},    {6, 9, {}, ""},  {0, 2, {}, ""},
     };
     for (const auto &t : table) {
-        EXPECT_EQ(tolerancePercent(t.bands, t.code), t.percent) << t.bands << " bands, code "
-                                                                << t.code;
+        EXPECT_EQ(tolerancePercent(t.bands, t.code), t.percent)
+            << t.bands << " bands, code " << t.code;
         if (t.percent)
             EXPECT_EQ(toleranceLetter(*t.percent), QString::fromLatin1(t.letter));
     }
     EXPECT_EQ(toleranceLetter(0), QString());
     EXPECT_EQ(toleranceLetter(3), QString());
 
-    const char *temperature[] = {"",       "100 ppm", "50 ppm", "15 ppm",    "25 ppm", "not valid",
-                                 "10 ppm", "5 ppm",   "not valid", "1 ppm", ""};
+    const char *temperature[] = {"",       "100 ppm", "50 ppm",    "15 ppm", "25 ppm", "not valid",
+                                 "10 ppm", "5 ppm",   "not valid", "1 ppm",  ""};
     for (int code = 0; code <= 10; ++code)
         EXPECT_EQ(temperatureCoefficientText(code), QString::fromLatin1(temperature[code])) << code;
 }
@@ -185,12 +184,12 @@ TEST(Codes, CircuitAndMarkingCodes)
         double ohms, percent;
         const char *circuit, *marking;
     } table[] = {
-        {0.47, 10, "R47", "R47K"},    {1, 1, "1R0", "1R0F"},        {4.7, 5, "4R7", "4R7J"},
-        {47, 2, "47R", "47RG"},       {470, 20, "470R", "470RM"},   {1000, 1, "1K0", "1K0F"},
-        {4700, 5, "4K7", "4K7J"},     {4990, 1, "4K99", "4K99F"},   {47000, 0.5, "47K", "47KD"},
+        {0.47, 10, "R47", "R47K"},     {1, 1, "1R0", "1R0F"},          {4.7, 5, "4R7", "4R7J"},
+        {47, 2, "47R", "47RG"},        {470, 20, "470R", "470RM"},     {1000, 1, "1K0", "1K0F"},
+        {4700, 5, "4K7", "4K7J"},      {4990, 1, "4K99", "4K99F"},     {47000, 0.5, "47K", "47KD"},
         {2200000, 0.1, "2M2", "2M2B"}, {9900000, 0.05, "9M9", "9M9?"}, {10, 0.25, "10R", "10RC"},
-        {100, 2, "100R", "100RG"},    {999000, 1, "999K", "999KF"}, {1000000, 1, "1M0", "1M0F"},
-        {0.1, 2, "R1", "R1G"},        {12, 3, "12R", "12R"},
+        {100, 2, "100R", "100RG"},     {999000, 1, "999K", "999KF"},   {1000000, 1, "1M0", "1M0F"},
+        {0.1, 2, "R1", "R1G"},         {12, 3, "12R", "12R"},
     };
     for (const auto &c : table) {
         const ResistorCodes r = ResistorCode(c.ohms, c.percent);
@@ -235,7 +234,8 @@ TEST(PreferredSeries, ListsHoldEveryIecValueInEveryDecade)
                 const QString code = ResistorCode(v * std::pow(10.0, exponent), 1).circuit;
                 const bool e48 = s.bands == 5 && in(kIecE48, v);
                 EXPECT_EQ(SeriesMembership(code, s.bands),
-                          e48 ? QStringLiteral("An E48 Series Value") : QString::fromLatin1(s.message))
+                          e48 ? QStringLiteral("An E48 Series Value")
+                              : QString::fromLatin1(s.message))
                     << code.toStdString();
                 ++i;
             }
@@ -271,11 +271,12 @@ TEST(PreferredSeries, EveryFiveAndSixBandSettingAgainstE48AndE96)
     for (int bands : {5, 6})
         for (int v = 100; v <= 999; ++v)
             for (int m = -2; m <= 4; ++m) {
-                const BandReading r = UpdateBandValue(bands, {v / 100, v / 10 % 10, v % 10, m, 1, 1});
-                const QString expected = in(kIecE48, v)   ? QStringLiteral("An E48 Series Value")
-                                         : in(kIecE96, v) ? QStringLiteral("An E96 Series Value")
-                                                          : QStringLiteral(
-                                                                "Not an E48 or E96 Series Value");
+                const BandReading r =
+                    UpdateBandValue(bands, {v / 100, v / 10 % 10, v % 10, m, 1, 1});
+                const QString expected = in(kIecE48, v) ? QStringLiteral("An E48 Series Value")
+                                         : in(kIecE96, v)
+                                             ? QStringLiteral("An E96 Series Value")
+                                             : QStringLiteral("Not an E48 or E96 Series Value");
                 ASSERT_EQ(r.seriesText, expected) << bands << " bands " << v << " x10^" << m;
             }
 }
@@ -288,11 +289,11 @@ TEST(PreferredSeries, ThreeBandsCompareTwoFiguresWithE48AndE96)
             for (int m = -2; m <= 5; ++m) {
                 const int v = 100 * a + 10 * b;
                 const BandReading r = UpdateBandValue(3, {a, b, m, 0, 0, 0});
-                const QString expected =
-                    m < -1             ? QStringLiteral("Not an E48 or E96 Series Value")
-                    : in(kIecE48, v)   ? QStringLiteral("An E48 Series Value")
-                    : in(kIecE96, v)   ? QStringLiteral("An E96 Series Value")
-                                       : QStringLiteral("Not an E48 or E96 Series Value");
+                const QString expected = m < -1 ? QStringLiteral("Not an E48 or E96 Series Value")
+                                         : in(kIecE48, v) ? QStringLiteral("An E48 Series Value")
+                                         : in(kIecE96, v)
+                                             ? QStringLiteral("An E96 Series Value")
+                                             : QStringLiteral("Not an E48 or E96 Series Value");
                 EXPECT_EQ(r.seriesText, expected) << a << b << " x10^" << m;
             }
     EXPECT_EQ(SeriesMembership(QStringLiteral("50R"), 4), QStringLiteral("Not an E24 Series Value"))
@@ -309,37 +310,111 @@ TEST(BandReadings, BandSettingsAgainstTheTextsShown)
         std::array<int, 6> b;
         const char *value, *scaled, *circuit, *marking, *series;
     } table[] = {
-        {4, {4, 7, 0, 2, 2, 2}, "Value=  47 Ohm ±2%", "", "Show on Circuit Diagram 47R",
-         "Mark on Component 47RG", "An E24 Series Value"},
-        {4, {1, 0, 0, 1, 0, 0}, "Value=  10 Ohm ±1%", "", "Show on Circuit Diagram 10R",
-         "Mark on Component 10RF", "An E24 Series Value"},
-        {4, {5, 0, 1, 2, 0, 0}, "Value=  500 Ohm ±2%", "", "Show on Circuit Diagram 500R",
-         "Mark on Component 500RG", "Not an E24 Series Value"},
-        {4, {5, 0, 0, 2, 0, 0}, "Value=  50 Ohm ±2%", "", "Show on Circuit Diagram 50R",
-         "Mark on Component 50RG", "Not an E24 Series Value"},
-        {4, {4, 7, -1, 3, 0, 0}, "Value=  4.7 Ohm ±5%", "", "Show on Circuit Diagram 4R7",
-         "Mark on Component 4R7J", "An E24 Series Value"},
-        {4, {4, 7, -2, 4, 0, 0}, "Value=  .47 Ohm ±10%", "", "Show on Circuit Diagram R47",
-         "Mark on Component R47K", "Not an E24 Series Value"},
-        {4, {4, 7, 1, 0, 0, 0}, "Value=  470 Ohm ±20%", "", "Show on Circuit Diagram 470R",
-         "Mark on Component 470RM", "An E24 Series Value"},
-        {4, {9, 9, 5, 1, 0, 0}, "Value=  9900000 Ohm ±1%", "=  9.9 M Ohm ±1%",
-         "Show on Circuit Diagram 9M9", "Mark on Component 9M9F", "Not an E24 Series Value"},
-        {4, {4, 7, 3, 3, 0, 0}, "Value=  47000 Ohm ±5%", "=  47 k Ohm ±5%",
-         "Show on Circuit Diagram 47K", "Mark on Component 47KJ", "An E24 Series Value"},
-        {5, {4, 9, 9, 1, 1, 0}, "Value=  4990 Ohm ±1%", "=  4.99 k Ohm ±1%",
-         "Show on Circuit Diagram 4K99", "Mark on Component 4K99F", "An E96 Series Value"},
-        {5, {1, 0, 0, 1, 1, 0}, "Value=  1000 Ohm ±1%", "=  1 k Ohm ±1%",
-         "Show on Circuit Diagram 1K0", "Mark on Component 1K0F", "An E48 Series Value"},
-        {6, {9, 7, 6, 4, 6, 1}, "Value=  9760000 Ohm ±0.25%", "=  9.76 M Ohm ±0.25%",
-         "Show on Circuit Diagram 9M76", "Mark on Component 9M76C", "An E96 Series Value"},
-        {6, {1, 0, 0, -2, 8, 9}, "Value=  1 Ohm ±0.05%", "", "Show on Circuit Diagram 1R0",
-         "Mark on Component 1R0?", "An E48 Series Value"},
-        {3, {4, 7, 2, 2, 2, 2}, "Value=  4700 Ohm ±20%", "=  4.7 k Ohm ±20%",
-         "Show on Circuit Diagram 4K7", "Mark on Component 4K7M",
+        {4,
+         {4, 7, 0, 2, 2, 2},
+         "Value=  47 Ohm ±2%",
+         "",
+         "Show on Circuit Diagram 47R",
+         "Mark on Component 47RG",
+         "An E24 Series Value"},
+        {4,
+         {1, 0, 0, 1, 0, 0},
+         "Value=  10 Ohm ±1%",
+         "",
+         "Show on Circuit Diagram 10R",
+         "Mark on Component 10RF",
+         "An E24 Series Value"},
+        {4,
+         {5, 0, 1, 2, 0, 0},
+         "Value=  500 Ohm ±2%",
+         "",
+         "Show on Circuit Diagram 500R",
+         "Mark on Component 500RG",
+         "Not an E24 Series Value"},
+        {4,
+         {5, 0, 0, 2, 0, 0},
+         "Value=  50 Ohm ±2%",
+         "",
+         "Show on Circuit Diagram 50R",
+         "Mark on Component 50RG",
+         "Not an E24 Series Value"},
+        {4,
+         {4, 7, -1, 3, 0, 0},
+         "Value=  4.7 Ohm ±5%",
+         "",
+         "Show on Circuit Diagram 4R7",
+         "Mark on Component 4R7J",
+         "An E24 Series Value"},
+        {4,
+         {4, 7, -2, 4, 0, 0},
+         "Value=  .47 Ohm ±10%",
+         "",
+         "Show on Circuit Diagram R47",
+         "Mark on Component R47K",
+         "Not an E24 Series Value"},
+        {4,
+         {4, 7, 1, 0, 0, 0},
+         "Value=  470 Ohm ±20%",
+         "",
+         "Show on Circuit Diagram 470R",
+         "Mark on Component 470RM",
+         "An E24 Series Value"},
+        {4,
+         {9, 9, 5, 1, 0, 0},
+         "Value=  9900000 Ohm ±1%",
+         "=  9.9 M Ohm ±1%",
+         "Show on Circuit Diagram 9M9",
+         "Mark on Component 9M9F",
+         "Not an E24 Series Value"},
+        {4,
+         {4, 7, 3, 3, 0, 0},
+         "Value=  47000 Ohm ±5%",
+         "=  47 k Ohm ±5%",
+         "Show on Circuit Diagram 47K",
+         "Mark on Component 47KJ",
+         "An E24 Series Value"},
+        {5,
+         {4, 9, 9, 1, 1, 0},
+         "Value=  4990 Ohm ±1%",
+         "=  4.99 k Ohm ±1%",
+         "Show on Circuit Diagram 4K99",
+         "Mark on Component 4K99F",
+         "An E96 Series Value"},
+        {5,
+         {1, 0, 0, 1, 1, 0},
+         "Value=  1000 Ohm ±1%",
+         "=  1 k Ohm ±1%",
+         "Show on Circuit Diagram 1K0",
+         "Mark on Component 1K0F",
+         "An E48 Series Value"},
+        {6,
+         {9, 7, 6, 4, 6, 1},
+         "Value=  9760000 Ohm ±0.25%",
+         "=  9.76 M Ohm ±0.25%",
+         "Show on Circuit Diagram 9M76",
+         "Mark on Component 9M76C",
+         "An E96 Series Value"},
+        {6,
+         {1, 0, 0, -2, 8, 9},
+         "Value=  1 Ohm ±0.05%",
+         "",
+         "Show on Circuit Diagram 1R0",
+         "Mark on Component 1R0?",
+         "An E48 Series Value"},
+        {3,
+         {4, 7, 2, 2, 2, 2},
+         "Value=  4700 Ohm ±20%",
+         "=  4.7 k Ohm ±20%",
+         "Show on Circuit Diagram 4K7",
+         "Mark on Component 4K7M",
          "Not an E48 or E96 Series Value"},
-        {3, {1, 0, 0, 2, 2, 2}, "Value=  10 Ohm ±20%", "", "Show on Circuit Diagram 10R",
-         "Mark on Component 10RM", "An E48 Series Value"},
+        {3,
+         {1, 0, 0, 2, 2, 2},
+         "Value=  10 Ohm ±20%",
+         "",
+         "Show on Circuit Diagram 10R",
+         "Mark on Component 10RM",
+         "An E48 Series Value"},
     };
     for (const auto &t : table) {
         const BandReading r = UpdateBandValue(t.bands, t.b);
@@ -420,10 +495,8 @@ TEST(Networks, MidpointsAndSpreadsAgreeWithEveryCornerTried)
     const struct {
         NetworkResistor r1, r2, r3;
     } cases[] = {
-        {{470000, 2}, {3300, 2}, {4700, 2}},
-        {{1000, 1}, {1000, 1}, {1000, 1}},
-        {{10, 20}, {4700000, 0.05}, {0.47, 10}},
-        {{2200, 5}, {6800, 0.1}, {9900000, 0.25}},
+        {{470000, 2}, {3300, 2}, {4700, 2}},     {{1000, 1}, {1000, 1}, {1000, 1}},
+        {{10, 20}, {4700000, 0.05}, {0.47, 10}}, {{2200, 5}, {6800, 0.1}, {9900000, 0.25}},
         {{100, 10}, {100, 20}, {330, 0.5}},
     };
     for (const auto &c : cases) {
