@@ -211,7 +211,7 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
                        QStringLiteral("Note that the position of the colour bands varies with "
                                       "manufacturer"),
                        120, 4320, 5400, kLine);
-    Text13 = addTextArea(QStringLiteral("Text13"), QString(), 5700, 2640, 5580, 1800, true);
+    Text13 = addTextArea(QStringLiteral("Text13"), QString(), 5700, 2640, 5580, 1860, true);
     Text13->setFont(ui::fixedFont(7.5));
     Text13->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
