@@ -2,6 +2,7 @@
 
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
+#include "electronics/Resist.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
@@ -37,6 +38,8 @@ void registerForms()
     add<drill>("drill");
     // Cutting speeds.
     add<Cutting>("Cutting");
+    // Electronics.
+    add<Resist>("Resist");
     // Calculator and units converter.
     add<Converter>("Converter");
     // Graphs.
