@@ -336,6 +336,9 @@ TEST_F(CounterForm, BadCountsFileAndMissingPortAreQuiet)
 TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
 {
     Counter *f = open();
+    // The ticks below are the only ones: the form's own timer would add a
+    // column whenever the machine is slow enough for it to fire.
+    f->Timer1->stop();
     settle();
     const int rowPx = 600 / 15;
     auto at = [&](int xPx, int yPx) {
