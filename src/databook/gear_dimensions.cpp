@@ -1,0 +1,1 @@
+#include "databook/gear_dimensions.h"
