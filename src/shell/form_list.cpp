@@ -2,6 +2,10 @@
 
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
+#include "databook/divide.h"
+#include "databook/endless.h"
+#include "databook/gears.h"
+#include "databook/toothed.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
@@ -37,6 +41,11 @@ void registerForms()
     add<drill>("drill");
     // Cutting speeds.
     add<Cutting>("Cutting");
+    // Data book.
+    add<divide>("divide");
+    add<gears>("gears");
+    add<endless>("endless");
+    add<toothed>("toothed");
     // Calculator and units converter.
     add<Converter>("Converter");
     // Graphs.
