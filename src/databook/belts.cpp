@@ -44,7 +44,8 @@ bool allFinite(std::initializer_list<double> xs)
 
 const QString kCentreTooSmall =
     QStringLiteral(" The Centre Distance is too small for the pulley sizes given.");
-const QString kBeltTooShort = QStringLiteral(" The Belt Length is too small for these pulley sizes. ");
+const QString kBeltTooShort =
+    QStringLiteral(" The Belt Length is too small for these pulley sizes. ");
 const QString kPulleyTooSmall =
     QStringLiteral(" A Pulley Diameter is below the minimum recommended for Belt Type ");
 const QString kTooLarge = QStringLiteral(" The sizes typed are too large to work with.");
@@ -75,16 +76,26 @@ double OpenBeltCentres(double length, double d1, double d2)
 const QStringList &VBeltList()
 {
     static const QStringList list = {
-        QStringLiteral(" SPZ     8.5     10     8     40     9.0     2.0     80     34  38   9.7   9.9      67"),
-        QStringLiteral(" SPA    11.0     13    10     40    11.0     2.75   118     34  38  12.7  12.9     100"),
-        QStringLiteral(" SPB    14.0     17    14     40    14.0     3.5    190     34  38  16.1  16.4     160"),
-        QStringLiteral(" SPC    19.0     22    18     40    19.0     4.8    315     34  38  21.9  22.3     224"),
-        QStringLiteral("  Y      5.3      6     4     40     4.7     1.6     60     32  36   6.2   6.3      20"),
-        QStringLiteral("  Z      8.5     10     6     40     7.2     2.0     80     34  38   9.7   9.9      50"),
-        QStringLiteral("  A     11.0     13     8     40     8.8     2.75   118     34  38  12.7  12.9      75"),
-        QStringLiteral("  B     14.0     17    11     40    11.2     3.5    190     34  38  16.1  16.4     125"),
-        QStringLiteral("  C     19.0     22    14     40    15.2     4.8    315     34  38  21.9  22.3     200"),
-        QStringLiteral("  D     27.0     32    19     40    19.9     8.1    475     36  38  32.3  32.6     355"),
+        QStringLiteral(" SPZ     8.5     10     8     40     9.0     2.0     80     34  38   9.7   "
+                       "9.9      67"),
+        QStringLiteral(" SPA    11.0     13    10     40    11.0     2.75   118     34  38  12.7  "
+                       "12.9     100"),
+        QStringLiteral(" SPB    14.0     17    14     40    14.0     3.5    190     34  38  16.1  "
+                       "16.4     160"),
+        QStringLiteral(" SPC    19.0     22    18     40    19.0     4.8    315     34  38  21.9  "
+                       "22.3     224"),
+        QStringLiteral("  Y      5.3      6     4     40     4.7     1.6     60     32  36   6.2   "
+                       "6.3      20"),
+        QStringLiteral("  Z      8.5     10     6     40     7.2     2.0     80     34  38   9.7   "
+                       "9.9      50"),
+        QStringLiteral("  A     11.0     13     8     40     8.8     2.75   118     34  38  12.7  "
+                       "12.9      75"),
+        QStringLiteral("  B     14.0     17    11     40    11.2     3.5    190     34  38  16.1  "
+                       "16.4     125"),
+        QStringLiteral("  C     19.0     22    14     40    15.2     4.8    315     34  38  21.9  "
+                       "22.3     200"),
+        QStringLiteral("  D     27.0     32    19     40    19.9     8.1    475     36  38  32.3  "
+                       "32.6     355"),
     };
     return list;
 }
@@ -157,10 +168,10 @@ VBeltResult CalculateVBelt(const VBeltInput &in)
                  QStringLiteral(" inch)") + kLineEnd + QStringLiteral(" Thickness= ") +
                  inMmAndInch(s.thickness) + kLineEnd + QStringLiteral(" Angle= ") +
                  FormatBeltValue(s.angle) + QStringLiteral(" degrees");
-    r.pulley1Text =
-        pulleyText(QStringLiteral(" 1st Pulley Data:-"), QStringLiteral(" Groove Width= "), r.pulley1);
-    r.pulley2Text =
-        pulleyText(QStringLiteral(" 2nd Pulley Data:-"), QStringLiteral(" Groove width= "), r.pulley2);
+    r.pulley1Text = pulleyText(QStringLiteral(" 1st Pulley Data:-"),
+                               QStringLiteral(" Groove Width= "), r.pulley1);
+    r.pulley2Text = pulleyText(QStringLiteral(" 2nd Pulley Data:-"),
+                               QStringLiteral(" Groove width= "), r.pulley2);
 
     const double smallest = (r.pulley1.outside + r.pulley2.outside) / 2;
     double c = typedLength(in.centres, in.inch);
@@ -337,8 +348,8 @@ ToothedResult CalculateToothedBelt(const ToothedInput &in)
     }
     if (lengthFixed) {
         const double a = 4 * l - 2 * kPi * (r.pitchDiameter1 + r.pitchDiameter2);
-        const double b = 32 * (r.pitchDiameter1 - r.pitchDiameter2) *
-                         (r.pitchDiameter1 - r.pitchDiameter2);
+        const double b =
+            32 * (r.pitchDiameter1 - r.pitchDiameter2) * (r.pitchDiameter1 - r.pitchDiameter2);
         // At the shortest belt a * a - b may come out a hair below zero.
         c = (a + std::sqrt(std::max(a * a - b, 0.0))) / 16;
         if (!std::isfinite(c)) {

@@ -26,13 +26,13 @@ extern const QString kNoTeeth;
 
 // One belt section: the belt and its pulley grooves, in mm and degrees.
 struct VBeltSection {
-    QString name;       // the entry's first four characters, " SPZ"
+    QString name; // the entry's first four characters, " SPZ"
     double pitchWidth = 0;
     double topWidth = 0;
     double thickness = 0;
-    double angle = 0;   // belt angle, degrees
-    double below = 0;   // groove depth below the pitch line
-    double above = 0;   // groove height above it (pitch to outside diameter)
+    double angle = 0;         // belt angle, degrees
+    double below = 0;         // groove depth below the pitch line
+    double above = 0;         // groove height above it (pitch to outside diameter)
     double splitDiameter = 0; // the small-groove figures apply up to this pitch diameter
     double grooveAngleSmall = 0, grooveAngleLarge = 0;
     double grooveWidthSmall = 0, grooveWidthLarge = 0;
@@ -65,7 +65,7 @@ struct VBeltInput {
 };
 
 struct VBeltResult {
-    QString failure;     // empty when the drive was worked out
+    QString failure;        // empty when the drive was worked out
     bool dataShown = false; // the belt and pulley boxes get the texts below
     QString beltText, pulley1Text, pulley2Text;
     QString centresText, lengthText; // new text for the box worked out (empty: unchanged)
@@ -80,11 +80,11 @@ VBeltResult CalculateVBelt(const VBeltInput &in);
 
 struct ToothedProfile {
     QString name;
-    double pitch = 0;      // mm
-    double toothHeight = 0; // ht
-    double thickness = 0;  // hs
+    double pitch = 0;        // mm
+    double toothHeight = 0;  // ht
+    double thickness = 0;    // hs
     double differential = 0; // u, pitch line to the pulley's outside
-    bool inch = false;     // an inch profile (numbers given in inches)
+    bool inch = false;       // an inch profile (numbers given in inches)
 };
 
 // The 19 profile entries; the first six are in inches.

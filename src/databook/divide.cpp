@@ -46,8 +46,8 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
     Check5 = addCheck(QStringLiteral("Check5"), QStringLiteral("Myford Plate No 4"), 240, 3120,
                       3000, 300);
 
-    Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 240, 3840, 1800,
-                         495);
+    Command3 =
+        addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 240, 3840, 1800, 495);
     Command2 =
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 240, 4500, 1800, 495);
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 240, 5160, 1800, 495);
@@ -81,7 +81,8 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
         const int i = Module1::kPlateCircles.size() + k;
         Check1[i] =
             addCheck(indexed("Check1", i), QString(), 120 + k * 1620, 330, 300, 285, Frame5);
-        Text4[k] = addTextBox(indexed("Text4", k), QString(), 420 + k * 1620, 270, 900, 345, Frame5);
+        Text4[k] =
+            addTextBox(indexed("Text4", k), QString(), 420 + k * 1620, 270, 900, 345, Frame5);
     }
 
     Text3 = addTextArea(QStringLiteral("Text3"), QString(), left, 3840, frameWidth, 3300, true);

@@ -34,7 +34,7 @@ class divide : public ui::Form
     QGroupBox *Frame2;
     QGroupBox *Frame3;
     QGroupBox *Frame4;
-    QGroupBox *Frame5;              // other plates
+    QGroupBox *Frame5;                  // other plates
     std::array<QCheckBox *, 31> Check1; // 0..26 the plates' circles, 27..30 others
     std::array<QLineEdit *, 4> Text4;   // the others' hole counts
     QPlainTextEdit *Text3;              // result

@@ -74,17 +74,19 @@ QString DividingText(const QString &wormText, const QString &divisionsText,
     const QString none = text + QStringLiteral("No Solution");
     const auto worm = usableCount(std::fabs(Val(wormText)));
     if (!worm)
-        return none + kLineEnd + QStringLiteral("The Worm Ratio must be a whole number from 1 to 32767.");
+        return none + kLineEnd +
+               QStringLiteral("The Worm Ratio must be a whole number from 1 to 32767.");
     const auto divisions = usableCount(std::fabs(Val(divisionsText)));
     if (!divisions)
         return none + kLineEnd +
-                   QStringLiteral(
-                       "The Number of Divisions Wanted must be a whole number from 1 to 32767.");
+               QStringLiteral(
+                   "The Number of Divisions Wanted must be a whole number from 1 to 32767.");
     QList<int> holes;
     for (double c : circles) {
         const auto n = usableCount(c);
         if (!n)
-            return none + kLineEnd + QStringLiteral("An index circle must have from 1 to 32767 holes.");
+            return none + kLineEnd +
+                   QStringLiteral("An index circle must have from 1 to 32767 holes.");
         holes.append(*n);
     }
     bool found = false;

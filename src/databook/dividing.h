@@ -15,8 +15,8 @@ namespace Module1
 // of their check boxes: plate 1 is 0..6, plate 2 7..14, plate 3 15..20 and
 // plate 4 21..26.
 inline constexpr std::array<int, 27> kPlateCircles = {32, 34, 38, 45, 49, 77, 91, //
-                                                      29, 31, 37, 41, 42, 43, 46, 47,
-                                                      27, 61, 67, 73, 83, 97, //
+                                                      29, 31, 37, 41, 42, 43, 46,
+                                                      47, 27, 61, 67, 73, 83, 97, //
                                                       53, 59, 66, 71, 79, 89};
 // The first circle of each plate and the one after its last.
 inline constexpr std::array<int, 5> kPlateFirstCircle = {0, 7, 15, 21, 27};

@@ -26,10 +26,10 @@ QString lines(QString text)
 } // namespace
 
 endless::endless()
-    : ui::Form(QStringLiteral("endless"), 13200, 7500, QStringLiteral("Endless Belt Drives "))
+    : ui::Form(QStringLiteral("endless"), 13200, 8100, QStringLiteral("Endless Belt Drives "))
 {
-    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Select Belt Type"), 120, 120, 3000,
-                      255);
+    Label5 =
+        addLabel(QStringLiteral("Label5"), QStringLiteral("Select Belt Type"), 120, 120, 3000, 255);
     List1 = addList(QStringLiteral("List1"), 120, 390, 9900, 1410, true);
     ui::onClick(List1, [this](int row) { SelectedSection = row; });
 
@@ -42,35 +42,37 @@ endless::endless()
     Label3 =
         addLabel(QStringLiteral("Label3"), QStringLiteral("Centre Distance"), 120, 3300, 1560, 255);
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), 120, 3570, 1500, 345);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Belt Length"), 120, 3990, 1560, 255);
+    Label4 =
+        addLabel(QStringLiteral("Label4"), QStringLiteral("Belt Length"), 120, 3990, 1560, 255);
     Text4 = addTextBox(QStringLiteral("Text4"), QString(), 120, 4260, 1500, 345);
     Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Fix"), 1740, 3210, 720, 1500);
     Option3 = addOption(QStringLiteral("Option3"), QString(), 240, 390, 360, 285, Frame2);
     Option4 = addOption(QStringLiteral("Option4"), QString(), 240, 1080, 360, 285, Frame2);
 
-    Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10320, 390,
-                         1440, 495);
+    Command3 =
+        addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10320, 390, 1440, 495);
     Command2 =
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 10320, 990, 1440, 495);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 11820, 390, 1260, 495);
+    Command1 =
+        addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10320, 1590, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 
-    Frame1 = addFrame(QStringLiteral("Frame1"), QString(), 10320, 2190, 1800, 480);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 120, 720, 285, Frame1);
+    Frame1 = addFrame(QStringLiteral("Frame1"), QString(), 10320, 2280, 1800, 480);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 120, 720, 285, Frame1);
     Option2 =
         addOption(QStringLiteral("Option2"), QStringLiteral("inch"), 900, 120, 840, 285, Frame1);
 
-    Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 5340, 4200, 1500, true);
-    Text7 = addTextArea(QStringLiteral("Text7"), QString(), 4440, 5340, 4260, 1500, true);
-    Text8 = addTextArea(QStringLiteral("Text8"), QString(), 8820, 5340, 4260, 1500, true);
+    Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 5760, 4200, 1500, true);
+    Text7 = addTextArea(QStringLiteral("Text7"), QString(), 4440, 5760, 4260, 1500, true);
+    Text8 = addTextArea(QStringLiteral("Text8"), QString(), 8820, 5760, 4260, 1500, true);
     for (QPlainTextEdit *t : {Text5, Text7, Text8}) {
         t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
-        t->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
-    Text6 = addTextArea(QStringLiteral("Text6"), QString(), 3300, 3000, 6600, 840, true);
+    Text6 = addTextArea(QStringLiteral("Text6"), QString(), 3300, 3240, 6600, 840, true);
     Text6->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 }
 
@@ -97,8 +99,8 @@ void endless::Calculate()
     in.d2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed = Option4->isChecked() ? Module1::BeltFixed::BeltLength
-                                    : Module1::BeltFixed::CentreDistance;
+    in.fixed =
+        Option4->isChecked() ? Module1::BeltFixed::BeltLength : Module1::BeltFixed::CentreDistance;
     in.inch = Option2->isChecked();
     const Module1::VBeltResult r = Module1::CalculateVBelt(in);
     if (r.dataShown) {
@@ -113,10 +115,10 @@ void endless::Calculate()
 
     ui::Canvas &cv = canvas();
     cv.clear();
-    const double beta = r.failure.isEmpty()
-                            ? Module1::ArcCos((r.pulley2.pitchDiameter - r.pulley1.pitchDiameter) /
-                                              2 / r.centres)
-                            : std::nan("");
+    const double beta =
+        r.failure.isEmpty()
+            ? Module1::ArcCos((r.pulley2.pitchDiameter - r.pulley1.pitchDiameter) / 2 / r.centres)
+            : std::nan("");
     if (!std::isfinite(beta)) {
         Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
         Text6->show();

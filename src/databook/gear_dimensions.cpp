@@ -29,12 +29,14 @@ bool allFinite(std::initializer_list<double> xs)
 const QStringList &DiametralPitchList()
 {
     static const QStringList list = {
-        QStringLiteral("0.5"), QStringLiteral("0.625"), QStringLiteral("0.75"), QStringLiteral("1"),
-        QStringLiteral("1.25"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5"),
-        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-        QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("16"),
-        QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("32"), QStringLiteral("40"),
-        QStringLiteral("48"), QStringLiteral("50")};
+        QStringLiteral("0.5"), QStringLiteral("0.625"), QStringLiteral("0.75"),
+        QStringLiteral("1"),   QStringLiteral("1.25"),  QStringLiteral("1.5"),
+        QStringLiteral("2"),   QStringLiteral("2.5"),   QStringLiteral("3"),
+        QStringLiteral("4"),   QStringLiteral("5"),     QStringLiteral("6"),
+        QStringLiteral("8"),   QStringLiteral("10"),    QStringLiteral("12"),
+        QStringLiteral("16"),  QStringLiteral("20"),    QStringLiteral("24"),
+        QStringLiteral("32"),  QStringLiteral("40"),    QStringLiteral("48"),
+        QStringLiteral("50")};
     return list;
 }
 
@@ -42,11 +44,11 @@ const QStringList &ModuleList()
 {
     static const QStringList list = {
         QStringLiteral("0.3"), QStringLiteral("0.4"), QStringLiteral("0.5"), QStringLiteral("0.6"),
-        QStringLiteral("0.7"), QStringLiteral("0.8"), QStringLiteral("1"), QStringLiteral("1.25"),
-        QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8"),
-        QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20"),
-        QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("50"),
+        QStringLiteral("0.7"), QStringLiteral("0.8"), QStringLiteral("1"),   QStringLiteral("1.25"),
+        QStringLiteral("1.5"), QStringLiteral("2"),   QStringLiteral("2.5"), QStringLiteral("3"),
+        QStringLiteral("4"),   QStringLiteral("5"),   QStringLiteral("6"),   QStringLiteral("8"),
+        QStringLiteral("10"),  QStringLiteral("12"),  QStringLiteral("16"),  QStringLiteral("20"),
+        QStringLiteral("25"),  QStringLiteral("32"),  QStringLiteral("40"),  QStringLiteral("50"),
         QStringLiteral("60")};
     return list;
 }
@@ -87,8 +89,8 @@ GearFigures GearsFor(const GearInput &in)
     g.root = g.outside - 2 * g.wholeDepth;
     g.dedendum = g.wholeDepth - g.addendum;
     g.noTeeth = !(n >= 1 && in.pitch > 0);
-    g.gearOk = !g.noTeeth &&
-               allFinite({g.pitchCircle, g.outside, g.wholeDepth, g.addendum, g.root});
+    g.gearOk =
+        !g.noTeeth && allFinite({g.pitchCircle, g.outside, g.wholeDepth, g.addendum, g.root});
     if (!g.gearOk)
         return g;
 
@@ -104,7 +106,8 @@ GearFigures GearsFor(const GearInput &in)
     g.halfWidth = in.cutterWidth / 2;
     const double q = h * h - (m2 - g.halfWidth) * (m2 - g.halfWidth);
     if (q >= 0 && h > 0) {
-        const double r = g.pitchCircle / 2 - g.pitchCircle / 2 * std::cos(beta * k) + h * std::sin(a);
+        const double r =
+            g.pitchCircle / 2 - g.pitchCircle / 2 * std::cos(beta * k) + h * std::sin(a);
         g.infeed = std::sqrt(q) - r + (g.ratio - 1) / g.perMm;
         g.cutterOk = allFinite({g.pinDiameter, g.pinCentres, g.infeed, r, g.halfWidth});
         if (g.cutterOk)

@@ -19,10 +19,10 @@ const QStringList &ModuleList();
 
 struct GearInput {
     PitchSystem system = PitchSystem::Diametral;
-    double pitch = 20;          // the diametral pitch or the module
-    double pressureAngle = 20;  // degrees
-    double teeth = 25;          // already a whole number
-    double cutterWidth = 4;     // mm
+    double pitch = 20;         // the diametral pitch or the module
+    double pressureAngle = 20; // degrees
+    double teeth = 25;         // already a whole number
+    double cutterWidth = 4;    // mm
 };
 
 // Reads the typed boxes: the pressure angle and cutter width as their size,
@@ -32,23 +32,23 @@ GearInput ReadGearInput(PitchSystem system, double pitch, const QString &pressur
                         const QString &teeth, const QString &cutterWidth, bool inch);
 
 struct GearFigures {
-    bool gearOk = false;   // false: no teeth, or a figure too large to show
-    bool noTeeth = false;  // fewer than one tooth (or no pitch)
-    double ratio = 0;      // whole depth over the module
+    bool gearOk = false;    // false: no teeth, or a figure too large to show
+    bool noTeeth = false;   // fewer than one tooth (or no pitch)
+    double ratio = 0;       // whole depth over the module
     double pitchCircle = 0; // PCD
-    double outside = 0;    // OD
+    double outside = 0;     // OD
     double wholeDepth = 0;
     double addendum = 0;
-    double root = 0;       // root diameter
+    double root = 0; // root diameter
     double dedendum = 0;
-    double perMm = 0;      // teeth per mm of pitch diameter (1 / module)
+    double perMm = 0; // teeth per mm of pitch diameter (1 / module)
 
     bool cutterOk = false; // false: the cutter width does not suit the pins
     double pinDiameter = 0;
     double pinCentres = 0;
     double infeed = 0;
-    double pinOffset = 0;  // r: the pin centre's height over the pitch circle (0 without pins)
-    double halfWidth = 0;  // c: half the cutter width
+    double pinOffset = 0; // r: the pin centre's height over the pitch circle (0 without pins)
+    double halfWidth = 0; // c: half the cutter width
 };
 
 GearFigures GearsFor(const GearInput &in);

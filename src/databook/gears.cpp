@@ -26,18 +26,21 @@ QString lines(QString text)
 } // namespace
 
 gears::gears()
-    : ui::Form(QStringLiteral("gears"), 12000, 8100,
-               QStringLiteral("Gear and Gear Cutter Calculations for Arc approximated Involute Form  "))
+    : ui::Form(
+          QStringLiteral("gears"), 12000, 8100,
+          QStringLiteral("Gear and Gear Cutter Calculations for Arc approximated Involute Form  "))
 {
     Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("---------------Choice"), 120, 120,
                       3180, 600);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("DP"), 240, 250, 1000, 285, Frame1);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("DP"), 240, 250, 1000, 285, Frame1);
     Option2 =
         addOption(QStringLiteral("Option2"), QStringLiteral("MOD"), 1560, 250, 1200, 285, Frame1);
 
     Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Standard DP"), 120, 840, 1500, 255);
     List1 = addList(QStringLiteral("List1"), 120, 1110, 1500, 2280);
-    Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Standard MOD"), 1800, 840, 1500, 255);
+    Label4 =
+        addLabel(QStringLiteral("Label4"), QStringLiteral("Standard MOD"), 1800, 840, 1500, 255);
     List2 = addList(QStringLiteral("List2"), 1800, 1110, 1500, 2280);
 
     Label1 =
@@ -51,7 +54,8 @@ gears::gears()
         addLabel(QStringLiteral("Label7"), QStringLiteral("Cutter Width"), 3480, 2280, 1900, 255);
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), 3480, 2550, 900, 345);
     Frame2 = addFrame(QStringLiteral("Frame2"), QString(), 3480, 2940, 1920, 450);
-    Option3 = addOption(QStringLiteral("Option3"), QStringLiteral("mm"), 120, 120, 780, 285, Frame2);
+    Option3 =
+        addOption(QStringLiteral("Option3"), QStringLiteral("mm"), 120, 120, 780, 285, Frame2);
     Option4 =
         addOption(QStringLiteral("Option4"), QStringLiteral("inch"), 960, 120, 900, 285, Frame2);
 
@@ -59,17 +63,17 @@ gears::gears()
     Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 5220, 5280, 1260, true);
     for (QPlainTextEdit *t : {Text4, Text5}) {
         t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-        t->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
     Label5 = addLabel(QStringLiteral("Label5"), QString(), 120, 6600, 5280, 1380);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10440, 120,
-                         1440, 495);
+    Command3 =
+        addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10440, 120, 1440, 495);
     Command2 =
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 10440, 720, 1440, 495);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10440, 1320, 1440, 495);
+    Command1 =
+        addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10440, 1320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });

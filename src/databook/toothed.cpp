@@ -27,51 +27,56 @@ QString lines(QString text)
 }
 } // namespace
 
-toothed::toothed() : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
+toothed::toothed()
+    : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
 {
-    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Select Belt Type"), 120, 120, 3000,
-                      255);
+    Label1 =
+        addLabel(QStringLiteral("Label1"), QStringLiteral("Select Belt Type"), 120, 120, 3000, 255);
     List1 = addList(QStringLiteral("List1"), 120, 390, 4920, 1860, true);
     ui::onClick(List1, [this](int row) { SelectedProfile = row; });
 
-    Label7 = addLabel(
-        QStringLiteral("Label7"),
-        QStringLiteral("Note that if a fixed centre distance does not produce a belt length that is "
-                       "an integral number of teeth in length, then a new centre distance will be "
-                       "calculated for the nearest integral belt length."),
-        5280, 390, 4800, 1020);
+    Label7 =
+        addLabel(QStringLiteral("Label7"),
+                 QStringLiteral(
+                     "Note that if a fixed centre distance does not produce a belt length that is "
+                     "an integral number of teeth in length, then a new centre distance will be "
+                     "calculated for the nearest integral belt length."),
+                 5280, 390, 4800, 1020);
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("The green Surface is Toothed!"), 5280,
-                      1560, 3600, 255);
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("The green Surface is Toothed!"),
+                      5280, 1560, 3600, 255);
     QPalette green = Label6->palette();
     green.setColor(QPalette::WindowText, ui::Green);
     Label6->setPalette(green);
 
-    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Number of Teeth of 1st Pulley"), 120,
-                      2400, 2820, 255);
+    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Number of Teeth of 1st Pulley"),
+                      120, 2400, 2820, 255);
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 120, 2670, 1200, 345);
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Number of teeth of 2nd Pulley"), 120,
-                      3090, 2820, 255);
+    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Number of teeth of 2nd Pulley"),
+                      120, 3090, 2820, 255);
     Text2 = addTextBox(QStringLiteral("Text2"), QString(), 120, 3360, 1200, 345);
     Label4 =
         addLabel(QStringLiteral("Label4"), QStringLiteral("Centre Distance"), 120, 3780, 1500, 255);
-    Text3 = addTextBox(QStringLiteral("Text3"), QString(), 120, 4050, 1500, 345);
-    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Belt Length"), 120, 4470, 1500, 255);
-    Text4 = addTextBox(QStringLiteral("Text4"), QString(), 120, 4740, 1500, 345);
-    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Fix"), 1740, 3690, 720, 1500);
-    Option3 = addOption(QStringLiteral("Option3"), QString(), 240, 390, 360, 285, Frame2);
-    Option4 = addOption(QStringLiteral("Option4"), QString(), 240, 1080, 360, 285, Frame2);
+    Text3 = addTextBox(QStringLiteral("Text3"), QString(), 120, 4050, 1200, 345);
+    Label5 =
+        addLabel(QStringLiteral("Label5"), QStringLiteral("Belt Length"), 120, 4470, 1500, 255);
+    Text4 = addTextBox(QStringLiteral("Text4"), QString(), 120, 4740, 1200, 345);
+    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Fix"), 1380, 3690, 660, 1500);
+    Option3 = addOption(QStringLiteral("Option3"), QString(), 180, 390, 360, 285, Frame2);
+    Option4 = addOption(QStringLiteral("Option4"), QString(), 180, 1080, 360, 285, Frame2);
 
     Frame1 = addFrame(QStringLiteral("Frame1"), QString(), 10080, 2400, 1800, 480);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 120, 720, 285, Frame1);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 120, 120, 720, 285, Frame1);
     Option2 =
         addOption(QStringLiteral("Option2"), QStringLiteral("inch"), 900, 120, 840, 285, Frame1);
-    Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10260, 3120,
-                         1440, 495);
+    Command3 =
+        addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10260, 3120, 1440, 495);
     Command2 =
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 10260, 3720, 1440, 495);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10260, 4320, 1440, 495);
+    Command1 =
+        addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10260, 4320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
@@ -82,7 +87,6 @@ toothed::toothed() : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLit
     Text7 = addTextArea(QStringLiteral("Text7"), QString(), 7920, 6660, 3960, 1560, true);
     for (QPlainTextEdit *t : {Text8, Text5, Text7}) {
         t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
-        t->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
     Text6 = addTextArea(QStringLiteral("Text6"), QString(), 3000, 3780, 6000, 840, true);
     Text6->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -114,8 +118,8 @@ void toothed::Calculate()
     in.teeth2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed = Option3->isChecked() ? Module1::BeltFixed::CentreDistance
-                                    : Module1::BeltFixed::BeltLength;
+    in.fixed =
+        Option3->isChecked() ? Module1::BeltFixed::CentreDistance : Module1::BeltFixed::BeltLength;
     in.inch = Option2->isChecked();
     const Module1::ToothedResult r = Module1::CalculateToothedBelt(in);
     if (r.dataShown) {
@@ -133,9 +137,8 @@ void toothed::Calculate()
     ui::Canvas &cv = canvas();
     cv.clear();
     const double theta =
-        r.failure.isEmpty()
-            ? Module1::ArcCos((r.pitchDiameter2 - r.pitchDiameter1) / 2 / r.centres)
-            : std::nan("");
+        r.failure.isEmpty() ? Module1::ArcCos((r.pitchDiameter2 - r.pitchDiameter1) / 2 / r.centres)
+                            : std::nan("");
     if (!std::isfinite(theta)) {
         Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
         Text6->show();

@@ -95,7 +95,8 @@ TEST(VBelt, SectionColumns)
 
 TEST(VBelt, SpcDriveBothWays)
 {
-    const VBeltResult r = CalculateVBelt(spc("224.0", "316.0", "345.0", "", BeltFixed::CentreDistance));
+    const VBeltResult r =
+        CalculateVBelt(spc("224.0", "316.0", "345.0", "", BeltFixed::CentreDistance));
     ASSERT_EQ(r.failure, QString());
     EXPECT_EQ(r.lengthText, QStringLiteral("1544.363"));
     EXPECT_EQ(r.centresText, QString());
@@ -128,9 +129,11 @@ TEST(VBelt, SpcDriveBothWays)
 TEST(VBelt, Failures)
 {
     // The pulley below the section's minimum: nothing else is worked out.
-    const VBeltResult small = CalculateVBelt(spc("200", "316", "345", "", BeltFixed::CentreDistance));
-    EXPECT_EQ(small.failure,
-              QStringLiteral(" A Pulley Diameter is below the minimum recommended for Belt Type  SPC"));
+    const VBeltResult small =
+        CalculateVBelt(spc("200", "316", "345", "", BeltFixed::CentreDistance));
+    EXPECT_EQ(
+        small.failure,
+        QStringLiteral(" A Pulley Diameter is below the minimum recommended for Belt Type  SPC"));
     EXPECT_FALSE(small.dataShown);
     EXPECT_EQ(CalculateVBelt(spc("224", "100", "345", "", BeltFixed::CentreDistance)).failure,
               small.failure);
@@ -169,7 +172,8 @@ TEST(VBelt, InchSizes)
     // Every length is 25.4 times as long, so the belt in inches is the
     // millimetre figure of the same numbers.
     EXPECT_EQ(r.lengthText, QStringLiteral("1544.363"));
-    EXPECT_TRUE(r.pulley1Text.endsWith(QStringLiteral(" Outside Diameter=  5699.2 mm (224.378 inch)")));
+    EXPECT_TRUE(
+        r.pulley1Text.endsWith(QStringLiteral(" Outside Diameter=  5699.2 mm (224.378 inch)")));
 }
 
 TEST(ToothedBelt, Profiles)
@@ -190,7 +194,8 @@ TEST(ToothedBelt, Profiles)
 
 TEST(ToothedBelt, LengthFixed)
 {
-    const ToothedResult r = CalculateToothedBelt(t25("60", "12", "45", "200", BeltFixed::BeltLength));
+    const ToothedResult r =
+        CalculateToothedBelt(t25("60", "12", "45", "200", BeltFixed::BeltLength));
     ASSERT_EQ(r.failure, QString());
     // Pitch diameters: teeth x pitch / pi.
     EXPECT_NEAR(r.pitchDiameter1, 150 / std::numbers::pi, 1e-12);
@@ -217,15 +222,16 @@ TEST(ToothedBelt, LengthFixed)
         const char *typed, *kept;
     } lengths[] = {{"201", "200.0"}, {"202", "202.5"}, {"-200", "200.0"}, {"201.25", "202.5"}};
     for (const auto &l : lengths)
-        EXPECT_EQ(CalculateToothedBelt(t25("60", "12", "45", l.typed, BeltFixed::BeltLength))
-                      .lengthText,
-                  QString::fromLatin1(l.kept))
+        EXPECT_EQ(
+            CalculateToothedBelt(t25("60", "12", "45", l.typed, BeltFixed::BeltLength)).lengthText,
+            QString::fromLatin1(l.kept))
             << l.typed;
 }
 
 TEST(ToothedBelt, CentreDistanceFixedKeepsWholeTeeth)
 {
-    const ToothedResult r = CalculateToothedBelt(t25("60", "12", "45", "200", BeltFixed::CentreDistance));
+    const ToothedResult r =
+        CalculateToothedBelt(t25("60", "12", "45", "200", BeltFixed::CentreDistance));
     ASSERT_EQ(r.failure, QString());
     // 188.106 mm is 75.24 teeth: the belt becomes 75 teeth and the centre
     // distance follows it.
@@ -269,8 +275,8 @@ TEST(ToothedBelt, Failures)
         ToothedInput in = t25(c.z1, c.z2, c.c, "", c.fixed);
         in.length = c.l;
         const ToothedResult r = CalculateToothedBelt(in);
-        EXPECT_EQ(r.failure, c.failure) << c.z1 << " " << c.z2 << " " << c.c << " "
-                                        << c.l.toStdString();
+        EXPECT_EQ(r.failure, c.failure)
+            << c.z1 << " " << c.z2 << " " << c.c << " " << c.l.toStdString();
         EXPECT_FALSE(r.centresText.contains(QStringLiteral("Inf")));
         EXPECT_FALSE(r.lengthText.contains(QStringLiteral("Inf")));
     }

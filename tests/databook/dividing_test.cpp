@@ -41,14 +41,14 @@ TEST(Dividing, FortyToOneWormKnownAnswers)
         int divisions, circle;
         int turns, holes; // worked by hand: 40/D = turns + holes/circle
     } cases[] = {
-        {7, 42, 5, 30},   // 5 5/7 = 5 30/42
-        {7, 49, 5, 35},   // 5 5/7 = 5 35/49
-        {13, 39, 3, 3},   // 3 1/13 = 3 3/39
-        {40, 32, 1, 0},   // one turn
-        {360, 27, 0, 3},  // 1/9 turn = 3/27
-        {360, 45, 0, 5},  // 1/9 = 5/45
-        {3, 27, 13, 9},   // 13 1/3 = 13 9/27
-        {1, 20, 40, 0},   // the spindle once round
+        {7, 42, 5, 30},  // 5 5/7 = 5 30/42
+        {7, 49, 5, 35},  // 5 5/7 = 5 35/49
+        {13, 39, 3, 3},  // 3 1/13 = 3 3/39
+        {40, 32, 1, 0},  // one turn
+        {360, 27, 0, 3}, // 1/9 turn = 3/27
+        {360, 45, 0, 5}, // 1/9 = 5/45
+        {3, 27, 13, 9},  // 13 1/3 = 13 9/27
+        {1, 20, 40, 0},  // the spindle once round
     };
     for (const auto &c : cases) {
         const auto m = IndexFor(40, c.divisions, c.circle);
@@ -110,16 +110,17 @@ TEST(Dividing, UnusableCountsAreSaidNotFailed)
         {"60", "", 27, "The Number of Divisions Wanted must be a whole number from 1 to 32767."},
         {"60", "0.5", 27, "The Number of Divisions Wanted must be a whole number from 1 to 32767."},
         {"60", "1e9", 27, "The Number of Divisions Wanted must be a whole number from 1 to 32767."},
-        {"60", "40000", 27, "The Number of Divisions Wanted must be a whole number from 1 to 32767."},
+        {"60", "40000", 27,
+         "The Number of Divisions Wanted must be a whole number from 1 to 32767."},
         {"0", "81", 27, "The Worm Ratio must be a whole number from 1 to 32767."},
         {"1e10", "81", 27, "The Worm Ratio must be a whole number from 1 to 32767."},
         {"60", "81", 1e10, "An index circle must have from 1 to 32767 holes."},
         {"60", "81", -78, "An index circle must have from 1 to 32767 holes."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DividingText(QString::fromLatin1(c.worm), QString::fromLatin1(c.divisions),
-                               {c.circle}),
-                  QStringLiteral("Result- \r\nNo Solution\r\n") + QString::fromLatin1(c.why))
+        EXPECT_EQ(
+            DividingText(QString::fromLatin1(c.worm), QString::fromLatin1(c.divisions), {c.circle}),
+            QStringLiteral("Result- \r\nNo Solution\r\n") + QString::fromLatin1(c.why))
             << c.worm << " " << c.divisions << " " << c.circle;
     // The largest counts are still worked out.
     EXPECT_EQ(DividingText(QStringLiteral("32767"), QStringLiteral("32767"), {32767}),

@@ -81,21 +81,19 @@ TEST(Gears, TwoPinCutter)
     }
     const GearFigures dp = GearsFor(input(PitchSystem::Diametral, 20, 25));
     ASSERT_TRUE(dp.cutterOk);
-    EXPECT_EQ(GearDataText(dp), QStringLiteral("Gear Data:-\r\n Whole Depth Ratio= 2.4\r\n") +
-                                    row(" PCD = ", "31.75", "1.25") +
-                                    row(" Outside Diameter = ", "34.29", "1.35") +
-                                    row(" Whole Depth = ", "3.048", "0.12") +
-                                    row(" Addendum = ", "1.27", "0.05"));
+    EXPECT_EQ(GearDataText(dp),
+              QStringLiteral("Gear Data:-\r\n Whole Depth Ratio= 2.4\r\n") +
+                  row(" PCD = ", "31.75", "1.25") + row(" Outside Diameter = ", "34.29", "1.35") +
+                  row(" Whole Depth = ", "3.048", "0.12") + row(" Addendum = ", "1.27", "0.05"));
     EXPECT_EQ(CutterDataText(dp), QStringLiteral("Gear Cutter Data:-\r\n") +
                                       row(" Pin Diameter = ", "10.859", "0.4275") +
                                       row(" Pin Centre Distance = ", "11.945", "0.4703") +
                                       row(" Cutter Infeed= ", "3.274", "0.1289"));
     const GearFigures mod = GearsFor(input(PitchSystem::Module, 1, 25));
-    EXPECT_EQ(GearDataText(mod), QStringLiteral("Gear Data:-\r\n Whole Depth Ratio= 2.25\r\n") +
-                                     row(" PCD = ", "25.0", "0.9843") +
-                                     row(" Outside Diameter = ", "27.0", "1.063") +
-                                     row(" Whole Depth = ", "2.25", "0.0886") +
-                                     row(" Addendum = ", "1.0", "0.0394"));
+    EXPECT_EQ(GearDataText(mod),
+              QStringLiteral("Gear Data:-\r\n Whole Depth Ratio= 2.25\r\n") +
+                  row(" PCD = ", "25.0", "0.9843") + row(" Outside Diameter = ", "27.0", "1.063") +
+                  row(" Whole Depth = ", "2.25", "0.0886") + row(" Addendum = ", "1.0", "0.0394"));
     EXPECT_EQ(CutterDataText(mod), QStringLiteral("Gear Cutter Data:-\r\n") +
                                        row(" Pin Diameter = ", "8.551", "0.3366") +
                                        row(" Pin Centre Distance = ", "9.405", "0.3703") +
