@@ -2,6 +2,10 @@
 
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
+#include "databook/divide.h"
+#include "databook/endless.h"
+#include "databook/gears.h"
+#include "databook/toothed.h"
 #include "electronics/Resist.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
@@ -40,6 +44,11 @@ void registerForms()
     add<Cutting>("Cutting");
     // Electronics.
     add<Resist>("Resist");
+    // Data book.
+    add<divide>("divide");
+    add<gears>("gears");
+    add<endless>("endless");
+    add<toothed>("toothed");
     // Calculator and units converter.
     add<Converter>("Converter");
     // Graphs.
