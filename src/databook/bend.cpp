@@ -1,0 +1,1 @@
+#include "databook/bend.h"

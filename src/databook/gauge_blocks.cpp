@@ -1,0 +1,1 @@
+#include "databook/gauge_blocks.h"
