@@ -2,6 +2,9 @@
 
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
+#include "databook/bend.h"
+#include "databook/maths.h"
+#include "databook/sinebar.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
@@ -41,6 +44,10 @@ void registerForms()
     add<Converter>("Converter");
     // Graphs.
     add<Graphing>("Graphing");
+    // Data book.
+    add<sinebar>("sinebar");
+    add<bend>("bend");
+    add<maths>("maths");
     // Instruments.
     add<Tacho>("Tacho");
     add<WebCam>("WebCam");
