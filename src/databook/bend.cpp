@@ -31,29 +31,33 @@ bend::bend()
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 2580, 60, 1080, 450);
 
     Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Thickness in mm, inch or SWG"), 60,
-                      720, 2400, kLine);
+                      720, 2460, kLine);
     List1 = addList(QStringLiteral("List1"), 60, 1020, 2040, 5640, true);
 
-    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Angle of Bend in Degrees"), 2280,
-                      720, 2460, kLine);
-    Text1 = addTextBox(QStringLiteral("Text1"), QString(), 2280, 1020, 1200, kBox);
-    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Inside Radius"), 2280, 1560, 2000,
-                      kLine);
-    Text5 = addTextBox(QStringLiteral("Text5"), QString(), 2280, 1860, 1200, kBox);
-    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Units"), 2280, 2460, 1500, 900);
+    // The inputs in a column beside the list; the part is drawn on the right.
+    constexpr int kX = 2580, kW = 1320;
+    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Angle of Bend in Degrees"), kX, 720,
+                      2460, kLine);
+    Text1 = addTextBox(QStringLiteral("Text1"), QString(), kX, 1020, kW, kBox);
+    Label3 =
+        addLabel(QStringLiteral("Label3"), QStringLiteral("Inside Radius"), kX, 1500, 2000, kLine);
+    Text5 = addTextBox(QStringLiteral("Text5"), QString(), kX, 1800, kW, kBox);
+    heightCaption = addLabel(QStringLiteral("heightCaption"), QStringLiteral("Outside Height e"),
+                             kX, 2280, 2000, kLine);
+    Text3 = addTextBox(QStringLiteral("Text3"), QString(), kX, 2580, kW, kBox);
+    lengthCaption = addLabel(QStringLiteral("lengthCaption"), QStringLiteral("Outside Length d"),
+                             kX, 3060, 2000, kLine);
+    Text4 = addTextBox(QStringLiteral("Text4"), QString(), kX, 3360, kW, kBox);
+    for (QLineEdit *b : {Text1, Text3, Text4, Text5})
+        b->setAlignment(Qt::AlignCenter);
+    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Units"), kX, 3900, 1500, 900);
     Option1 =
         addOption(QStringLiteral("Option1"), QStringLiteral("mm"), 150, 300, 1200, kLine, Frame1);
     Option2 =
         addOption(QStringLiteral("Option2"), QStringLiteral("inch"), 150, 570, 1200, kLine, Frame1);
 
-    // The two outside dimensions sit by their dimension lines in the drawing:
-    // the height e left of the bent leg, the length d under the base.
-    Text3 = addTextBox(QStringLiteral("Text3"), QString(), 3480, 4560, 1200, kBox);
-    Text4 = addTextBox(QStringLiteral("Text4"), QString(), 7200, 6660, 1200, kBox);
-    for (QLineEdit *b : {Text1, Text3, Text4, Text5})
-        b->setAlignment(Qt::AlignCenter);
-
     Text2 = addTextArea(QStringLiteral("Text2"), QString(), 60, 7140, 11280, 900, true);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     ui::onClick(List1, [this](int row) { List1Click(row); });
     connect(Command3, &QPushButton::clicked, this, [this] { CalculateBend(); });
@@ -107,4 +111,11 @@ void bend::CalculateBend()
         canvas().line(s.x1, s.y1, s.x2, s.y2, ui::Blue);
     for (const databook::Segment &s : d.dimensions)
         canvas().line(s.x1, s.y1, s.x2, s.y2, ui::Black);
+    // The dimension lines carry the names of the boxes they stand for.
+    const databook::Segment &along = d.dimensions[0], &up = d.dimensions[3];
+    canvas().setForeColor(ui::Black);
+    canvas().setCurrent((along.x1 + along.x2) / 2 - 60, along.y1 + 60);
+    canvas().print(QStringLiteral("d"));
+    canvas().setCurrent(up.x1 - 240, (up.y1 + up.y2) / 2 - 120);
+    canvas().print(QStringLiteral("e"));
 }

@@ -26,7 +26,9 @@ class bend : public ui::Form
     QListWidget *List1;
     QLabel *Label1;
     QLineEdit *Text1;
+    QLabel *heightCaption; // names Text3 after its dimension line
     QLineEdit *Text3;
+    QLabel *lengthCaption; // names Text4 after its dimension line
     QLineEdit *Text4;
     QLabel *Label3;
     QLineEdit *Text5;

@@ -22,6 +22,8 @@ namespace
 constexpr int kBox = 315;    // height of a text box
 constexpr int kLabel = 420;  // height of a label of up to two lines
 constexpr int kOutput = 285; // height of a borderless result line
+// The triangle is drawn below its boxes and messages.
+constexpr int kDrawingTop = 2940;
 
 // The value a box holds, taken as its size.
 double read(const QLineEdit *box)
@@ -439,7 +441,7 @@ void maths::DrawTriangle()
         angles[i] = read(angleBoxes()[i]);
     }
     const databook::TriangleDrawing d =
-        databook::drawTriangle(sides, angles, formWidth(), formHeight());
+        databook::drawTriangle(sides, angles, formWidth(), formHeight(), kDrawingTop);
     canvas().clear();
     if (d.drawn) {
         canvas().line(d.a.x1, d.a.y1, d.a.x2, d.a.y2, ui::Red);

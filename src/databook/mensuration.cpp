@@ -345,7 +345,7 @@ TriangleSolution solveTriangle(const TriangleInput &in)
 }
 
 TriangleDrawing drawTriangle(const double sides[3], const double angles[3], double formWidth,
-                             double formHeight)
+                             double formHeight, std::optional<double> top)
 {
     TriangleDrawing d;
     d.w = Module1::RoundHalfEven(formWidth / 2.6);
@@ -358,37 +358,44 @@ TriangleDrawing drawTriangle(const double sides[3], const double angles[3], doub
     d.area = QStringLiteral("Area= ") +
              Format(a * b * std::sin(gamma) / 2.0, QStringLiteral("####0.0###"));
 
-    const double x0 = d.x0, y0 = d.y0;
-    double m = 0;
+    // The shape in side-length units, from the bottom-left corner of the
+    // frame (x to the right, up positive): the bottom side from (left, 0)
+    // to (left + a, 0), the top vertex at (tx, ty). The widest point spans
+    // the frame's width.
+    double left = 0, tx = 0, ty = 0, width = a;
     if (angles[2] > 90) {
         const double back = MathsPi - gamma;
-        m = span / (a + b * std::cos(back));
-        const double left = x0 + b * std::cos(back) * m;
-        const double ty = y0 - b * std::sin(back) * m;
-        d.a = {left, y0, left + a * m, y0};
-        d.c = {left + a * m, y0, x0, ty};
-        d.b = {x0, ty, left, y0};
+        left = b * std::cos(back);
+        tx = 0;
+        ty = b * std::sin(back);
+        width = a + left;
     } else if (angles[1] > 90) {
         const double back = MathsPi - beta;
-        m = span / (a + c * std::cos(back));
-        const double tx = x0 + a * m + c * std::cos(back) * m;
-        const double ty = y0 - c * std::sin(back) * m;
-        d.a = {x0, y0, x0 + a * m, y0};
-        d.c = {x0 + a * m, y0, tx, ty};
-        d.b = {tx, ty, x0, y0};
+        tx = a + c * std::cos(back);
+        ty = c * std::sin(back);
+        width = tx;
     } else {
-        m = span / a;
-        const double tx = x0 + (a - c * std::cos(beta)) * m;
-        const double ty = y0 - c * std::sin(beta) * m;
-        d.a = {x0, y0, x0 + a * m, y0};
-        d.c = {x0 + a * m, y0, tx, ty};
-        d.b = {tx, ty, x0, y0};
+        tx = a - c * std::cos(beta);
+        ty = c * std::sin(beta);
     }
+    double m = span / width;
+    // A tall, narrow triangle is drawn smaller, so that its top stays below
+    // the boxes above the drawing.
+    if (top && ty * m > d.y0 - *top)
+        m = (d.y0 - *top) / ty;
+
+    const double x0 = d.x0, y0 = d.y0;
+    const double lx = x0 + left * m, rx = lx + a * m;
+    const double px = x0 + tx * m, py = y0 - ty * m;
+    d.a = {lx, y0, rx, y0};
+    d.c = {rx, y0, px, py};
+    d.b = {px, py, lx, y0};
+
     // A side that reads 0 or an angle the boxes no longer agree on would
     // put the drawing off the form or nowhere.
     bool sensible = std::isfinite(m) && m > 0 && a > 0 && b > 0 && c > 0;
-    for (const Segment &s : {d.a, d.c, d.b})
-        for (double v : {s.x1, s.y1, s.x2, s.y2})
+    for (const Segment &sg : {d.a, d.c, d.b})
+        for (double v : {sg.x1, sg.y1, sg.x2, sg.y2})
             sensible = sensible && std::isfinite(v) && std::abs(v) < 1e7;
     d.drawn = sensible;
     return d;

@@ -89,6 +89,8 @@ QuadraticRoots solveQuadratic(double a, double b, double c);
 
 // The triangle drawn to scale from the figures its boxes show, on a form of
 // width w and height h (1/1440 inch): the bottom side A red, C blue, B green.
+// Its widest point spans the drawing's frame, unless the top would then rise
+// above `top`: a tall triangle is drawn smaller.
 struct Segment {
     double x1, y1, x2, y2;
 };
@@ -99,6 +101,6 @@ struct TriangleDrawing {
     QString area;                 // Label23, "Area= 6.0"
 };
 TriangleDrawing drawTriangle(const double sides[3], const double angles[3], double formWidth,
-                             double formHeight);
+                             double formHeight, std::optional<double> top = {});
 
 } // namespace databook

@@ -268,12 +268,15 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
     EXPECT_EQ(f->Text23->text(), QStringLiteral("90.0"));
     EXPECT_EQ(f->Label23->text(), QStringLiteral("Area= 6.0"));
     EXPECT_EQ(f->Label26->text(), QString());
-    // Bottom side A in red from (x0, y0) to (w, y0), B in green up the left.
+    // Bottom side A in red from (x0, y0) to the right, B in green straight up
+    // from (x0, y0) (the right angle is at the bottom left), C in blue.
     const double w = std::round(f->formWidth() / 2.6);
     const double x0 = std::round(w / 100 * 2.6), y0 = std::round(0.82 * f->formHeight());
-    EXPECT_TRUE(drawnAt(f, (x0 + w) / 2, y0, Qt::red));
-    EXPECT_TRUE(drawnAt(f, x0, y0 - (w - x0) * 2 / 3, Qt::green)); // 4/3 of A up, half way
+    EXPECT_TRUE(drawnAt(f, x0 + 300, y0, Qt::red));
+    EXPECT_TRUE(drawnAt(f, x0, y0 - 300, Qt::green));
     EXPECT_GT(pixelsOf(f, Qt::blue), 50);
+    const int red = pixelsOf(f, Qt::red), green = pixelsOf(f, Qt::green);
+    EXPECT_NEAR(double(green) / red, 4.0 / 3.0, 0.05); // B : A
 
     // Two sides and the angle between them, Enter in the angle box: equilateral.
     click(f->Check1[0]);

@@ -314,6 +314,19 @@ TEST(Triangle, DrawingToScale)
         EXPECT_LT(std::max(dr.b.y1, dr.c.y2), 5178); // the top vertex above the base
     }
 
+    // A tall triangle keeps to the frame's width when no top is set, and is
+    // drawn smaller, still in proportion, when its top would rise above one.
+    const double tall[3] = {1, 10, 10};
+    const double tallAngles[3] = {opposite(1, 10, 10), opposite(10, 1, 10), opposite(10, 10, 1)};
+    const TriangleDrawing free = drawTriangle(tall, tallAngles, 9030, 6315);
+    EXPECT_NEAR(length(free.a), 3473 - 90, 1e-6);
+    EXPECT_LT(free.b.y1, 0); // off the top of the form
+    const TriangleDrawing held = drawTriangle(tall, tallAngles, 9030, 6315, 2000);
+    ASSERT_TRUE(held.drawn);
+    EXPECT_NEAR(held.b.y1, 2000, 1e-6);
+    EXPECT_NEAR(length(held.b) / length(held.a), 10, 1e-6);
+    EXPECT_NEAR(length(held.c) / length(held.a), 10, 1e-6);
+
     const double flat[3] = {0, 4, 5};
     EXPECT_FALSE(drawTriangle(flat, angles, 9030, 6315).drawn);
 }
