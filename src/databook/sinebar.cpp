@@ -24,8 +24,10 @@ sinebar::sinebar()
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 1260, 60, 1080, 450);
 
     auto caption = [this](const char *name, const char *text, int y) {
-        return addLabel(QString::fromLatin1(name), QString::fromLatin1(text), 60, y + 30, 2400,
-                        kLine);
+        QLabel *l =
+            addLabel(QString::fromLatin1(name), QString::fromLatin1(text), 60, y, 2400, kBox);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
     };
     auto box = [this](const char *name, const char *text, int y) {
         QLineEdit *b =
