@@ -7,8 +7,10 @@
 #include "support/user.h"
 #include "ui/navigation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +150,24 @@ TEST_F(DataBook, PrintFailureIsToldOnEveryForm)
     for (const char *name : {"maths", "sinebar", "bend"})
         click(open<ui::Form>(name)->findChild<QPushButton *>(QStringLiteral("Command2")));
     EXPECT_EQ(printer.printed.size(), 3);
+}
+
+TEST_F(DataBook, F1OpensEachFormsOwnHelpPage)
+{
+    // The shipped pages, in this test's program folder.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
+    for (const char *name : {"maths", "sinebar", "bend"}) {
+        const QString page = QString::fromLatin1(name) + QStringLiteral(".html");
+        ASSERT_TRUE(
+            QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + page,
+                        folder.filePath(QStringLiteral("help/") + page)))
+            << name;
+        ui::Form *f = open<ui::Form>(name);
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F1);
+        ASSERT_FALSE(help.pages.isEmpty()) << name;
+        EXPECT_EQ(help.pages.last(), page);
+    }
 }
 
 // ---- Length, area and volume -------------------------------------------------
