@@ -2,9 +2,12 @@
 
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
+#include "databook/bend.h"
 #include "databook/divide.h"
 #include "databook/endless.h"
 #include "databook/gears.h"
+#include "databook/maths.h"
+#include "databook/sinebar.h"
 #include "databook/toothed.h"
 #include "electronics/Resist.h"
 #include "graphs/Graphing.h"
@@ -45,6 +48,9 @@ void registerForms()
     // Electronics.
     add<Resist>("Resist");
     // Data book.
+    add<sinebar>("sinebar");
+    add<maths>("maths");
+    add<bend>("bend");
     add<divide>("divide");
     add<gears>("gears");
     add<endless>("endless");

@@ -11,5 +11,9 @@ inline const QColor White(255, 255, 255);
 inline const QColor Red(255, 0, 0);
 inline const QColor Green(0, 255, 0);
 inline const QColor Blue(0, 0, 255);
+inline const QColor Cyan(0, 255, 255);
+// Pale backgrounds for boxes that match a line of the same colour in a drawing.
+inline const QColor LightRed(255, 192, 192);
+inline const QColor LightGreen(192, 255, 192);
 
 } // namespace ui
