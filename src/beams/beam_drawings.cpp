@@ -1,0 +1,1 @@
+#include "beams/beam_drawings.h"

@@ -1,0 +1,1 @@
+#include "beams/load_cases.h"
