@@ -27,42 +27,99 @@ const CaseInfo &Info(LoadCase c)
                       perLengthIn = S("Load per unit length, lb/in");
         const QString ten = S("10");
         return std::array<CaseInfo, kLoadCaseCount>{{
-            {S("FormA1"), S("Cantilever Beam with a Moment applied at the free end"), moment,
-             momentIn, ten, {}, false},
-            {S("FormA2"), S("Cantilever Beam with a Concentrated Load at the Free End"), load,
-             loadIn, ten, {}, false},
-            {S("FormA3"), S("Cantilever Beam with a Uniformly Distributed Load"), S("Load, N/m"),
-             S("Load, lb/in"), ten, {}, false},
-            {S("FormA4"), S("Free  Beam with a Moment applied at each end"), moment, momentIn, ten,
-             {}, false},
-            {S("FormA5"), S("Propped  Beam with a Concentrated Load at the Centre"), load, loadIn,
-             ten, {}, false},
-            {S("FormA6"), S("Propped Beam with a Uniformly Distributed Load"), S("Load, N/m"),
-             S("Load, lb/in"), ten, {}, false},
+            {S("FormA1"),
+             S("Cantilever Beam with a Moment applied at the free end"),
+             moment,
+             momentIn,
+             ten,
+             {},
+             false},
+            {S("FormA2"),
+             S("Cantilever Beam with a Concentrated Load at the Free End"),
+             load,
+             loadIn,
+             ten,
+             {},
+             false},
+            {S("FormA3"),
+             S("Cantilever Beam with a Uniformly Distributed Load"),
+             S("Load, N/m"),
+             S("Load, lb/in"),
+             ten,
+             {},
+             false},
+            {S("FormA4"),
+             S("Free  Beam with a Moment applied at each end"),
+             moment,
+             momentIn,
+             ten,
+             {},
+             false},
+            {S("FormA5"),
+             S("Propped  Beam with a Concentrated Load at the Centre"),
+             load,
+             loadIn,
+             ten,
+             {},
+             false},
+            {S("FormA6"),
+             S("Propped Beam with a Uniformly Distributed Load"),
+             S("Load, N/m"),
+             S("Load, lb/in"),
+             ten,
+             {},
+             false},
             {S("FormA7"), S("Propped Beam with a Concentrated Load"), load, loadIn, S("48000"),
              S("600"), true},
-            {S("FormB1"), S("Built-in Beam with a Uniformly Distributed Load"), perLength,
-             perLengthIn, ten, {}, false},
-            {S("FormB2"), S("Built-in Beam with a Concentrated Load at the Centre"), load, loadIn,
-             ten, {}, false},
+            {S("FormB1"),
+             S("Built-in Beam with a Uniformly Distributed Load"),
+             perLength,
+             perLengthIn,
+             ten,
+             {},
+             false},
+            {S("FormB2"),
+             S("Built-in Beam with a Concentrated Load at the Centre"),
+             load,
+             loadIn,
+             ten,
+             {},
+             false},
             {S("FormB3"), S("Built-in Beam with a Concentrated Load"), load, loadIn, ten, ten,
              true},
-            {S("FormB4"), S("Built-in Beam with a Movement at one End"), S("Deflection, mm"),
-             S("Deflection, in"), S("0.5"), {}, false},
+            {S("FormB4"),
+             S("Built-in Beam with a Movement at one End"),
+             S("Deflection, mm"),
+             S("Deflection, in"),
+             S("0.5"),
+             {},
+             false},
             {S("FormB5"), S("Built-in Beam with a Moment applied part way along the beam"), moment,
              momentIn, ten, ten, true},
-            {S("FormB6"), S("Built-in Beam with a Linearly Increasing Distributed Load"),
+            {S("FormB6"),
+             S("Built-in Beam with a Linearly Increasing Distributed Load"),
              S("Load/unit length at right hand end, N/m"),
-             S("Load/unit length at right hand end, lb/in"), ten, {}, false},
+             S("Load/unit length at right hand end, lb/in"),
+             ten,
+             {},
+             false},
             {S("FormB7"),
-             S("Cantilever Beam with a Prop at the Free End and a Central Concentrated Load"), load,
-             loadIn, ten, {}, false},
+             S("Cantilever Beam with a Prop at the Free End and a Central Concentrated Load"),
+             load,
+             loadIn,
+             ten,
+             {},
+             false},
             {S("FormB8"),
              S("Cantilever Beam with a Prop at the Free End and a Offset Concentrated Load"), load,
              loadIn, ten, ten, true},
             {S("FormB9"),
              S("Cantilever Beam with a Prop at the Free End and a Uniformly Distrubuted Load"),
-             perLength, perLengthIn, ten, {}, false},
+             perLength,
+             perLengthIn,
+             ten,
+             {},
+             false},
         }};
     }();
     return cases[static_cast<std::size_t>(c)];
@@ -120,10 +177,7 @@ class Lines
     void add(const QString &line) { lines << line; }
 
     void material() { add(S("Material= ") + v_.MaterialName); }
-    void beamLength()
-    {
-        add(S("Beam Length= ") + length(v_.BeamLength) + unit(" mm", " in"));
-    }
+    void beamLength() { add(S("Beam Length= ") + length(v_.BeamLength) + unit(" mm", " in")); }
     void section() { add(S("Cross Section Type ") + v_.SectionShape); }
     void standard()
     {
@@ -205,8 +259,8 @@ class Lines
     {
         const double L = v_.BeamLength;
         const double g = metric_ ? kGravityMetric : kGravityInch;
-        const double withLoad = kOneOverTwoPi * std::sqrt(k * v_.YoungsModulus *
-                                                          v_.SecondMomentX * g / (load * L * L * L));
+        const double withLoad = kOneOverTwoPi * std::sqrt(k * v_.YoungsModulus * v_.SecondMomentX *
+                                                          g / (load * L * L * L));
         double f = 1 / std::sqrt(1 / (unloaded_ * unloaded_) + 1 / (withLoad * withLoad));
         add(S("Natural Frequency of Loaded Beam= ") + fig(f) + S(" Hz"));
     }
@@ -293,8 +347,7 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
     }
     case LoadCase::A2: {
         const double W = load;
-        double slope = W * L * L / (2 * EI), deflection = W * L * L * L / (3 * EI),
-               moment = W * L;
+        double slope = W * L * L / (2 * EI), deflection = W * L * L * L / (3 * EI), moment = W * L;
         out.standard();
         out.slope(slope);
         out.deflection(deflection);
@@ -507,8 +560,8 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
     }
     case LoadCase::B9: {
         const double w = load;
-        double x = 0.442 * L, deflection = w * std::pow(L, 4) / (185 * EI),
-               moment = w * L * L / 8, shear = 5 * w * L / 8, prop = 3 * w * L / 8;
+        double x = 0.442 * L, deflection = w * std::pow(L, 4) / (185 * EI), moment = w * L * L / 8,
+               shear = 5 * w * L / 8, prop = 3 * w * L / 8;
         const double exactMoment = moment;
         out.standard();
         out.total(w * L);

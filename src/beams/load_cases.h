@@ -22,8 +22,8 @@ struct CaseInfo {
     QString caption;     // the form's caption
     QString labelMetric; // the heading of the main input box
     QString labelInch;
-    QString text1;       // the main input's default
-    QString text2;       // the position's default; empty when the case has none
+    QString text1; // the main input's default
+    QString text2; // the position's default; empty when the case has none
     bool hasPosition = false;
 };
 const CaseInfo &Info(LoadCase c);

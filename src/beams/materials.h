@@ -56,17 +56,17 @@ enum class TemperatureKind { None, MeltingRange, GlassTransition };
 
 // The figures of one row, read by column; a short or empty row reads as zeros.
 struct MaterialRow {
-    QString name;             // columns 1-23
-    double density = 0;       // kg/m^3, columns 28-31
-    double modulus = 0;       // GN/m^2, columns 33-39
-    double modulusUpper = 0;  // columns 41-43, 0: no range
-    double expansion = 0;     // um/(m K), columns 46-51
-    double expansionUpper = 0;// columns 52-54, 0: no range
-    QString temperature;      // columns 57-66, trimmed
+    QString name;                                 // columns 1-23
+    double density = 0;                           // kg/m^3, columns 28-31
+    double modulus = 0;                           // GN/m^2, columns 33-39
+    double modulusUpper = 0;                      // columns 41-43, 0: no range
+    double expansion = 0;                         // um/(m K), columns 46-51
+    double expansionUpper = 0;                    // columns 52-54, 0: no range
+    QString temperature;                          // columns 57-66, trimmed
     TemperatureKind kind = TemperatureKind::None; // column 68: M, P or N
-    double yield = 0;         // MN/m^2, columns 70-72
-    double yieldUpper = 0;    // columns 74-77, 0: no range
-    double poisson = 0;       // columns 81-84, 0: not given
+    double yield = 0;                             // MN/m^2, columns 70-72
+    double yieldUpper = 0;                        // columns 74-77, 0: no range
+    double poisson = 0;                           // columns 81-84, 0: not given
 };
 MaterialRow ReadMaterialRow(const QString &row);
 

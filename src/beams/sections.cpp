@@ -90,9 +90,7 @@ SectionProperties PropertiesOf(Shape shape, const Dimensions &d)
         p.area = h * b - (h - f) * (b - w);
         const double first = b * h * h - (b - w) * (h - f) * (h - f);
         p.secondMomentX =
-            p.area == 0
-                ? 0
-                : (first * first - 4 * b * h * (b - w) * (h - f) * f * f) / 12 / p.area;
+            p.area == 0 ? 0 : (first * first - 4 * b * h * (b - w) * (h - f) * f * f) / 12 / p.area;
         p.secondMomentY = (std::pow(b, 3) * f + std::pow(w, 3) * (h - f)) / 12;
         p.polarMoment = p.secondMomentX + p.secondMomentY;
         p.extremeFibre = h / 2;
@@ -157,8 +155,7 @@ SectionResult CalculateSection(const SectionInput &in, Module1::BeamValues &v)
                growth = v.BeamLength * v.ExpansionCoeff * rise;
         r.lines << QStringLiteral("Area of Cross Section= ") + SigFig3(area) +
                        QStringLiteral(" mm") + signs.SquareSign
-                << QStringLiteral("Second Moment of Area= ") + SigFig3(ix) +
-                       QStringLiteral(" mm^4")
+                << QStringLiteral("Second Moment of Area= ") + SigFig3(ix) + QStringLiteral(" mm^4")
                 << QStringLiteral("Polar Moment of Area= ") + SigFig3(polar) +
                        QStringLiteral(" mm^4")
                 << QStringLiteral("Mass of Beam= ") + SigFig3(mass) + QStringLiteral(" kg")

@@ -31,7 +31,7 @@ QString ShapeLetter(Shape s);
 using Dimensions = std::array<double, 17>;
 
 struct SectionProperties {
-    double area = 0;        // A
+    double area = 0; // A
     double secondMomentX = 0;
     double secondMomentY = 0;
     double polarMoment = 0;
@@ -52,7 +52,7 @@ struct SectionInput {
     bool metric = true;
 };
 struct SectionResult {
-    QStringList lines;         // the section property list
+    QStringList lines;           // the section property list
     bool lengthReplaced = false; // Text1 held no length and now reads "1"
 };
 // Writes the section and the beam length into v (in inch-pound units the

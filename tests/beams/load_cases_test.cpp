@@ -2,8 +2,8 @@
 #include "shell/numbers.h"
 #include "shell/shell_state.h"
 
-#include <cmath>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -121,7 +121,8 @@ TEST_F(Cases, EveryCaseAgainstTextbookFormulas)
         {LoadCase::B6, w, 0, "Bending Moment= ", 1, w * L * L / 20},
         {LoadCase::B6, w, 0, "Total Load= ", 0, w * L / 2},
         // Propped cantilever, central load: P L^3 / (48 sqrt5 E I) at L / sqrt5.
-        {LoadCase::B7, W, 0, "Max Deflection= ", 0, W * std::pow(L, 3) / (48 * std::sqrt(5.0) * EI) * 1000},
+        {LoadCase::B7, W, 0, "Max Deflection= ", 0,
+         W * std::pow(L, 3) / (48 * std::sqrt(5.0) * EI) * 1000},
         {LoadCase::B7, W, 0, "Load on Prop= ", 0, 5 * W / 16},
         // Load at a from the fixed end: prop force P a^2 (3L - a) / (2 L^3).
         {LoadCase::B8, W, 300, "Load on Prop= ", 0, W * a * a * (3 * L - a) / (2 * std::pow(L, 3))},
@@ -148,8 +149,7 @@ TEST_F(Cases, StandardLinesStressSafetyAndFrequencies)
     EXPECT_EQ(r.lines, (QStringList{"Material= Test Steel", "Beam Length= 1,000 mm",
                                     "Cross Section Type E", "End slope= 0.0025 mm/mm",
                                     "Max Deflection= 1.67 mm", "Max Bending Moment= 10 Nm",
-                                    "Maximum Stress= 10MN/m" + sq,
-                                    "Calculated Safety Factor= 25",
+                                    "Maximum Stress= 10MN/m" + sq, "Calculated Safety Factor= 25",
                                     "Natural Frequency of Unloaded Beam= 28.6 Hz",
                                     "Natural Frequency of Loaded Beam= 11.2 Hz"}));
     EXPECT_NEAR(figure(r.lines[8]), fu, 0.005 * fu);
@@ -180,14 +180,17 @@ TEST_F(Cases, OffsetLoadsArePulledBackToTheirLimits)
     EXPECT_EQ(figure(r.lines[3]), figure(r.lines[4])); // both end slopes
     const beams::CaseResult central = run(LoadCase::A5, 10);
     EXPECT_EQ(figure(r.lines[5]), figure(lineStarting(central.lines, "Max Deflection= ")));
-    EXPECT_EQ(r.lines[5], QStringLiteral("Max Deflection= 0.104 mm  at 500 mm from right hand end"));
+    EXPECT_EQ(r.lines[5],
+              QStringLiteral("Max Deflection= 0.104 mm  at 500 mm from right hand end"));
     EXPECT_EQ(lineStarting(r.lines, "Natural Frequency of Loaded"),
               lineStarting(central.lines, "Natural Frequency of Loaded"));
     // B3 at mid-span is B2: end moments W L / 8, shears W / 2.
     r = run(LoadCase::B3, 80, 1e308);
     EXPECT_EQ(r.position.value_or(QString()), QStringLiteral(" 500"));
-    EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 0), "Bending Moment= 10 Nm, at left hand side");
-    EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 1), "Bending Moment= 10 Nm, at right hand side");
+    EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 0),
+              "Bending Moment= 10 Nm, at left hand side");
+    EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 1),
+              "Bending Moment= 10 Nm, at right hand side");
     EXPECT_EQ(lineStarting(r.lines, "Shear Force= ", 1), "Shear Force= 40 N, at right hand side");
     EXPECT_EQ(figure(lineStarting(r.lines, "Max Deflection= ")),
               figure(lineStarting(run(LoadCase::B2, 80).lines, "Max Deflection= ")));
@@ -224,15 +227,18 @@ TEST_F(Cases, RelationsBetweenCases)
     // Only B1 to B6 have a frequency, only B2 (and A2, A5, A7) the loaded one.
     for (LoadCase c : {LoadCase::B7, LoadCase::B8, LoadCase::B9, LoadCase::A4})
         EXPECT_TRUE(lineStarting(run(c, 10, 300).lines, "Natural").isEmpty());
-    EXPECT_FALSE(lineStarting(run(LoadCase::B6, 10).lines, "Natural Frequency of Unloaded").isEmpty());
+    EXPECT_FALSE(
+        lineStarting(run(LoadCase::B6, 10).lines, "Natural Frequency of Unloaded").isEmpty());
 }
 
 TEST_F(Cases, CoupleOnABuiltInBeamIsStressedByItsLargestMoment)
 {
     // A central couple: end moments M/4, but M/2 either side of the couple.
     const QStringList lines = run(LoadCase::B5, 10, 500).lines;
-    EXPECT_EQ(lineStarting(lines, "Bending Moment= ", 0), "Bending Moment= 2.5 Nm, at left hand side");
-    EXPECT_EQ(lineStarting(lines, "Bending Moment= ", 1), "Bending Moment= 2.5 Nm, at right hand side");
+    EXPECT_EQ(lineStarting(lines, "Bending Moment= ", 0),
+              "Bending Moment= 2.5 Nm, at left hand side");
+    EXPECT_EQ(lineStarting(lines, "Bending Moment= ", 1),
+              "Bending Moment= 2.5 Nm, at right hand side");
     EXPECT_EQ(figure(lineStarting(lines, "Maximum Stress= ")), 5 / I * y / 1e6);
     // At a third of the span the left end carries no moment; the stress and
     // its safety factor stay finite.
@@ -273,9 +279,12 @@ TEST_F(Cases, NoStiffnessOrFiguresOutOfRangeGiveAPlainMessage)
     auto zeroI = [](Module1::BeamValues &s) { s.SecondMomentX = 0; };
     auto negativeI = [](Module1::BeamValues &s) { s.SecondMomentX = -1e-9; };
     auto tinyLength = [](Module1::BeamValues &s) { s.BeamLength = 1e-300; };
-    auto noMaterial = [](Module1::BeamValues &s) { s.YoungsModulus = 0; s.Density = 0; };
+    auto noMaterial = [](Module1::BeamValues &s) {
+        s.YoungsModulus = 0;
+        s.Density = 0;
+    };
     const std::function<void(Module1::BeamValues &)> spoilers[] = {zeroArea, zeroI, negativeI,
-                                                                    tinyLength, noMaterial};
+                                                                   tinyLength, noMaterial};
     int i = 0;
     for (const auto &spoil : spoilers) {
         for (int c = 0; c < beams::kLoadCaseCount; ++c) {
@@ -286,7 +295,7 @@ TEST_F(Cases, NoStiffnessOrFiguresOutOfRangeGiveAPlainMessage)
             SCOPED_TRACE(beams::Info(lc).form.toStdString() + " spoiler " + std::to_string(i));
             ASSERT_FALSE(r.lines.isEmpty());
             EXPECT_TRUE(r.lines.join(' ').contains(QLatin1String("Cannot do calculation")))
-                    << r.lines.join('\n').toStdString();
+                << r.lines.join('\n').toStdString();
             for (const QString &l : r.lines)
                 EXPECT_FALSE(raw.match(l).hasMatch()) << l.toStdString();
             if (i < 3)

@@ -91,12 +91,12 @@ TEST_F(Beams, TableHas34RowsOf84CharactersReadByColumn)
 TEST_F(Beams, SteelEN8InMetricUnits)
 {
     const QStringList lines = beams::SelectMaterial(row(kEN8), true, v);
-    EXPECT_EQ(lines, (QStringList{"Density 7,860 kg/m" + cu, "Young's Modulus 210 GN/m" + sq,
-                                  "Poisson's Ratio 0.3",
-                                  "Shear Modulus of Elasticity= 80.8 GN/m" + sq,
-                                  "Yield Stress 245.0 MN/m" + sq, "Maximum Yield Stress 280 MN/m" + sq,
-                                  "Thermal Expansion Coeff 11.9 " + micro + "m/(mK)",
-                                  "Melting Point Range >1550 " + deg + "C"}));
+    EXPECT_EQ(lines,
+              (QStringList{"Density 7,860 kg/m" + cu, "Young's Modulus 210 GN/m" + sq,
+                           "Poisson's Ratio 0.3", "Shear Modulus of Elasticity= 80.8 GN/m" + sq,
+                           "Yield Stress 245.0 MN/m" + sq, "Maximum Yield Stress 280 MN/m" + sq,
+                           "Thermal Expansion Coeff 11.9 " + micro + "m/(mK)",
+                           "Melting Point Range >1550 " + deg + "C"}));
     EXPECT_EQ(v.MaterialName, QStringLiteral("Steel 080M40, EN8      "));
     EXPECT_EQ(v.Density, 7860);
     EXPECT_DOUBLE_EQ(v.YoungsModulus, 210e9);
@@ -109,13 +109,13 @@ TEST_F(Beams, SteelEN8InMetricUnits)
 TEST_F(Beams, SteelEN8InInchPoundUnitsKeepsTheRoundedFigures)
 {
     const QStringList lines = beams::SelectMaterial(row(kEN8), false, v);
-    EXPECT_EQ(lines, (QStringList{"Density 0.284 lb/in" + cu, "Young's Modulus 30,500,000 lb/in" + sq,
-                                  "Poisson's Ratio 0.3",
-                                  "Shear Modulus of Elasticity= 11,700,000 lb/in" + sq,
-                                  "Yield Stress 35,500 lb/in" + sq,
-                                  "Maximum Yield Stress 40,600.0 lb/in" + sq,
-                                  "Thermal Expansion Coeff 11.9 " + micro + "in/(in K)",
-                                  "Melting Point Range >1550 " + deg + "C"}));
+    EXPECT_EQ(
+        lines,
+        (QStringList{"Density 0.284 lb/in" + cu, "Young's Modulus 30,500,000 lb/in" + sq,
+                     "Poisson's Ratio 0.3", "Shear Modulus of Elasticity= 11,700,000 lb/in" + sq,
+                     "Yield Stress 35,500 lb/in" + sq, "Maximum Yield Stress 40,600.0 lb/in" + sq,
+                     "Thermal Expansion Coeff 11.9 " + micro + "in/(in K)",
+                     "Melting Point Range >1550 " + deg + "C"}));
     EXPECT_NEAR(v.Density, 0.284, 1e-12);
     EXPECT_NEAR(v.YoungsModulus, 30.5e6, 1e-6);
     EXPECT_NEAR(v.ShearModulus, 11.7e6, 1e-6); // from the rounded modulus, then rounded
@@ -162,10 +162,10 @@ TEST_F(Beams, SolidBarOfSteelInMetric)
     in.box[2] = 50;
     in.box[3] = 15;
     const beams::SectionResult r = beams::CalculateSection(in, v);
-    EXPECT_EQ(r.lines,
-              (QStringList{"Area of Cross Section= 177 mm" + sq, "Second Moment of Area= 2,490 mm^4",
-                           "Polar Moment of Area= 4,970 mm^4", "Mass of Beam= 2.78 kg",
-                           "Thermal expansion of Beam Length= 1,190 " + micro + "m"}));
+    EXPECT_EQ(r.lines, (QStringList{"Area of Cross Section= 177 mm" + sq,
+                                    "Second Moment of Area= 2,490 mm^4",
+                                    "Polar Moment of Area= 4,970 mm^4", "Mass of Beam= 2.78 kg",
+                                    "Thermal expansion of Beam Length= 1,190 " + micro + "m"}));
     EXPECT_FALSE(r.lengthReplaced);
     // pi r^2 and pi r^4 / 4 of a 15 mm bar, in m.
     const double rad = 0.0075;
@@ -202,8 +202,20 @@ TEST_F(Beams, InchPoundSectionStoresTheRoundedAreaAndMoments)
 TEST_F(Beams, EveryShapeAgainstItsProperties)
 {
     beams::Dimensions d{};
-    d[3] = 20; d[4] = 12; d[5] = 3; d[6] = 10; d[7] = 6; d[8] = 9; d[9] = 7;
-    d[10] = 40; d[11] = 4; d[12] = 30; d[13] = 3; d[14] = 2; d[15] = 5; d[16] = 2.5;
+    d[3] = 20;
+    d[4] = 12;
+    d[5] = 3;
+    d[6] = 10;
+    d[7] = 6;
+    d[8] = 9;
+    d[9] = 7;
+    d[10] = 40;
+    d[11] = 4;
+    d[12] = 30;
+    d[13] = 3;
+    d[14] = 2;
+    d[15] = 5;
+    d[16] = 2.5;
     struct Rect {
         double b, h, yCentre; // width, height, centre height above the base
     };
