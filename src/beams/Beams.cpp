@@ -61,18 +61,18 @@ Beams::Beams()
     Text2 = addTextBox(QStringLiteral("Text2"), QString(), 9780, 3495, 720, kBox);
     Label6 = addLabel(QStringLiteral("Label6"), QString(), 10560, 3540, 600, kLine);
 
-    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Units"), 8400, 4740, 2880, 780);
+    Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Units"), 8400, 4740, 2880, 750);
     Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("mm, kg, N"), 90, 225, 2760,
                         kLine, Frame2);
     Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("Inch, Pound (mass and force)"),
                         90, 480, 2760, kLine, Frame2);
 
-    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Select Section"), 8400, 5580, 2880,
-                      1080);
+    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Select Section"), 8400, 5520, 2880,
+                      1020);
     for (int i = 0; i < beams::kShapeCount; ++i) {
         const auto shape = static_cast<beams::Shape>(i);
         Shapes[i] = addOption(QStringLiteral("Option%1").arg(i + 3), beams::ShapeLetter(shape),
-                              150 + (i % 4) * 690, 255 + (i / 4) * 270, 600, kLine, Frame1);
+                              150 + (i % 4) * 690, 240 + (i / 4) * 255, 600, kLine, Frame1);
     }
 
     Label3 =
@@ -81,7 +81,7 @@ Beams::Beams()
                      "To Calculate  Stresses, Deflections, Freqencies etc, Select a Cross Section "
                      "Shape, and give it dimensions, then Select the Analysis. NB:  Where the "
                      "Material Property is Variable the lowest value is used in Calculations."),
-                 8400, 6720, 2880, 1440);
+                 8400, 6600, 2880, 1575);
     Label3->setWordWrap(true);
     Label3->setFrameShape(QFrame::Box);
     Label3->setMargin(2);
