@@ -49,22 +49,22 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
     const double loadX = sketch.left() + sketch.width() * beams::LoadPlace(c);
     const bool endMoments = c == beams::LoadCase::A4;
     const double headingX = endMoments ? sketch.left() + sketch.width() * 0.1 : loadX;
-    Label1 =
-        addLabel(QStringLiteral("Label1"), QString(),
-                 clampX(headingX - kHeadingWidth / 2.0, kHeadingWidth), 900, kHeadingWidth, kLine);
+    // A heading near the form's edge is pulled in; its box stays under it.
+    const int headingLeft = clampX(headingX - kHeadingWidth / 2.0, kHeadingWidth);
+    const int boxOffset = (kHeadingWidth - kInputWidth) / 2;
+    Label1 = addLabel(QStringLiteral("Label1"), QString(), headingLeft, 900, kHeadingWidth, kLine);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Text1 = addTextBox(QStringLiteral("Text1"), QString(),
-                       clampX(headingX - kInputWidth / 2.0, kInputWidth), 1170, kInputWidth, kBox);
+    Text1 = addTextBox(QStringLiteral("Text1"), QString(), headingLeft + boxOffset, 1170,
+                       kInputWidth, kBox);
     if (endMoments) {
         // The same moment at the right-hand end.
         const double rightX = sketch.left() + sketch.width() * 0.9;
-        Label2 = addLabel(QStringLiteral("Label2"), QString(),
-                          clampX(rightX - kHeadingWidth / 2.0, kHeadingWidth), 900, kHeadingWidth,
-                          kLine);
+        const int rightLeft = clampX(rightX - kHeadingWidth / 2.0, kHeadingWidth);
+        Label2 =
+            addLabel(QStringLiteral("Label2"), QString(), rightLeft, 900, kHeadingWidth, kLine);
         Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Label3 =
-            addLabel(QStringLiteral("Label3"), QString(),
-                     clampX(rightX - kInputWidth / 2.0, kInputWidth), 1200, kInputWidth, kLine);
+        Label3 = addLabel(QStringLiteral("Label3"), QString(), rightLeft + boxOffset, 1200,
+                          kInputWidth, kLine);
         Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         connect(Text1, &QLineEdit::textChanged, Label3, &QLabel::setText);
     }
