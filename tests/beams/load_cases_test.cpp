@@ -309,3 +309,23 @@ TEST_F(Cases, NoStiffnessOrFiguresOutOfRangeGiveAPlainMessage)
     EXPECT_TRUE(huge.lines.first().startsWith(QLatin1String("Cannot do calculation")))
         << huge.lines.join(QLatin1Char('\n')).toStdString();
 }
+
+// The figures the user reads are the ones worked with: a moment shown
+// rounded is the moment the stress comes from, where the case shows it
+// before its stress; B3 works its stress from the exact end moment.
+TEST_F(Cases, StressComesFromTheMomentAsShownWhereTheCaseRoundsIt)
+{
+    const QString sq = QString(QChar(0xB2));
+    // A1 with 1.2449 N m: the moment line shows 1.24, the stress is 1.24 y / I
+    // and the safety factor 250 / 1.24 = 201.6.
+    const QStringList a1 = run(LoadCase::A1, 1.2449).lines;
+    EXPECT_EQ(lineStarting(a1, "Max Bending Moment= "), "Max Bending Moment= 1.24 Nm");
+    EXPECT_EQ(lineStarting(a1, "Maximum Stress= "), "Maximum Stress= 1.24MN/m" + sq);
+    EXPECT_EQ(figure(lineStarting(a1, "Calculated Safety Factor= ")), 202);
+    // B3 at mid-span with W L / 8 = 1.2449 N m: the same line, but the
+    // safety factor is 250 / 1.2449 = 200.8.
+    const QStringList b3 = run(LoadCase::B3, 8 * 1.2449, 500).lines;
+    EXPECT_EQ(lineStarting(b3, "Max Bending Moment= "),
+              "Max Bending Moment= 1.24 Nm, at left hand side");
+    EXPECT_EQ(figure(lineStarting(b3, "Calculated Safety Factor= ")), 201);
+}
