@@ -1,5 +1,7 @@
 #include "beams/beam_drawings.h"
 
+#include "shell/units.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,7 +70,7 @@ QPolygonF hexagon(double cx, double cy, double flats, bool flatsTopBottom)
     QPolygonF poly;
     for (int i = 0; i < 6; ++i) {
         const double angle = (flatsTopBottom ? 0.0 : 30.0) + 60.0 * i;
-        const double rad = angle * 3.14159265358979 / 180;
+        const double rad = angle / shell::kDegreesPerRadian;
         poly << QPointF(cx + r * std::cos(rad), cy - r * std::sin(rad));
     }
     return poly;
@@ -77,7 +79,7 @@ QPolygonF hexagon(double cx, double cy, double flats, bool flatsTopBottom)
 void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
 {
     const double x = s.cx, y = s.cy, h = kHalf;
-    const QPointF left(-160, 0), below(0, 150), right(160, 0), above(0, -150);
+    const QPointF left(-160, 0);
     p.setBrush(fill);
     switch (s.shape) {
     case Shape::A:
@@ -177,9 +179,6 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
         break;
     }
     }
-    (void)below;
-    (void)right;
-    (void)above;
 }
 
 } // namespace
@@ -331,7 +330,7 @@ void drawMoment(QPainter &p, QPointF c, double radius, bool clockwise)
     const int start = 30 * 16, span = 240 * 16;
     p.drawArc(box, start, span);
     const double endDeg = clockwise ? 30 : 270;
-    const double rad = endDeg * 3.14159265358979 / 180;
+    const double rad = endDeg / shell::kDegreesPerRadian;
     const QPointF tip(c.x() + radius * std::cos(rad), c.y() - radius * std::sin(rad));
     // Tangent direction of travel at the tip.
     const QPointF tangent =
@@ -344,7 +343,7 @@ void drawMoment(QPainter &p, QPointF c, double radius, bool clockwise)
     p.setBrush(old);
 }
 
-void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s, const QColor &ink)
+void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s)
 {
     const double x = leftEnd ? f.x0 : f.x1;
     const double u = f.unit;
@@ -380,7 +379,6 @@ void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s, const QCo
         break;
     }
     }
-    (void)ink;
 }
 
 } // namespace
@@ -441,10 +439,10 @@ void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, c
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(f.x0, f.y, f.x1 - f.x0, f.t));
         p.restore();
-        drawSupport(p, f, true, s.left, ink);
+        drawSupport(p, f, true, s.left);
         Frame moved = f;
         moved.y += drop;
-        drawSupport(p, moved, false, s.right, ink);
+        drawSupport(p, moved, false, s.right);
         const double ax = f.x1 + u * 1.3;
         arrow(p, QPointF(ax, f.y), QPointF(ax, f.y + drop), u * 0.4);
         if (!small)
@@ -454,8 +452,8 @@ void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, c
         return;
     }
     p.drawRect(QRectF(f.x0, f.y, f.x1 - f.x0, f.t));
-    drawSupport(p, f, true, s.left, ink);
-    drawSupport(p, f, false, s.right, ink);
+    drawSupport(p, f, true, s.left);
+    drawSupport(p, f, false, s.right);
 
     const double loadX = f.x0 + (f.x1 - f.x0) * s.at;
     const double arrowLength = u * 1.8;

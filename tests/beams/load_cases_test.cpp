@@ -1,6 +1,7 @@
 #include "beams/load_cases.h"
 #include "shell/numbers.h"
 #include "shell/shell_state.h"
+#include "shell/units.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -155,7 +156,7 @@ TEST_F(Cases, StandardLinesStressSafetyAndFrequencies)
     EXPECT_NEAR(figure(r.lines[8]), fu, 0.005 * fu);
     // The loaded beam: the beam's frequency as shown combined with the load
     // of 10 N on the cantilever's stiffness 3 E I / L^3.
-    const double fl = std::sqrt(3 * EI / std::pow(L, 3) / (10 / 9.81)) / (2 * M_PI);
+    const double fl = std::sqrt(3 * EI / std::pow(L, 3) / (10 / 9.81)) / (2 * shell::kPi);
     const double f = 1 / std::sqrt(1 / (28.6 * 28.6) + 1 / (fl * fl));
     EXPECT_NEAR(figure(r.lines[9]), f, 0.005 * f);
     EXPECT_LT(figure(r.lines[9]), figure(r.lines[8]));

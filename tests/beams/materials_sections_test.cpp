@@ -2,6 +2,7 @@
 #include "beams/sections.h"
 #include "shell/numbers.h"
 #include "shell/shell_state.h"
+#include "shell/units.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -169,8 +170,8 @@ TEST_F(Beams, SolidBarOfSteelInMetric)
     EXPECT_FALSE(r.lengthReplaced);
     // pi r^2 and pi r^4 / 4 of a 15 mm bar, in m.
     const double rad = 0.0075;
-    EXPECT_NEAR(v.SectionArea, M_PI * rad * rad, 1e-15);
-    EXPECT_NEAR(v.SecondMomentX, M_PI * std::pow(rad, 4) / 4, 1e-20);
+    EXPECT_NEAR(v.SectionArea, shell::kPi * rad * rad, 1e-15);
+    EXPECT_NEAR(v.SecondMomentX, shell::kPi * std::pow(rad, 4) / 4, 1e-20);
     EXPECT_EQ(v.ExtremeFibre, 0.0075);
     EXPECT_EQ(v.OuterDiameter, 0.015);
     EXPECT_EQ(v.BeamLength, 2.0);
@@ -235,7 +236,7 @@ TEST_F(Beams, EveryShapeAgainstItsProperties)
                       r.b * r.h * (r.yCentre - centroid) * (r.yCentre - centroid));
         return i;
     };
-    const double pi = M_PI;
+    const double pi = shell::kPi;
     struct Case {
         beams::Shape s;
         double area, ix, iy, fibre;
