@@ -266,6 +266,14 @@ TEST_F(Cases, InchPoundRoundsTheSharedLengthAndTheStressInPlace)
     EXPECT_EQ(lines[7], QStringLiteral("Calculated Safety Factor= 2.89"));
     // W L^3 / 3 E I with the length as typed.
     EXPECT_EQ(lines[4], QStringLiteral("Max Deflection= 418 in"));
+    // The beam's frequency with the rounded length, and 386.09 in/s^2
+    // turning the weight density into a mass.
+    const double fu =
+        0.565 / (1230.0 * 1230.0) * std::sqrt(30e6 * 386.08858 * 0.05 / (0.284 * 0.5));
+    EXPECT_NEAR(figure(lines[8]), fu, 0.005 * fu);
+    // A position in inches is written back without a factor.
+    EXPECT_EQ(run(LoadCase::A7, 1, 1000, false).position.value_or(QString()),
+              QStringLiteral(" 615"));
     // B9 says "Shear Force= " in inch-pound units and "Force= " in metric.
     EXPECT_FALSE(lineStarting(run(LoadCase::B9, 1, 0, false).lines, "Shear Force= ").isEmpty());
     v = steel();
