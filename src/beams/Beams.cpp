@@ -91,6 +91,15 @@ Beams::Beams()
         Text[b.text] = addTextBox(QStringLiteral("Text%1").arg(b.text), QString(), b.x, b.y,
                                   beams::kBoxWidth, beams::kBoxHeight);
 
+    // Tab runs from the length and temperature through the dimensions in
+    // box order.
+    QWidget *previous = Text2;
+    setTabOrder(Text1, Text2);
+    for (int i = 3; i <= 16; ++i) {
+        setTabOrder(previous, Text[i]);
+        previous = Text[i];
+    }
+
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculateSection(); });

@@ -149,6 +149,10 @@ TEST_F(BeamsForm, OneBoxServesEveryShapeWithThatDimension)
         testing_support::clickOption(f->Shapes[3 + i]);
         EXPECT_NEAR(Module1::Beam().SectionArea * 1e6, areas[i], 1e-9) << i;
     }
+    // Tab walks the dimension boxes in order.
+    f->Text[6]->setFocus();
+    QTest::keyClick(f->Text[6], Qt::Key_Tab);
+    EXPECT_EQ(f->focusWidget(), f->Text[7]);
     // A length that is no number is replaced by 1 mm.
     f->Text1->setFocus();
     testing_support::type(f->Text1, QStringLiteral("abc"));
