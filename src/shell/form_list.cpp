@@ -1,5 +1,8 @@
 #include "shell/form_list.h"
 
+#include "beams/Beams.h"
+#include "beams/LoadCaseForms.h"
+#include "beams/Loading.h"
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
 #include "databook/bend.h"
@@ -43,6 +46,25 @@ void registerForms()
     add<Screwcutting>("Screwcutting");
     add<LatheFeeds>("LatheFeeds");
     add<drill>("drill");
+    // Beams: materials and sections, the analysis menu and the load cases.
+    add<Beams>("Beams");
+    add<Loading>("Loading");
+    add<FormA1>("FormA1");
+    add<FormA2>("FormA2");
+    add<FormA3>("FormA3");
+    add<FormA4>("FormA4");
+    add<FormA5>("FormA5");
+    add<FormA6>("FormA6");
+    add<FormA7>("FormA7");
+    add<FormB1>("FormB1");
+    add<FormB2>("FormB2");
+    add<FormB3>("FormB3");
+    add<FormB4>("FormB4");
+    add<FormB5>("FormB5");
+    add<FormB6>("FormB6");
+    add<FormB7>("FormB7");
+    add<FormB8>("FormB8");
+    add<FormB9>("FormB9");
     // Cutting speeds.
     add<Cutting>("Cutting");
     // Electronics.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,16 +63,17 @@ TEST_F(EveryForm, EscapeRunsItsQuitButOnTheMenuAndTheCalculator)
     ui::Show(QStringLiteral("StartUp"));
     for (const QString &name : ui::RegisteredForms()) {
         SCOPED_TRACE(name.toStdString());
-        ui::Form *form = ui::Show(name);
+        // A form whose Quit unloads it is gone once the event loop has run.
+        QPointer<ui::Form> form = ui::Show(name);
         ASSERT_NE(form, nullptr);
         QTest::keyClick(form, Qt::Key_Escape);
         settle();
         const bool stays = name == QLatin1String("StartUp") || name == QLatin1String("Converter");
-        EXPECT_EQ(form->isVisible(), stays);
+        EXPECT_EQ(form && form->isVisible(), stays);
         ui::Form *menu = ui::Find(QStringLiteral("StartUp"));
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->isVisible());
-        if (form->isVisible() && name != QLatin1String("StartUp"))
+        if (form && form->isVisible() && name != QLatin1String("StartUp"))
             ui::Hide(form);
     }
     EXPECT_TRUE(messages.boxes.isEmpty());

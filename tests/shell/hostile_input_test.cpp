@@ -96,11 +96,16 @@ TEST_F(HostileInput, EveryTextBoxOfEveryForm)
                     if (pressable(b))
                         b->click();
                 settle();
-                for (const QString &shown : shownTexts(form))
+                for (const QString &shown : shownTexts(form)) {
+                    // A label that repeats what the user typed (the free
+                    // beam's moment at its other end) shows no result.
+                    if (shown.endsWith(QStringLiteral(": ") + text))
+                        continue;
                     ASSERT_FALSE(kRawWords.match(shown).hasMatch())
                         << name.toStdString() << " with " << box->objectName().toStdString()
                         << " = \"" << text.left(40).toStdString() << "\" shows "
                         << shown.left(200).toStdString();
+                }
             }
             box->setText(before);
         }

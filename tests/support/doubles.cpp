@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 
+#include "beams/materials.h"
 #include "instruments/sound_capture.h"
 #include "shell/shell_state.h"
 #include "threads/current_thread.h"
@@ -52,6 +53,7 @@ class AbsentSerialPort : public platform::SerialStatus
 void resetSharedState()
 {
     Module1::ResetShell();
+    Module1::ResetBeam();
     Module1::ResetCurrentThread();
     Module2::ResetSoundCapture();
 }
