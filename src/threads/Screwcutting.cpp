@@ -8,11 +8,13 @@
 #include "ui/navigation.h"
 
 #include "ui/colours.h"
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -178,18 +180,23 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
                  cy = Module1::RoundHalfEven(formHeight() / 2.0);
     ui::Canvas &c = canvas();
 
-    // The topslide travel.
+    // The topslide travel: one line, or the external and the internal
+    // thread's lines.
     c.setFont(font());
     c.setForeColor(Black);
+    const QFontMetricsF metrics(font());
+    const double lineHeight = metrics.height() * ui::kTwipsPerPixel;
+    double textBottom = 0;
+    const auto travelLine = [&](double y, const QString &text) {
+        PrintAt(cx, y, text);
+        textBottom = std::max(textBottom, y + lineHeight);
+    };
     if (figures.SeparateInternalTravel) {
-        PrintAt(cx, 0.7 * cy, figures.TravelText[0]);
-        PrintAt(cx, 0.9 * cy, figures.TravelText[1]);
+        travelLine(0.7 * cy, figures.TravelText[0]);
+        travelLine(0.9 * cy, figures.TravelText[1]);
     } else {
-        PrintAt(cx, 0.8 * cy, figures.TravelText[0]);
+        travelLine(0.8 * cy, figures.TravelText[0]);
     }
-    if (!(H > 0) || !(p > 0) || series < 1 || series > 12)
-        return;
-
     // Three pitches of each profile from x = cx, the triangle's height taking
     // cy / 4. A level is a depth below the profile's line: roots c2 below it,
     // crests H - c1.
@@ -211,10 +218,11 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
 
         if (!bolt)
             continue;
-        // The V tool at full depth in the bolt's middle groove: its tip at the
-        // root, its flanks on the thread's flanks, its shank below the crests.
+        // The V tool at the external thread's full depth in the bolt's middle
+        // groove: its tip at the bottom of the cut, its flanks on the
+        // thread's flanks, its shank below the crests.
         c.setDrawWidth(2);
-        const double xt = X(2 * p), yt = Y(c2);
+        const double xt = X(2 * p), yt = Y(H - c1 - figures.ThreadDepth);
         const double yFlank = Y(H - c1) + E / 4, yShank = yFlank + E / 4;
         double leftX, rightX, tipY;
         const bool rounded = series >= 1 && series <= 8;
@@ -239,11 +247,15 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         c.line(leftX - run, yShank, rightX + run, yShank, Black);
     }
 
-    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha.
+    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha,
+    // side by side above the tool: below the travel lines and clear of the
+    // bolt's line, shortened only if the gap between them is too small.
     c.setDrawWidth(1);
-    const double W = formWidth(), FH = formHeight(), pitch = p * S;
-    const double len = W / 20, head = len / 3;
+    const double W = formWidth(), pitch = p * S;
     const double dirX = -sinA, dirY = cosA; // towards the work
+    const double gap = 2 * ui::kTwipsPerPixel;
+    const double top = textBottom + gap, bottom = 1.1 * cy - gap;
+    const double len = std::min(W / 20, std::max(0.0, bottom - top) / dirY), head = len / 3;
     const auto arrow = [&](double x, double y) {
         const double ex = x + len * dirX, ey = y + len * dirY;
         c.line(x, y, ex, ey, Black);
@@ -253,8 +265,10 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
             c.line(ex, ey, ex + head * bx, ey + head * by, Black);
         }
     };
-    const double ax = 2 * pitch + W / 2, ay = FH / 2.2;
-    arrow(ax, ay);
-    arrow(ax - pitch / 2, ay - FH / 6.8);
+    if (len > 0) {
+        const double ax = 2 * pitch + W / 2;
+        arrow(ax, top);
+        arrow(ax - pitch / 2, top);
+    }
     c.setDrawWidth(1);
 }

@@ -200,12 +200,18 @@ void LatheDetailsPanel::saveDetails()
     auto *dialogs = platform::services().fileDialogs;
     if (!dialogs)
         return;
+    const Module1::LatheDetails details = latheDetails();
+    if (!Module1::LatheDetailsFitAFile(details)) {
+        ui::MsgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
+                                         "number: shorten it before saving. Nothing was saved."));
+        return;
+    }
     QString path = dialogs->saveFileName(form_, QStringLiteral("Save Lathe Details"), Filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".det");
-    if (!Module1::SaveLatheDetailsFile(path, latheDetails())) {
+    if (!Module1::SaveLatheDetailsFile(path, details)) {
         ui::MsgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
         return;
     }
