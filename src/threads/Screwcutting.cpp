@@ -66,12 +66,13 @@ Screwcutting::Screwcutting()
     Text2 = box(QStringLiteral("Text2"), 2880, 720, 1200);
     Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TPI"), 4200, 225, 600, 240);
     Text3 = box(QStringLiteral("Text3"), 4200, 480, 600);
-    Label5 =
-        addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 105, 1560, 240);
-    Text4 = box(QStringLiteral("Text4"), 4860, 360, 1560, 255);
+    // The name and the size, each caption clear of the box above it; the
+    // size box ends above the nut's drawing.
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 45, 1560, 240);
+    Text4 = box(QStringLiteral("Text4"), 4860, 300, 1560, 270);
     Label10 =
-        addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 615, 1620, 225);
-    Text12 = box(QStringLiteral("Text12"), 4800, 840, 1620);
+        addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 600, 1620, 240);
+    Text12 = box(QStringLiteral("Text12"), 4800, 870, 1620);
     Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("V tool angle in degrees"), 6540,
                       165, 1560, 480);
     Label6->setWordWrap(true);
@@ -104,9 +105,11 @@ Screwcutting::Screwcutting()
     // topslide text starting at the form's centre are not covered.
     Text13 = area(QStringLiteral("Text13"), 2880, 2280, 2775, 2895);
 
-    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 120, 1680, 2655, 6405, true);
+    // The results under the way back to the lathe details.
+    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 120, 2100, 2655, 5985, true);
     Text11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    buildLatheDetails(this, 240, 5880);
+    buildLatheDetails(this, 240, 8100 - LatheDetailsHeight);
+    buildResultsButton(240, 1590, 2535, 435);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
@@ -121,7 +124,7 @@ Screwcutting::~Screwcutting() = default;
 void Screwcutting::load()
 {
     Text13->setPlainText(QString());
-    Text11->setPlainText(QString());
+    clearResults();
     showLatheDetails();
     setLatheDefaults();
 }
@@ -129,7 +132,7 @@ void Screwcutting::load()
 void Screwcutting::quit()
 {
     stopSearch(false);
-    Text11->setPlainText(QString());
+    clearResults();
     ui::Hide(this);
     ui::Show(QStringLiteral("Threading"));
 }
@@ -187,7 +190,12 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     const QFontMetricsF metrics(font());
     const double lineHeight = metrics.height() * ui::kTwipsPerPixel;
     double textBottom = 0;
+    // A line long enough to reach the tool-tip column ends above its caption.
+    const double column = Label9->x() * ui::kTwipsPerPixel;
+    const double columnTop = Label9->y() * ui::kTwipsPerPixel - 3 * ui::kTwipsPerPixel;
     const auto travelLine = [&](double y, const QString &text) {
+        if (cx + metrics.horizontalAdvance(text) * ui::kTwipsPerPixel > column)
+            y = std::min(y, columnTop - lineHeight);
         PrintAt(cx, y, text);
         textBottom = std::max(textBottom, y + lineHeight);
     };
@@ -223,7 +231,8 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         // thread's flanks, its shank below the crests.
         c.setDrawWidth(2);
         const double xt = X(2 * p), yt = Y(H - c1 - figures.ThreadDepth);
-        const double yFlank = Y(H - c1) + E / 4, yShank = yFlank + E / 4;
+        // (Short enough to stay clear of the lathe details below.)
+        const double yFlank = Y(H - c1) + E / 10, yShank = yFlank + E / 12;
         double leftX, rightX, tipY;
         const bool rounded = series >= 1 && series <= 8;
         if (rounded && r > 0) {

@@ -109,14 +109,17 @@ TEST_F(ScrewcuttingForm, BswQuarterInchFromTheThreadForm)
 
     // The drawing: the topslide text in black at 0.8 cy, the nut in blue
     // below 0.3 cy and the bolt in red below 1.1 cy, each H = cy / 4 deep,
-    // the tool in black below the bolt.
+    // the tool in black reaching below the bolt's crests but not into the
+    // lathe details.
     const double cy = 4065, E = cy / 4;
     EXPECT_TRUE(drawn(s, Qt::black, 0.8 * cy, 0.8 * cy + 200));
     EXPECT_TRUE(drawn(s, Qt::blue, 0.3 * cy, 0.3 * cy + E + 30));
     EXPECT_FALSE(drawn(s, Qt::blue, 0.3 * cy + E + 60, 8130));
     EXPECT_TRUE(drawn(s, Qt::red, 1.1 * cy, 1.1 * cy + E + 30));
     EXPECT_FALSE(drawn(s, Qt::red, 0, 1.1 * cy - 30));
-    EXPECT_TRUE(drawn(s, Qt::black, 1.1 * cy + E + 60, 5870));
+    const int details = s->Frame1->y() * 15;
+    EXPECT_TRUE(drawn(s, Qt::black, 1.1 * cy + E * 0.9, details));
+    EXPECT_FALSE(drawn(s, Qt::black, details - 15, 8130));
 
     QTest::mouseClick(s->Quit, Qt::LeftButton);
     EXPECT_FALSE(s->isVisible());
@@ -166,6 +169,37 @@ TEST_F(ScrewcuttingForm, SearchForTheThreadsPitch)
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(s->Frame1->isVisible());
     EXPECT_FALSE(s->Text11->isVisible());
+}
+
+// From the results back to the lathe details and on to the results again,
+// in place; Quit forgets them, as it empties the results box.
+TEST_F(ScrewcuttingForm, ResultsAndLatheDetailsTakeTurns)
+{
+    Screwcutting *s = openBsw();
+    EXPECT_FALSE(s->Command6->isVisible()) << "no results yet";
+    EXPECT_EQ(lathe_test::ControlsInTheWay(s).join(QLatin1Char('\n')).toStdString(), "");
+    search(s);
+    EXPECT_EQ(lathe_test::ControlsInTheWay(s).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(s->Text11->toPlainText().startsWith(FirstBswTrain));
+    lathe_test::ExpectWayBackToTheDetails(*s);
+
+    QTest::mouseClick(s->Quit, Qt::LeftButton);
+    QTest::mouseClick(ui::Find<Threading>(QStringLiteral("Threading"))->Command1, Qt::LeftButton);
+    EXPECT_TRUE(s->Frame1->isVisible());
+    EXPECT_FALSE(s->Command6->isVisible());
+}
+
+// Each caption stands clear of the box above it and of the box it names.
+TEST_F(ScrewcuttingForm, CaptionsStandClearOfTheirBoxes)
+{
+    Screwcutting *s = openBsw();
+    const auto gap = [](QWidget *upper, QWidget *lower) {
+        return lower->geometry().top() - upper->geometry().bottom() - 1;
+    };
+    EXPECT_GE(gap(s->Label5, s->Text4), 1);
+    EXPECT_GE(gap(s->Text4, s->Label10), 2);
+    EXPECT_GE(gap(s->Label10, s->Text12), 2);
+    EXPECT_GE(s->Label10->height(), QFontMetrics(s->Label10->font()).height() + 2);
 }
 
 TEST_F(ScrewcuttingForm, QuitDuringASearchThenSearchAgain)
