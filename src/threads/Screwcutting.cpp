@@ -193,17 +193,21 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     // A line long enough to reach the tool-tip column ends above its caption.
     const double column = Label9->x() * ui::kTwipsPerPixel;
     const double columnTop = Label9->y() * ui::kTwipsPerPixel - 3 * ui::kTwipsPerPixel;
-    const auto travelLine = [&](double y, const QString &text) {
-        if (cx + metrics.horizontalAdvance(text) * ui::kTwipsPerPixel > column)
+    TravelTextAreas = {};
+    TopslideArrowAreas = {};
+    const auto travelLine = [&](std::size_t i, double y, const QString &text) {
+        const double width = metrics.horizontalAdvance(text) * ui::kTwipsPerPixel;
+        if (cx + width > column)
             y = std::min(y, columnTop - lineHeight);
         PrintAt(cx, y, text);
+        TravelTextAreas[i] = QRectF(cx, y, width, lineHeight);
         textBottom = std::max(textBottom, y + lineHeight);
     };
     if (figures.SeparateInternalTravel) {
-        travelLine(0.7 * cy, figures.TravelText[0]);
-        travelLine(0.9 * cy, figures.TravelText[1]);
+        travelLine(0, 0.7 * cy, figures.TravelText[0]);
+        travelLine(1, 0.9 * cy, figures.TravelText[1]);
     } else {
-        travelLine(0.8 * cy, figures.TravelText[0]);
+        travelLine(0, 0.8 * cy, figures.TravelText[0]);
     }
     // Three pitches of each profile from x = cx, the triangle's height taking
     // cy / 4. A level is a depth below the profile's line: roots c2 below it,
@@ -265,19 +269,22 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
     const double gap = 2 * ui::kTwipsPerPixel;
     const double top = textBottom + gap, bottom = 1.1 * cy - gap;
     const double len = std::min(W / 20, std::max(0.0, bottom - top) / dirY), head = len / 3;
-    const auto arrow = [&](double x, double y) {
+    const auto arrow = [&](std::size_t i, double x, double y) {
         const double ex = x + len * dirX, ey = y + len * dirY;
         c.line(x, y, ex, ey, Black);
+        QRectF area(QPointF(std::min(x, ex), y), QPointF(std::max(x, ex), ey));
         for (const double turn : {Pi / 6, -Pi / 6}) {
             const double bx = -dirX * std::cos(turn) + dirY * std::sin(turn);
             const double by = -dirX * std::sin(turn) - dirY * std::cos(turn);
             c.line(ex, ey, ex + head * bx, ey + head * by, Black);
+            area = area.united(QRectF(QPointF(ex + head * bx, ey + head * by), QSizeF(0, 0)));
         }
+        TopslideArrowAreas[i] = area;
     };
     if (len > 0) {
         const double ax = 2 * pitch + W / 2;
-        arrow(ax, top);
-        arrow(ax - pitch / 2, top);
+        arrow(0, ax, top);
+        arrow(1, ax - pitch / 2, top);
     }
     c.setDrawWidth(1);
 }

@@ -259,6 +259,45 @@ TEST_F(ScrewcuttingForm, DetailsFilesPassBetweenTheForms)
     EXPECT_TRUE(messages.boxes.isEmpty());
 }
 
+// In every series the travel lines stand whole on the form, clear of every
+// control, and the two arrows stand between them and the bolt.
+TEST_F(ScrewcuttingForm, TravelLinesAndArrowsStandClear)
+{
+    Screwcutting *s = openBsw();
+    auto *t = ui::Find<Threading>(QStringLiteral("Threading"));
+    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
+                               t->Option5, t->Option6,  t->Option7,  t->Option8,
+                               t->Option9, t->Option10, t->Option11, t->Option12};
+    const QRectF form(0, 0, s->formWidth(), s->formHeight());
+    const double boltLine = 1.1 * 4065;
+    for (QRadioButton *o : options) {
+        QTest::mouseClick(s->Quit, Qt::LeftButton);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QTest::mouseClick(t->Command1, Qt::LeftButton);
+        SCOPED_TRACE(o->text().toStdString());
+        const int series = Module1::CurrentThread().CurrentSeries;
+        const bool twoLines = series == 2 || series == 3 || series == 7 || series == 8;
+        ASSERT_FALSE(s->TravelTextAreas[0].isEmpty());
+        EXPECT_EQ(s->TravelTextAreas[1].isEmpty(), !twoLines);
+        for (const QRectF &text : s->TravelTextAreas) {
+            if (text.isEmpty())
+                continue;
+            EXPECT_TRUE(form.contains(text));
+            for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    EXPECT_FALSE(
+                        QRectF(w->geometry().topLeft() * 15.0, w->size() * 15.0).intersects(text))
+                        << w->objectName().toStdString();
+            for (const QRectF &arrow : s->TopslideArrowAreas)
+                EXPECT_FALSE(arrow.intersects(text));
+        }
+        for (const QRectF &arrow : s->TopslideArrowAreas) {
+            ASSERT_GT(arrow.height(), 300);
+            EXPECT_LT(arrow.bottom(), boltLine);
+        }
+    }
+}
+
 TEST_F(ScrewcuttingForm, EverySeriesDrawsAndPrints)
 {
     Screwcutting *s = openBsw();
