@@ -380,11 +380,14 @@ void Threading::DrawThreadForm(double cx, double cy)
     c.setForeColor(Red);
     PrintAtThreading(X0 + 1.5 * h * S, Y0 - 1.1 * E + c1 * S, QStringLiteral("INTERNAL THREAD"));
     c.setForeColor(Blue);
-    // Above the root lines however shallow the root.
+    // Between the root line and the triangle's base where there is room,
+    // else above the root line: never across either.
     const double boltHeight = QFontMetricsF(c.font()).height() * ui::kTwipsPerPixel;
-    PrintAtThreading(X0 + 2.5 * h * S,
-                     std::min(Y0 - 0.1 * E, Y0 - c2 * S - boltHeight - 2 * ui::kTwipsPerPixel),
-                     QStringLiteral("BOLT"));
+    const double rootLine = Y0 - c2 * S, clear = 2 * ui::kTwipsPerPixel;
+    double boltY = rootLine - clear - boltHeight;
+    if (rootLine + clear + boltHeight <= Y0 - clear)
+        boltY = std::clamp(Y0 - 0.1 * E, rootLine + clear, Y0 - clear - boltHeight);
+    PrintAtThreading(X0 + 2.5 * h * S, boltY, QStringLiteral("BOLT"));
     c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8));
     c.setForeColor(Black);
 
