@@ -70,9 +70,11 @@ LatheFeeds::LatheFeeds()
         240, 1860, 7200, 480);
     Label15->setWordWrap(true);
 
-    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 240, 4560, 10920, 3480, true);
+    // The results, with the way back to the lathe details beside them.
+    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 240, 4560, 8640, 3480, true);
     Text11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    buildLatheDetails(this, 240, 5850);
+    buildLatheDetails(this, 240, 8040 - LatheDetailsHeight);
+    buildResultsButton(9000, 4560, 2160, 495);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
@@ -96,7 +98,7 @@ void LatheFeeds::load()
     setLatheDefaults();
     CentreX = Module1::toInt32(formWidth() / 2.0, Module1::Rounding::HalfEven).value_or(0);
     CentreY = Module1::toInt32(formHeight() / 2.0, Module1::Rounding::HalfEven).value_or(0);
-    Text11->setPlainText(QString());
+    clearResults();
     showLatheDetails();
     Option3->setChecked(true); // the units, and UpdateFinish
 }

@@ -7,7 +7,7 @@
 //
 // Each time the form is opened it shows the lathe details in place of the
 // results of an earlier search, so the wheels can always be edited, saved
-// and reloaded again.
+// and reloaded again; the results stay a click away until the next search.
 
 #include "threads/lathe_panel.h"
 #include "ui/form.h"

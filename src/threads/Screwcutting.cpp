@@ -8,11 +8,13 @@
 #include "ui/navigation.h"
 
 #include "ui/colours.h"
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,12 +66,13 @@ Screwcutting::Screwcutting()
     Text2 = box(QStringLiteral("Text2"), 2880, 720, 1200);
     Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TPI"), 4200, 225, 600, 240);
     Text3 = box(QStringLiteral("Text3"), 4200, 480, 600);
-    Label5 =
-        addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 105, 1560, 240);
-    Text4 = box(QStringLiteral("Text4"), 4860, 360, 1560, 255);
+    // The name and the size, each caption clear of the box above it; the
+    // size box ends above the nut's drawing.
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Thread Name"), 4860, 45, 1560, 240);
+    Text4 = box(QStringLiteral("Text4"), 4860, 300, 1560, 270);
     Label10 =
-        addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 615, 1620, 225);
-    Text12 = box(QStringLiteral("Text12"), 4800, 840, 1620);
+        addLabel(QStringLiteral("Label10"), QStringLiteral("Thread Size"), 4800, 600, 1620, 240);
+    Text12 = box(QStringLiteral("Text12"), 4800, 870, 1620);
     Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("V tool angle in degrees"), 6540,
                       165, 1560, 480);
     Label6->setWordWrap(true);
@@ -102,9 +105,11 @@ Screwcutting::Screwcutting()
     // topslide text starting at the form's centre are not covered.
     Text13 = area(QStringLiteral("Text13"), 2880, 2280, 2775, 2895);
 
-    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 120, 1680, 2655, 6405, true);
+    // The results under the way back to the lathe details.
+    Text11 = addTextArea(QStringLiteral("Text11"), QString(), 120, 2100, 2655, 5985, true);
     Text11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    buildLatheDetails(this, 240, 5880);
+    buildLatheDetails(this, 240, 8100 - LatheDetailsHeight);
+    buildResultsButton(240, 1590, 2535, 435);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
@@ -119,7 +124,7 @@ Screwcutting::~Screwcutting() = default;
 void Screwcutting::load()
 {
     Text13->setPlainText(QString());
-    Text11->setPlainText(QString());
+    clearResults();
     showLatheDetails();
     setLatheDefaults();
 }
@@ -127,7 +132,7 @@ void Screwcutting::load()
 void Screwcutting::quit()
 {
     stopSearch(false);
-    Text11->setPlainText(QString());
+    clearResults();
     ui::Hide(this);
     ui::Show(QStringLiteral("Threading"));
 }
@@ -178,18 +183,32 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
                  cy = Module1::RoundHalfEven(formHeight() / 2.0);
     ui::Canvas &c = canvas();
 
-    // The topslide travel.
+    // The topslide travel: one line, or the external and the internal
+    // thread's lines.
     c.setFont(font());
     c.setForeColor(Black);
+    const QFontMetricsF metrics(font());
+    const double lineHeight = metrics.height() * ui::kTwipsPerPixel;
+    double textBottom = 0;
+    // A line long enough to reach the tool-tip column ends above its caption.
+    const double column = Label9->x() * ui::kTwipsPerPixel;
+    const double columnTop = Label9->y() * ui::kTwipsPerPixel - 3 * ui::kTwipsPerPixel;
+    TravelTextAreas = {};
+    TopslideArrowAreas = {};
+    const auto travelLine = [&](std::size_t i, double y, const QString &text) {
+        const double width = metrics.horizontalAdvance(text) * ui::kTwipsPerPixel;
+        if (cx + width > column)
+            y = std::min(y, columnTop - lineHeight);
+        PrintAt(cx, y, text);
+        TravelTextAreas[i] = QRectF(cx, y, width, lineHeight);
+        textBottom = std::max(textBottom, y + lineHeight);
+    };
     if (figures.SeparateInternalTravel) {
-        PrintAt(cx, 0.7 * cy, figures.TravelText[0]);
-        PrintAt(cx, 0.9 * cy, figures.TravelText[1]);
+        travelLine(0, 0.7 * cy, figures.TravelText[0]);
+        travelLine(1, 0.9 * cy, figures.TravelText[1]);
     } else {
-        PrintAt(cx, 0.8 * cy, figures.TravelText[0]);
+        travelLine(0, 0.8 * cy, figures.TravelText[0]);
     }
-    if (!(H > 0) || !(p > 0) || series < 1 || series > 12)
-        return;
-
     // Three pitches of each profile from x = cx, the triangle's height taking
     // cy / 4. A level is a depth below the profile's line: roots c2 below it,
     // crests H - c1.
@@ -211,11 +230,13 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
 
         if (!bolt)
             continue;
-        // The V tool at full depth in the bolt's middle groove: its tip at the
-        // root, its flanks on the thread's flanks, its shank below the crests.
+        // The V tool at the external thread's full depth in the bolt's middle
+        // groove: its tip at the bottom of the cut, its flanks on the
+        // thread's flanks, its shank below the crests.
         c.setDrawWidth(2);
-        const double xt = X(2 * p), yt = Y(c2);
-        const double yFlank = Y(H - c1) + E / 4, yShank = yFlank + E / 4;
+        const double xt = X(2 * p), yt = Y(H - c1 - figures.ThreadDepth);
+        // (Short enough to stay clear of the lathe details below.)
+        const double yFlank = Y(H - c1) + E / 10, yShank = yFlank + E / 12;
         double leftX, rightX, tipY;
         const bool rounded = series >= 1 && series <= 8;
         if (rounded && r > 0) {
@@ -239,22 +260,31 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         c.line(leftX - run, yShank, rightX + run, yShank, Black);
     }
 
-    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha.
+    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha,
+    // side by side above the tool: below the travel lines and clear of the
+    // bolt's line, shortened only if the gap between them is too small.
     c.setDrawWidth(1);
-    const double W = formWidth(), FH = formHeight(), pitch = p * S;
-    const double len = W / 20, head = len / 3;
+    const double W = formWidth(), pitch = p * S;
     const double dirX = -sinA, dirY = cosA; // towards the work
-    const auto arrow = [&](double x, double y) {
+    const double gap = 2 * ui::kTwipsPerPixel;
+    const double top = textBottom + gap, bottom = 1.1 * cy - gap;
+    const double len = std::min(W / 20, std::max(0.0, bottom - top) / dirY), head = len / 3;
+    const auto arrow = [&](std::size_t i, double x, double y) {
         const double ex = x + len * dirX, ey = y + len * dirY;
         c.line(x, y, ex, ey, Black);
+        QRectF area(QPointF(std::min(x, ex), y), QPointF(std::max(x, ex), ey));
         for (const double turn : {Pi / 6, -Pi / 6}) {
             const double bx = -dirX * std::cos(turn) + dirY * std::sin(turn);
             const double by = -dirX * std::sin(turn) - dirY * std::cos(turn);
             c.line(ex, ey, ex + head * bx, ey + head * by, Black);
+            area = area.united(QRectF(QPointF(ex + head * bx, ey + head * by), QSizeF(0, 0)));
         }
+        TopslideArrowAreas[i] = area;
     };
-    const double ax = 2 * pitch + W / 2, ay = FH / 2.2;
-    arrow(ax, ay);
-    arrow(ax - pitch / 2, ay - FH / 6.8);
+    if (len > 0) {
+        const double ax = 2 * pitch + W / 2;
+        arrow(0, ax, top);
+        arrow(1, ax - pitch / 2, top);
+    }
     c.setDrawWidth(1);
 }

@@ -12,6 +12,9 @@
 #include "threads/screwcutting_figures.h"
 #include "ui/form.h"
 
+#include <QRectF>
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +36,11 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     double ThreadDepth = 0;
     std::array<double, 2> TopslideTravel{};
     double BoreDiameter = 0;
+
+    // Where the travel lines and the two topslide arrows were last drawn, in
+    // form units (empty where none was).
+    std::array<QRectF, 2> TravelTextAreas{};
+    std::array<QRectF, 2> TopslideArrowAreas{};
 
     QPushButton *Quit;
     QPushButton *Command1; // print

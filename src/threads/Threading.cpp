@@ -13,6 +13,7 @@
 #include "ui/navigation.h"
 
 #include "ui/colours.h"
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,9 +72,11 @@ Threading::Threading()
         return l;
     };
 
-    Text10 = box(10, 6000, 480, 480);
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("Angle"), 6540, 240, 720, 240);
-    Label8 = label(QStringLiteral("Label8"), QStringLiteral("degrees"), 6540, 480, 720, 240);
+    // The angle and its captions stand right of the angle mark (at most 410
+    // units right of the apex), so the box hides none of it.
+    Text10 = box(10, 6360, 480, 480);
+    Label7 = label(QStringLiteral("Label7"), QStringLiteral("Angle"), 6900, 240, 720, 240);
+    Label8 = label(QStringLiteral("Label8"), QStringLiteral("degrees"), 6900, 480, 720, 240);
 
     Label3 =
         label(QStringLiteral("Label3"), QStringLiteral("Major Diameter"), 1440, 2040, 1560, 240);
@@ -140,7 +144,7 @@ Threading::Threading()
     for (int s = 1; s <= 12; ++s) {
         const int column = (s - 1) / 3, row = (s - 1) % 3;
         QRadioButton *o = addOption(QStringLiteral("Option%1").arg(s), Module1::SeriesCaption(s),
-                                    120 + column * 1600, 240 + row * 300, 1560, 270, Frame1);
+                                    120 + column * 1600, 270 + row * 285, 1560, 270, Frame1);
         *options[s - 1] = o;
         options_[s] = o;
         ui::onClick(o, [this, s] { OptionClick(s); });
@@ -245,8 +249,7 @@ void Threading::OpenScrewcutting()
     auto *help = dynamic_cast<Screwcutting *>(ui::Load(QStringLiteral("Screwcutting")));
     if (!help)
         return;
-    help->Text11->setVisible(false);
-    help->Frame1->setVisible(true);
+    help->showLatheDetails();
     ui::Hide(this);
     ui::Show(help->objectName());
     help->FillScrewcutting();
@@ -353,13 +356,38 @@ void Threading::DrawThreadForm(double cx, double cy)
     c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8));
     c.setForeColor(Blue);
     PrintAtThreading(X0 + p * S, Y0 - E / 3, QStringLiteral("Root"));
-    PrintAtThreading(X0 + h * S, Y0 - E + 1.5 * c1 * S, QStringLiteral("Crest"));
+    {
+        // "Crest" centred under the first crest, low enough that the flanks
+        // of both profiles (the bolt's drawn E/90 lower, 3 pixels wide) pass
+        // outside it and below the crest's flat or rounding.
+        const QString crest = QStringLiteral("Crest");
+        const double half =
+            QFontMetricsF(c.font()).horizontalAdvance(crest) * ui::kTwipsPerPixel / 2;
+        const double clear = 3 * ui::kTwipsPerPixel;
+        double crestBottom = c1; // inches below the apex where the crest gives way to the flanks
+        if (series == 1 || (series >= 4 && series <= 6))
+            crestBottom = c1 + r;
+        else if (series == 7 || series == 8)
+            crestBottom = c1 / (std::cos(alpha) * std::cos(alpha));
+        const double below = std::max((half + clear) / tanA, crestBottom * S + clear);
+        const double top = apexY + E / 90 + below;
+        PrintAtThreading(apexX - half, top, crest);
+        CrestLabelArea = QRectF(apexX - half, top, 2 * half,
+                                QFontMetricsF(c.font()).height() * ui::kTwipsPerPixel);
+    }
     PrintAtThreading(X0 + 1.5 * h * S, Y0 - E / 2, QStringLiteral("   Flank"));
     c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 10, true));
     c.setForeColor(Red);
     PrintAtThreading(X0 + 1.5 * h * S, Y0 - 1.1 * E + c1 * S, QStringLiteral("INTERNAL THREAD"));
     c.setForeColor(Blue);
-    PrintAtThreading(X0 + 2.5 * h * S, Y0 - 0.1 * E, QStringLiteral("BOLT"));
+    // Between the root line and the triangle's base where there is room,
+    // else above the root line: never across either.
+    const double boltHeight = QFontMetricsF(c.font()).height() * ui::kTwipsPerPixel;
+    const double rootLine = Y0 - c2 * S, clear = 2 * ui::kTwipsPerPixel;
+    double boltY = rootLine - clear - boltHeight;
+    if (rootLine + clear + boltHeight <= Y0 - clear)
+        boltY = std::clamp(Y0 - 0.1 * E, rootLine + clear, Y0 - clear - boltHeight);
+    PrintAtThreading(X0 + 2.5 * h * S, boltY, QStringLiteral("BOLT"));
     c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8));
     c.setForeColor(Black);
 

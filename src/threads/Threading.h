@@ -11,6 +11,7 @@
 
 #include "ui/form.h"
 
+#include <QRectF>
 #include <array>
 
 class QGroupBox;
@@ -39,6 +40,9 @@ class Threading : public ui::Form
     void ShowEngagement();
     // Draws text with its top left at (x, y) in the drawing's current font and colour.
     void PrintAtThreading(double x, double y, const QString &text);
+
+    // Where "Crest" was last drawn, in form units.
+    QRectF CrestLabelArea;
 
     QPushButton *Quit;
     QPushButton *Command1; // screwcutting help

@@ -18,6 +18,24 @@ QString EntryName(const QString &entry)
     return entry.left(10);
 }
 
+// A typed size is the same drill as an entry when it differs by less than
+// the entry's rounding: six decimals of an inch for metric, number and letter
+// drills, four for the fractions (halves up, so an odd number of 32nds lies
+// exactly half a step from its entry, which the small slack keeps equal).
+constexpr double SixDecimalsEqual = 0.0000005;
+constexpr double FractionEqual = 0.00005;
+
+bool IsFraction(const QString &entry)
+{
+    return EntryName(entry).trimmed().endsWith(QLatin1String("inch"));
+}
+
+bool SameSize(const QString &entry, double v, double x)
+{
+    const double within = IsFraction(entry) ? FractionEqual : SixDecimalsEqual;
+    return std::fabs(v - x) <= within * (1 + 1e-9);
+}
+
 QString Difference(double inch)
 {
     return Format(inch * 25.4, QStringLiteral("#0.0# mm  ")) +
@@ -43,7 +61,7 @@ double WantedDrillInch(const QString &typed, bool millimetres)
 {
     double x = std::fabs(Val(typed));
     if (millimetres)
-        x = std::trunc(x / 25.4 * 1000000) / 1000000;
+        x /= 25.4;
     // Also takes an infinite size (typed "1e400") as one inch.
     if (!(x <= 1))
         x = 1;
@@ -55,13 +73,14 @@ NearestDrills FindNearestDrill(const QStringList &list, double x)
     NearestDrills found;
     for (int i = 1; i < list.size(); ++i) {
         const double v = EntryValue(list[i]);
-        if (v < x)
+        const bool equal = SameSize(list[i], v, x);
+        if (!equal && v < x)
             continue;
         found.row = i;
         const QString below = list[i - 1];
         const QString smaller = EntryName(below) + QStringLiteral(" is smaller by ") +
                                 Difference(x - EntryValue(below));
-        if (v == x) {
+        if (equal) {
             const QString above = list.value(i + 1);
             found.text = EntryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller +
                          EntryName(above) + QStringLiteral(" is larger by ") +

@@ -17,9 +17,8 @@ double DrillEntryInch(const QString &entry);
 // "6.8 mm\r\n0.2677 inch".
 QString DrillSizeText(const QString &entry);
 
-// The wanted size in inches from the typed text: its magnitude; typed in
-// millimetres it is converted and cut (not rounded) to six decimals. Sizes
-// above one inch are taken as one inch.
+// The wanted size in inches from the typed text: its magnitude, converted
+// from millimetres where typed so. Sizes above one inch are taken as one inch.
 double WantedDrillInch(const QString &typed, bool millimetres);
 
 struct NearestDrills {
@@ -28,7 +27,10 @@ struct NearestDrills {
 };
 
 // Walks the list from its second entry to the first drill at or above the
-// wanted size (inches). Equal: that drill, the one below and the one above;
+// wanted size (inches). A drill is equal to the size within its entry's
+// rounding: 0.0000005 inch for metric, number and letter drills, 0.00005 inch
+// for fractions (the first of several of one diameter is the equal one).
+// Equal: that drill, the one below and the one above;
 // otherwise the drill above and the one below, each with the difference in
 // millimetres and inches. The list ends in a drill larger than any wanted
 // size, so a size of at most one inch always stops.

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace Module1
 {
@@ -23,12 +24,14 @@ QByteArray Truth(bool b)
     return b ? QByteArray("#TRUE#") : QByteArray("#FALSE#");
 }
 
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
 bool HasControl(const QString &s)
 {
-    for (const QChar c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    return false;
+    return std::any_of(s.begin(), s.end(), IsControl);
 }
 
 // One text field: "text" (no quote inside), or bare text with no quote or
@@ -66,9 +69,7 @@ std::optional<bool> TruthField(const QString &line)
 QString LatheDetailsField(const QString &text)
 {
     QString s = text;
-    s.remove(QLatin1Char('"'));
-    s.remove(QLatin1Char('\r'));
-    s.remove(QLatin1Char('\n'));
+    s.removeIf([](QChar c) { return c == QLatin1Char('"') || IsControl(c); });
     return s;
 }
 
@@ -140,9 +141,17 @@ std::optional<LatheDetails> LoadLatheDetailsFile(const QString &path)
     return ReadLatheDetails(file.bytes);
 }
 
+bool LatheDetailsFitAFile(const LatheDetails &details)
+{
+    return WriteLatheDetails(details).size() <= MaxLatheDetailsBytes;
+}
+
 bool SaveLatheDetailsFile(const QString &path, const LatheDetails &details)
 {
-    return shell::writeFile(path, WriteLatheDetails(details)) == shell::WriteStatus::Ok;
+    const QByteArray bytes = WriteLatheDetails(details);
+    if (bytes.size() > MaxLatheDetailsBytes)
+        return false;
+    return shell::writeFile(path, bytes) == shell::WriteStatus::Ok;
 }
 
 } // namespace Module1

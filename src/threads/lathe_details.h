@@ -35,8 +35,9 @@ struct LatheDetails {
     friend bool operator==(const LatheDetails &, const LatheDetails &) = default;
 };
 
-// The text a box's content is written as: a double quote, CR or LF cannot be
-// kept inside a quoted field, so they are left out (the boxes hold numbers).
+// The text a box's content is written as: a double quote or a control
+// character (tab, CR, LF, NUL ...) cannot be read back from a quoted field,
+// so they are left out (the boxes hold numbers).
 QString LatheDetailsField(const QString &text);
 
 // The bytes of the file, fields written through LatheDetailsField (UTF-8).
@@ -56,8 +57,13 @@ std::optional<LatheDetails> ReadLatheDetails(const QByteArray &bytes);
 // a lathe-details file.
 std::optional<LatheDetails> LoadLatheDetailsFile(const QString &path);
 
+// Whether the details, written, stay within what reading accepts
+// (MaxLatheDetailsBytes): boxes can hold far longer texts than any number.
+bool LatheDetailsFitAFile(const LatheDetails &details);
+
 // Writes the file whole through a temporary file, so that a failed write
-// leaves any file already there as it was. Returns false on any failure.
+// leaves any file already there as it was. Returns false on any failure,
+// and writes nothing for details that would not fit a file.
 bool SaveLatheDetailsFile(const QString &path, const LatheDetails &details);
 
 } // namespace Module1

@@ -43,16 +43,18 @@ void LatheDetailsPanel::buildLatheDetails(ui::Form *form, int x, int y)
     form_ = form;
     worker_ = new Module1::ChangewheelWorker(form);
 
+    // Every control stands below the frame's title and its line (18 pixels),
+    // the Driver and Leadscrew frames' titles included.
     Frame1 = form->addFrame(QStringLiteral("Frame1"), QStringLiteral("Lathe Details"), x, y, 10920,
-                            2190);
+                            LatheDetailsHeight);
     Label1 = form->addLabel(
         QStringLiteral("Label1"),
         QStringLiteral("How many of each size (Number of teeth) of changewheel do you have?"), 120,
-        240, 7800, 240, Frame1);
+        285, 7800, 225, Frame1);
     // Three rows of 18, 18 and 17 sizes: the tooth count above its box.
     for (int i = 0; i < 53; ++i) {
         const int col = i % 18, row = i / 18;
-        const int bx = 120 + col * 455, by = 510 + row * 555;
+        const int bx = 120 + col * 455, by = 570 + row * 585;
         const auto n = static_cast<std::size_t>(i);
         Label11[n] =
             form->addLabel(QStringLiteral("Label11(%1)").arg(i),
@@ -63,32 +65,32 @@ void LatheDetailsPanel::buildLatheDetails(ui::Form *form, int x, int y)
         Text9[n]->setAlignment(Qt::AlignCenter);
     }
 
-    Frame3 = form->addFrame(QStringLiteral("Frame3"), QStringLiteral("Driver"), 8400, 150, 1140,
-                            1110, Frame1);
-    Check1 = form->addCheck(QStringLiteral("Check1"), QStringLiteral("Fixed"), 120, 270, 960, 270,
+    Frame3 = form->addFrame(QStringLiteral("Frame3"), QStringLiteral("Driver"), 8400, 300, 1140,
+                            1095, Frame1);
+    Check1 = form->addCheck(QStringLiteral("Check1"), QStringLiteral("Fixed"), 120, 300, 960, 255,
                             Frame3);
-    Label12 = form->addLabel(QStringLiteral("Label12"), QStringLiteral("Teeth #"), 120, 660, 540,
+    Label12 = form->addLabel(QStringLiteral("Label12"), QStringLiteral("Teeth #"), 120, 690, 540,
                              240, Frame3);
-    Text16 = form->addTextBox(QStringLiteral("Text16"), QStringLiteral("25"), 660, 615, 420, 285,
+    Text16 = form->addTextBox(QStringLiteral("Text16"), QStringLiteral("25"), 660, 645, 420, 285,
                               Frame3);
 
-    Frame2 = form->addFrame(QStringLiteral("Frame2"), QStringLiteral("Leadscrew"), 9660, 150, 1140,
-                            1110, Frame1);
-    Option1 = form->addOption(QStringLiteral("Option1"), QStringLiteral("TPI"), 120, 240, 960, 255,
+    Frame2 = form->addFrame(QStringLiteral("Frame2"), QStringLiteral("Leadscrew"), 9660, 300, 1140,
+                            1095, Frame1);
+    Option1 = form->addOption(QStringLiteral("Option1"), QStringLiteral("TPI"), 60, 270, 960, 240,
                               Frame2);
-    Option2 = form->addOption(QStringLiteral("Option2"), QStringLiteral("mm pitch"), 120, 495, 1000,
-                              255, Frame2);
+    Option2 = form->addOption(QStringLiteral("Option2"), QStringLiteral("mm pitch"), 60, 510, 1020,
+                              240, Frame2);
     Text10 =
-        form->addTextBox(QStringLiteral("Text10"), QStringLiteral("8"), 120, 780, 600, 285, Frame2);
+        form->addTextBox(QStringLiteral("Text10"), QStringLiteral("8"), 60, 765, 600, 285, Frame2);
 
     Label2 = form->addLabel(QStringLiteral("Label2"),
                             QStringLiteral("Save your lathe details and reload them next time"),
-                            8400, 1275, 2400, 405, Frame1);
+                            8400, 1425, 2400, 420, Frame1);
     Label2->setWordWrap(true);
     Command3 = form->addButton(QStringLiteral("Command3"), QStringLiteral("&Save Details"), 8400,
-                               1680, 1140, 450, Frame1);
+                               1875, 1140, 450, Frame1);
     Command4 = form->addButton(QStringLiteral("Command4"), QStringLiteral("&Reload Details"), 9660,
-                               1680, 1140, 450, Frame1);
+                               1875, 1140, 450, Frame1);
     QObject::connect(Command3, &QPushButton::clicked, form, [this] { saveDetails(); });
     QObject::connect(Command4, &QPushButton::clicked, form, [this] { reloadDetails(); });
 }
@@ -105,10 +107,55 @@ void LatheDetailsPanel::setLatheDefaults()
     Text10->setText(QStringLiteral("8"));
 }
 
+QString LatheDetailsPanel::backToDetailsCaption()
+{
+    return QStringLiteral("&Back to Lathe Details");
+}
+
+QString LatheDetailsPanel::showResultsCaption()
+{
+    return QStringLiteral("Show &Last Results");
+}
+
+void LatheDetailsPanel::buildResultsButton(int x, int y, int w, int h)
+{
+    Command6 = form_->addButton(QStringLiteral("Command6"), showResultsCaption(), x, y, w, h);
+    Command6->setVisible(false);
+    QObject::connect(Command6, &QPushButton::clicked, form_, [this] {
+        if (Text11->isVisible())
+            showLatheDetails();
+        else
+            showResults();
+    });
+}
+
+void LatheDetailsPanel::updateResultsButton()
+{
+    if (!Command6)
+        return;
+    Command6->setText(Text11->isVisible() ? backToDetailsCaption() : showResultsCaption());
+    Command6->setVisible(haveResults_ && !searching());
+}
+
 void LatheDetailsPanel::showLatheDetails()
 {
     Text11->setVisible(false);
     Frame1->setVisible(true);
+    updateResultsButton();
+}
+
+void LatheDetailsPanel::showResults()
+{
+    Frame1->setVisible(false);
+    Text11->setVisible(true);
+    updateResultsButton();
+}
+
+void LatheDetailsPanel::clearResults()
+{
+    Text11->setPlainText(QString());
+    haveResults_ = false;
+    updateResultsButton();
 }
 
 Module1::LatheDetails LatheDetailsPanel::latheDetails() const
@@ -172,27 +219,31 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     q.TolerancePercent = tolerancePercent;
 
     Text11->setPlainText(calculatingText());
-    Text11->setVisible(true);
-    Frame1->setVisible(false);
+    haveResults_ = false;
     Command5->setVisible(false);
     worker_->start(
         q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); },
         platform::services().changewheelSearch);
+    showResults();
 }
 
 void LatheDetailsPanel::searchEnded(const Module1::ChangewheelResult &result)
 {
     Text11->setPlainText(Lines(Module1::ChangewheelsText(result)));
+    haveResults_ = true;
     Command5->setVisible(true);
+    updateResultsButton();
 }
 
 void LatheDetailsPanel::stopSearch(bool showFound)
 {
     const auto found = worker_ ? worker_->stop() : std::nullopt;
-    if (found && showFound)
+    if (found && showFound) {
         searchEnded(*found);
-    else if (found)
+    } else if (found) {
         Command5->setVisible(true);
+        clearResults();
+    }
 }
 
 void LatheDetailsPanel::saveDetails()
@@ -200,12 +251,18 @@ void LatheDetailsPanel::saveDetails()
     auto *dialogs = platform::services().fileDialogs;
     if (!dialogs)
         return;
+    const Module1::LatheDetails details = latheDetails();
+    if (!Module1::LatheDetailsFitAFile(details)) {
+        ui::MsgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
+                                         "number: shorten it before saving. Nothing was saved."));
+        return;
+    }
     QString path = dialogs->saveFileName(form_, QStringLiteral("Save Lathe Details"), Filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".det");
-    if (!Module1::SaveLatheDetailsFile(path, latheDetails())) {
+    if (!Module1::SaveLatheDetailsFile(path, details)) {
         ui::MsgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
         return;
     }

@@ -10,8 +10,9 @@
 //
 // While a search runs, the results box says so and the frame and the
 // button are hidden; the rest of the form stays live. The search runs on a
-// thread of its own and its answer fills the results box; the frame stays
-// hidden until the form is opened again.
+// thread of its own and its answer fills the results box. Once there are
+// results, Command6 turns from them back to the lathe details and to them
+// again; they are kept until the next search.
 
 #include "threads/changewheel_worker.h"
 #include "threads/lathe_details.h"
@@ -34,6 +35,9 @@ class Form;
 class LatheDetailsPanel
 {
   public:
+    // The height of the "Lathe Details" frame, in 1/1440 inch.
+    static constexpr int LatheDetailsHeight = 2400;
+
     QGroupBox *Frame1 = nullptr; // "Lathe Details"
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -52,6 +56,10 @@ class LatheDetailsPanel
 
     QPushButton *Command5 = nullptr;  // the search; made by the form
     QPlainTextEdit *Text11 = nullptr; // the results; made by the form
+    QPushButton *Command6 = nullptr;  // results <-> lathe details; buildResultsButton
+
+    static QString backToDetailsCaption();
+    static QString showResultsCaption();
 
     // The details as the controls hold them, and back.
     Module1::LatheDetails latheDetails() const;
@@ -60,6 +68,9 @@ class LatheDetailsPanel
     bool searching() const { return worker_ && worker_->running(); }
 
     static QString calculatingText();
+
+    // The lathe details in place of any results (kept for Command6).
+    void showLatheDetails();
 
   protected:
     LatheDetailsPanel() = default;
@@ -70,8 +81,12 @@ class LatheDetailsPanel
     // The details of a first opening: TPI, fixed driver of 25 teeth, an
     // 8 TPI leadscrew and the default wheels.
     void setLatheDefaults();
-    // The lathe details in place of old results.
-    void showLatheDetails();
+    // Makes Command6 at (x, y) of the form, clear of the frame and results.
+    void buildResultsButton(int x, int y, int w, int h);
+    // The results in place of the lathe details.
+    void showResults();
+    // Forgets the results (the box is emptied).
+    void clearResults();
 
     // Command5: searches the wheels for a train that drives the leadscrew
     // targetInch per spindle turn within tolerancePercent. A leadscrew or
@@ -88,7 +103,9 @@ class LatheDetailsPanel
 
   private:
     void searchEnded(const Module1::ChangewheelResult &result);
+    void updateResultsButton();
 
+    bool haveResults_ = false;
     ui::Form *form_ = nullptr;
     Module1::ChangewheelWorker *worker_ = nullptr;
 };

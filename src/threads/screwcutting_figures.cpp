@@ -24,6 +24,11 @@ QString Travel(double t)
            QStringLiteral("  ") + FormatInch4(t);
 }
 
+// The metric and unified series show one travel for each thread; the lines
+// say which, so that the nut's figure is not taken for the bolt's.
+const QString ExternalThread = QStringLiteral("  external thread");
+const QString InternalThread = QStringLiteral("  internal thread");
+
 bool RoundedForm(int s)
 {
     return s == 1 || s == 4 || s == 5 || s == 6;
@@ -68,9 +73,13 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
     else if (series == 12)
         f.ExternalTip = f.InternalTip = TipFigure(p / 25, "flat width");
 
-    // 3. Depth the tool cuts.
+    // 3. Depth the tool cuts. The metric and unified tables hold the basic
+    // profile's root truncation H/4; the bolt's rounded root lies H/12 deeper,
+    // so the external thread is cut 17H/24 deep and the nut 5H/8.
     double d = H - c1 - c2;
-    if (Sellers(series))
+    if (MetricOrUnified(series))
+        d += H / 12;
+    else if (Sellers(series))
         d = H - 0.216 * p;
     else if (series == 12)
         d = H - 2 * (p / 25) * std::sqrt(3.0) / 2;
@@ -82,7 +91,8 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
         f.SeparateInternalTravel = true;
         f.TopslideTravel[1] = (d - H / 12) / std::cos(alpha);
         f.BoreDiameter = D - 1.25 * H;
-        f.TravelText = {Travel(f.TopslideTravel[0]), Travel(f.TopslideTravel[1])};
+        f.TravelText = {Travel(f.TopslideTravel[0]) + ExternalThread,
+                        Travel(f.TopslideTravel[1]) + InternalThread};
     } else {
         f.TopslideTravel[1] = f.TopslideTravel[0];
         f.BoreDiameter = D - 2 * d;

@@ -24,7 +24,7 @@ struct ScrewcuttingFigures {
     QString InternalTip;  // Text8
     QString Notes;        // Text13: outside diameter and bore
 
-    double ThreadDepth = 0;                 // d, inches
+    double ThreadDepth = 0;                 // d, inches: the external thread's depth
     std::array<double, 2> TopslideTravel{}; // external, and internal where it differs, inches
     bool SeparateInternalTravel = false;    // the second travel applies (metric and unified)
     double BoreDiameter = 0;                // inches

@@ -25,11 +25,11 @@ TEST(DrillFinder, SizeOfAPickedDrill)
 
 TEST(DrillFinder, WantedSize)
 {
-    // Millimetres are cut, not rounded, to six decimals of an inch.
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("6.8"), true), 0.267716);
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("6"), true), 0.23622);
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("-6"), true), 0.23622);
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("6,8"), true), 0.23622);
+    // Millimetres are converted whole, not cut to the list's six decimals.
+    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6.8"), true), 6.8 / 25.4);
+    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6"), true), 6 / 25.4);
+    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("-6"), true), 6 / 25.4);
+    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6,8"), true), 6 / 25.4);
     EXPECT_EQ(WantedDrillInch(QStringLiteral("0.2677165"), false), 0.2677165);
     EXPECT_EQ(WantedDrillInch(QString(), true), 0.0);
     EXPECT_EQ(WantedDrillInch(QStringLiteral("abc"), false), 0.0);
@@ -48,14 +48,24 @@ TEST(DrillFinder, NearestDrills)
         const char *found, *text;
     } cases[] = {
         // 6 mm: equal, with its neighbours 0.05 mm either side.
-        {0.23622, "  6.00 mm  0.236220",
+        {6 / 25.4, "  6.00 mm  0.236220",
          "  6.00 mm  is equal \r\n"
          "15/64 inch is smaller by 0.05 mm  0.0018 inch\r\n"
          "Letter B   is larger by 0.05 mm  0.0018 inch\r\n"},
-        // 6.8 mm is cut to 0.267716, below the entry's 0.267717.
-        {0.267716, "  6.80 mm  0.267717",
-         "  6.80 mm  is larger  by 0.0 mm  0.0 inch\r\n"
-         "Letter H   is smaller by 0.04 mm  0.0017 inch\r\n"},
+        // 6.8 mm is 0.2677165 inch, the entry's 0.267717 rounded.
+        {6.8 / 25.4, "  6.80 mm  0.267717",
+         "  6.80 mm  is equal \r\n"
+         "Letter H   is smaller by 0.04 mm  0.0017 inch\r\n"
+         "  6.90 mm  is larger by 0.1 mm  0.0039 inch\r\n"},
+        // 1/64 inch exactly, the entry's 0.0156 rounded.
+        {1.0 / 64, "1/64 inch  0.015600",
+         "1/64 inch  is equal \r\n"
+         "    No.79  is smaller by 0.03 mm  0.0011 inch\r\n"
+         "  0.40 mm  is larger by 0.0 mm  0.0001 inch\r\n"},
+        // Just past the fraction's rounding, the drill above is the answer.
+        {0.0157, "  0.40 mm  0.015748",
+         "  0.40 mm  is larger  by 0.0 mm  0.0 inch\r\n"
+         "1/64 inch  is smaller by 0.0 mm  0.0001 inch\r\n"},
         // One inch: the end of the list is the larger neighbour.
         {1.0, "    1 inch 1.000000",
          "    1 inch is equal \r\n"
@@ -75,5 +85,30 @@ TEST(DrillFinder, NearestDrills)
         const NearestDrills n = FindNearestDrill(list, c.wanted);
         EXPECT_EQ(list.value(n.row), QString::fromLatin1(c.found)) << c.wanted;
         EXPECT_EQ(n.text, QString::fromLatin1(c.text)) << c.wanted;
+    }
+}
+
+// Every drill of the list, typed at its true size (millimetres, the exact
+// fraction, the standard diameter of a number or letter drill), is found
+// equal: itself, or the first entry of the same diameter before it.
+TEST(DrillFinder, EveryDrillAtItsTrueSizeIsEqual)
+{
+    const QStringList list = StandardDrillList();
+    ASSERT_GT(list.size(), 2);
+    for (int i = 1; i + 1 < list.size(); ++i) {
+        const QString &entry = list[i];
+        const QString name = entry.left(10).trimmed();
+        double x = DrillEntryInch(entry);
+        if (name.endsWith(QLatin1String("inch"))) {
+            const QString fraction = name.chopped(4).trimmed();
+            const qsizetype slash = fraction.indexOf(QLatin1Char('/'));
+            x = slash < 0 ? fraction.toDouble()
+                          : fraction.left(slash).toDouble() / fraction.mid(slash + 1).toDouble();
+        }
+        const NearestDrills n = FindNearestDrill(list, x);
+        EXPECT_LE(n.row, i) << entry.toStdString();
+        EXPECT_TRUE(n.text.startsWith(list.value(n.row).left(10) + QStringLiteral(" is equal ")))
+            << entry.toStdString() << " " << n.text.toStdString();
+        EXPECT_NEAR(DrillEntryInch(list.value(n.row)), x, 0.0000500001) << entry.toStdString();
     }
 }

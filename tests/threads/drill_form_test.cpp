@@ -130,9 +130,10 @@ TEST_F(DrillForm, FindsTheNearestDrills)
         {"6", true, "  6.00 mm  0.236220",
          "  6.00 mm  is equal \n15/64 inch is smaller by 0.05 mm  0.0018 inch\nLetter B   is "
          "larger by 0.05 mm  0.0018 inch\n"},
+        // A stocked drill whose inch figure is rounded in the list.
         {"6.8", true, "  6.80 mm  0.267717",
-         "  6.80 mm  is larger  by 0.0 mm  0.0 inch\nLetter H   is smaller by 0.04 mm  0.0017 "
-         "inch\n"},
+         "  6.80 mm  is equal \nLetter H   is smaller by 0.04 mm  0.0017 inch\n  6.90 mm  is "
+         "larger by 0.1 mm  0.0039 inch\n"},
         {"30", true, "    1 inch 1.000000",
          "    1 inch is equal \n63/64 inch is smaller by 0.4 mm  0.0156 inch\nN/A        is larger "
          "by 228.6 mm  9.0 inch\n"},
@@ -162,7 +163,7 @@ TEST_F(DrillForm, SizeBoxFollowsTheDrillFound)
     drill *d = open();
     find(d, QStringLiteral("6.8"));
     EXPECT_EQ(d->Text3->toPlainText(), QStringLiteral("6.8 mm\n0.2677 inch"));
-    EXPECT_DOUBLE_EQ(d->WantedSize, 0.267716);
+    EXPECT_DOUBLE_EQ(d->WantedSize, 6.8 / 25.4);
 }
 
 TEST_F(DrillForm, HostileSizes)

@@ -78,20 +78,50 @@ TEST(LatheDetailsFile, WritesThe58QuotedLines)
     EXPECT_EQ(lines[58], "");
 }
 
-// A double quote, CR or LF typed in a box cannot stand inside a quoted
-// field: it is left out, so the file still reads back line for line.
-TEST(LatheDetailsFile, QuotesInABoxAreLeftOut)
+// A double quote or a control character typed or pasted in a box cannot be
+// read back from a quoted field: it is left out, so whatever is saved loads.
+TEST(LatheDetailsFile, WhatTheReaderRefusesIsLeftOut)
 {
     LatheDetails d = Defaults();
     d.Quantities[3] = QStringLiteral("2\"");
     d.Leadscrew = QStringLiteral("\"8\"\r\n");
     d.DriverTeeth = QStringLiteral("2\"5");
-    const auto back = ReadLatheDetails(WriteLatheDetails(d));
+    auto back = ReadLatheDetails(WriteLatheDetails(d));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Quantities[3], QStringLiteral("2"));
     EXPECT_EQ(back->Leadscrew, QStringLiteral("8"));
     EXPECT_EQ(back->DriverTeeth, QStringLiteral("25"));
     EXPECT_EQ(back->Quantities[4], QStringLiteral("2"));
+
+    // Every control character, in a quantity, the leadscrew and the driver.
+    for (char16_t c = 0; c <= 0x7f; c = c == 0x1f ? 0x7f : c + 1) {
+        LatheDetails pasted = Defaults();
+        const QString bad(QChar{c});
+        pasted.Quantities[9] = bad + QStringLiteral("1") + bad;
+        pasted.Leadscrew = QStringLiteral("8") + bad + QStringLiteral("0");
+        pasted.DriverTeeth = bad + QStringLiteral("25");
+        back = ReadLatheDetails(WriteLatheDetails(pasted));
+        ASSERT_TRUE(back) << "character " << int(c);
+        EXPECT_EQ(back->Quantities[9], QStringLiteral("1")) << int(c);
+        EXPECT_EQ(back->Leadscrew, QStringLiteral("80")) << int(c);
+        EXPECT_EQ(back->DriverTeeth, QStringLiteral("25")) << int(c);
+    }
+}
+
+// A box can hold far more text than a file is read with: such details are
+// not written at all, rather than saved as a file that will not load.
+TEST(LatheDetailsFile, DetailsTooLongToReadAreNotSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.det"));
+    LatheDetails d = Defaults();
+    EXPECT_TRUE(LatheDetailsFitAFile(d));
+    for (QString &q : d.Quantities)
+        q = QString(2000, QLatin1Char('1'));
+    EXPECT_FALSE(LatheDetailsFitAFile(d));
+    EXPECT_FALSE(ReadLatheDetails(WriteLatheDetails(d)));
+    EXPECT_FALSE(SaveLatheDetailsFile(path, d));
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(LatheDetailsFile, ReadsWhatItWrites)

@@ -217,6 +217,39 @@ TEST_F(LatheFeedsForm, SearchShowsTrainsAndTheDetailsComeBackNextTime)
     EXPECT_EQ(f->Text11->toPlainText(), QStringLiteral("No solution"));
 }
 
+// The results and the lathe details take turns without leaving the form; the
+// results stay until the next search, and no control covers another or
+// cuts through a frame's border in either view.
+TEST_F(LatheFeedsForm, ResultsAndLatheDetailsTakeTurns)
+{
+    LatheFeeds *f = open();
+    EXPECT_FALSE(f->Command6->isVisible()) << "no results yet";
+    EXPECT_EQ(lathe_test::ControlsInTheWay(f).join(QLatin1Char('\n')).toStdString(), "");
+    search(f);
+    EXPECT_EQ(lathe_test::ControlsInTheWay(f).join(QLatin1Char('\n')).toStdString(), "");
+    lathe_test::ExpectWayBackToTheDetails(*f);
+
+    // While a search runs there is nothing to go back to. Ended by Quit, what
+    // it found replaces the old results, which wait behind the details the
+    // form opens with next time.
+    lathe_test::EndlessSearch endless(*this);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
+    EXPECT_FALSE(f->Command6->isVisible());
+    EXPECT_FALSE(f->Frame1->isVisible());
+    QTest::mouseClick(f->Quit, Qt::LeftButton);
+    QTest::mouseClick(ui::Find<Cutting>(QStringLiteral("Cutting"))->Feeds, Qt::LeftButton);
+    EXPECT_TRUE(f->Frame1->isVisible());
+    ASSERT_TRUE(f->Command6->isVisible());
+    EXPECT_EQ(f->Command6->text(), QStringLiteral("Show &Last Results"));
+    QTest::mouseClick(f->Command6, Qt::LeftButton);
+    EXPECT_TRUE(f->Text11->isVisible());
+    EXPECT_EQ(f->Text11->toPlainText(),
+              QStringLiteral(
+                  "Driver  25 T\n1st stud driven  30 T\n1st stud driver  20 T\n"
+                  "Any idler gear on 2nd stud\nLeadscrew  127 T\nPitch Error=  6.314%\n\n\n\n"));
+}
+
 // The search runs beside the window: the finish boxes still work, and Quit
 // ends the search at once, leaving what it found in the results.
 TEST_F(LatheFeedsForm, QuitDuringASearch)
@@ -349,6 +382,35 @@ TEST_F(LatheFeedsForm, SavesAndReloadsEveryDetail)
     EXPECT_EQ(lathe_test::DetailsShown(*f), saved);
     EXPECT_TRUE(messages.boxes.isEmpty());
     EXPECT_EQ(fileDialogs.asked.size(), 4);
+}
+
+// What Save writes, Reload reads: a pasted tab or other control character
+// is left out of the file; a box holding more than a file can keep is
+// refused before any file is asked for.
+TEST_F(LatheFeedsForm, WhatIsSavedCanBeReloaded)
+{
+    QTemporaryDir dir;
+    LatheFeeds *f = open();
+    f->Text9[0]->setText(QStringLiteral("\t2"));
+    f->Text10->setText(QStringLiteral("8\x01"));
+    f->Text16->setText(QStringLiteral("2\x7f"
+                                      "5"));
+    fileDialogs.answer = dir.filePath(QStringLiteral("pasted.det"));
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    f->Text9[0]->setText(QStringLiteral("0"));
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_TRUE(messages.boxes.isEmpty());
+    EXPECT_EQ(f->Text9[0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("25"));
+
+    for (QLineEdit *t : f->Text9)
+        t->setText(QString(2000, QLatin1Char('1')));
+    const qsizetype asked = fileDialogs.asked.size();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(fileDialogs.asked.size(), asked);
+    ASSERT_EQ(messages.boxes.size(), 1);
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("Nothing was saved")));
 }
 
 // A file that is not a whole details file changes nothing and says so; a

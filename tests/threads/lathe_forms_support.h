@@ -7,9 +7,13 @@
 #include "threads/lathe_panel.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -59,6 +63,67 @@ inline QStringList DetailsShown(const LatheDetailsPanel &p)
         << (p.Check1->isChecked() ? QStringLiteral("fixed") : QStringLiteral("free"))
         << p.Text16->text();
     return out;
+}
+
+// The named controls that are shown and cover one another (two controls of
+// one parent whose rectangles meet), or that stand in a frame but outside
+// the part below its title, where they would cut through its border.
+inline QStringList ControlsInTheWay(QWidget *form)
+{
+    QStringList out;
+    QList<QWidget *> all{form};
+    all += form->findChildren<QWidget *>();
+    for (QWidget *parent : all) {
+        QList<QWidget *> shown;
+        for (QObject *o : parent->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->objectName().isEmpty() &&
+                !w->objectName().startsWith(QLatin1String("qt_")) && w->isVisibleTo(form))
+                shown << w;
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    out << shown[i]->objectName() + QStringLiteral(" covers ") +
+                               shown[j]->objectName();
+            if (auto *frame = qobject_cast<QGroupBox *>(parent);
+                frame && !frame->contentsRect().contains(shown[i]->geometry()))
+                out << shown[i]->objectName() + QStringLiteral(" crosses the border of ") +
+                           frame->objectName();
+        }
+    }
+    return out;
+}
+
+// After a search with results: Command6 leads back to the lathe details,
+// where the wheels can be changed, and on to the same results again.
+inline void ExpectWayBackToTheDetails(LatheDetailsPanel &p)
+{
+    const QString found = p.Text11->toPlainText();
+    ASSERT_TRUE(p.Text11->isVisible());
+    ASSERT_FALSE(found.isEmpty());
+    ASSERT_NE(p.Command6, nullptr);
+    EXPECT_TRUE(p.Command6->isVisible());
+    EXPECT_EQ(p.Command6->text(), QStringLiteral("&Back to Lathe Details"));
+
+    QTest::mouseClick(p.Command6, Qt::LeftButton);
+    EXPECT_TRUE(p.Frame1->isVisible());
+    EXPECT_FALSE(p.Text11->isVisible());
+    EXPECT_TRUE(p.Command5->isVisible());
+    EXPECT_TRUE(p.Command6->isVisible());
+    EXPECT_EQ(p.Command6->text(), QStringLiteral("Show &Last Results"));
+    p.Text9[1]->selectAll();
+    p.Text9[1]->del();
+    QTest::keyClicks(p.Text9[1], QStringLiteral("3"));
+    EXPECT_EQ(p.Text9[1]->text(), QStringLiteral("3"));
+
+    QTest::mouseClick(p.Command6, Qt::LeftButton);
+    EXPECT_TRUE(p.Text11->isVisible());
+    EXPECT_FALSE(p.Frame1->isVisible());
+    EXPECT_EQ(p.Text11->toPlainText(), found);
+    EXPECT_EQ(p.Command6->text(), QStringLiteral("&Back to Lathe Details"));
+    QTest::mouseClick(p.Command6, Qt::LeftButton);
+    EXPECT_TRUE(p.Frame1->isVisible());
 }
 
 } // namespace lathe_test

@@ -66,9 +66,9 @@ TEST(ScrewcuttingFigures, BswQuarterInch)
 
 TEST(ScrewcuttingFigures, MetricCoarseM6)
 {
-    // 1 mm pitch: H = 0.866 mm, d = H - H/8 - H/4 = 0.5413 mm; travel
-    // 0.5413 / cos 30 = 0.625 mm; internal (d - H/12) / cos 30 = 0.542 mm;
-    // bore 6 - 1.25 H.
+    // 1 mm pitch, H = 0.866 mm: the bolt is cut 17H/24 = 0.6134 mm deep, a
+    // travel of 0.6134 / cos 30 = 0.708 mm; the nut 5H/8 = 0.5413 mm, a
+    // travel of 0.625 mm; bore 6 - 1.25 H.
     const ScrewcuttingFigures f = FillScrewcuttingFigures(Thread(3, "M6"));
     EXPECT_EQ(f.PitchMm, QStringLiteral("1.000 mm"));
     EXPECT_EQ(f.Tpi, QStringLiteral("25.4"));
@@ -76,14 +76,52 @@ TEST(ScrewcuttingFigures, MetricCoarseM6)
     EXPECT_EQ(f.VToolAngle, QStringLiteral(" 60"));
     EXPECT_EQ(f.SetoverAngle, QStringLiteral(" 30"));
     EXPECT_TRUE(f.SeparateInternalTravel);
-    EXPECT_EQ(f.TravelText[0], QStringLiteral("Topslide movement of tool= 0.625 mm  0.0246 inch"));
-    EXPECT_EQ(f.TravelText[1], QStringLiteral("Topslide movement of tool= 0.542 mm  0.0213 inch"));
+    EXPECT_EQ(f.TravelText[0],
+              QStringLiteral("Topslide movement of tool= 0.708 mm  0.0279 inch  external thread"));
+    EXPECT_EQ(f.TravelText[1],
+              QStringLiteral("Topslide movement of tool= 0.625 mm  0.0246 inch  internal thread"));
     EXPECT_TRUE(f.Notes.startsWith(QStringLiteral("For 100% thread\r\n")));
     EXPECT_TRUE(f.Notes.endsWith(
         QStringLiteral("Bore diameter for internal thread\r\n4.918 mm\r\n0.1936 inch")));
     // The internal tool's flat: (H / 8) x 2 / sqrt 3 = p / 8 = 0.125 mm.
     EXPECT_EQ(f.InternalTip, QStringLiteral("0.125 mm\r\n0.0049 inch\r\nflat width"));
     EXPECT_TRUE(f.ExternalTip.endsWith(QStringLiteral("\r\nradius")));
+}
+
+// The depths of ISO 68-1 and ASME B1.1, from the pitch alone: H = p sqrt 3 / 2,
+// the external thread 17H/24 deep (to its rounded root), the internal thread
+// 5H/8 (the basic profile's engagement). The travels are the depths over
+// cos 30 degrees; the lines name the thread they are for.
+TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
+{
+    const struct {
+        int series;
+        const char *size;
+        double pitchMm;
+    } cases[] = {
+        {3, "M6", 1.0},
+        {3, "M10", 1.5},
+        {8, "1/4", 25.4 / 20}, // 1/4-20 UNC
+        {7, "1/4", 25.4 / 28}, // 1/4-28 UNF
+    };
+    for (const auto &c : cases) {
+        const CurrentThreadState t = Thread(c.series, c.size);
+        const ScrewcuttingFigures f = FillScrewcuttingFigures(t);
+        const double H = c.pitchMm * std::sqrt(3.0) / 2;
+        const double cos30 = std::sqrt(3.0) / 2;
+        ASSERT_TRUE(f.SeparateInternalTravel) << c.size;
+        EXPECT_NEAR(f.ThreadDepth * 25.4, 17 * H / 24, 0.002) << c.size;
+        EXPECT_NEAR(f.TopslideTravel[0] * cos30 * 25.4, 17 * H / 24, 0.002) << c.size;
+        EXPECT_NEAR(f.TopslideTravel[1] * cos30 * 25.4, 5 * H / 8, 0.002) << c.size;
+        EXPECT_TRUE(f.TravelText[0].startsWith(QStringLiteral("Topslide movement of tool= ")));
+        EXPECT_TRUE(f.TravelText[0].endsWith(QStringLiteral(" inch  external thread")))
+            << f.TravelText[0].toStdString();
+        EXPECT_TRUE(f.TravelText[1].endsWith(QStringLiteral(" inch  internal thread")))
+            << f.TravelText[1].toStdString();
+    }
+    // The other series cut one depth and say nothing of the thread.
+    const ScrewcuttingFigures bsw = FillScrewcuttingFigures(Thread(6, " 1/4"));
+    EXPECT_FALSE(bsw.TravelText[0].contains(QStringLiteral("thread")));
 }
 
 // The flat-form series: the tip is a flat of p / 8 (Sellers) or p / 25 (V

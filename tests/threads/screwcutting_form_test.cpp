@@ -109,14 +109,17 @@ TEST_F(ScrewcuttingForm, BswQuarterInchFromTheThreadForm)
 
     // The drawing: the topslide text in black at 0.8 cy, the nut in blue
     // below 0.3 cy and the bolt in red below 1.1 cy, each H = cy / 4 deep,
-    // the tool in black below the bolt.
+    // the tool in black reaching below the bolt's crests but not into the
+    // lathe details.
     const double cy = 4065, E = cy / 4;
     EXPECT_TRUE(drawn(s, Qt::black, 0.8 * cy, 0.8 * cy + 200));
     EXPECT_TRUE(drawn(s, Qt::blue, 0.3 * cy, 0.3 * cy + E + 30));
     EXPECT_FALSE(drawn(s, Qt::blue, 0.3 * cy + E + 60, 8130));
     EXPECT_TRUE(drawn(s, Qt::red, 1.1 * cy, 1.1 * cy + E + 30));
     EXPECT_FALSE(drawn(s, Qt::red, 0, 1.1 * cy - 30));
-    EXPECT_TRUE(drawn(s, Qt::black, 1.1 * cy + E + 60, 5870));
+    const int details = s->Frame1->y() * 15;
+    EXPECT_TRUE(drawn(s, Qt::black, 1.1 * cy + E * 0.9, details));
+    EXPECT_FALSE(drawn(s, Qt::black, details - 15, 8130));
 
     QTest::mouseClick(s->Quit, Qt::LeftButton);
     EXPECT_FALSE(s->isVisible());
@@ -166,6 +169,37 @@ TEST_F(ScrewcuttingForm, SearchForTheThreadsPitch)
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(s->Frame1->isVisible());
     EXPECT_FALSE(s->Text11->isVisible());
+}
+
+// From the results back to the lathe details and on to the results again,
+// in place; Quit forgets them, as it empties the results box.
+TEST_F(ScrewcuttingForm, ResultsAndLatheDetailsTakeTurns)
+{
+    Screwcutting *s = openBsw();
+    EXPECT_FALSE(s->Command6->isVisible()) << "no results yet";
+    EXPECT_EQ(lathe_test::ControlsInTheWay(s).join(QLatin1Char('\n')).toStdString(), "");
+    search(s);
+    EXPECT_EQ(lathe_test::ControlsInTheWay(s).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(s->Text11->toPlainText().startsWith(FirstBswTrain));
+    lathe_test::ExpectWayBackToTheDetails(*s);
+
+    QTest::mouseClick(s->Quit, Qt::LeftButton);
+    QTest::mouseClick(ui::Find<Threading>(QStringLiteral("Threading"))->Command1, Qt::LeftButton);
+    EXPECT_TRUE(s->Frame1->isVisible());
+    EXPECT_FALSE(s->Command6->isVisible());
+}
+
+// Each caption stands clear of the box above it and of the box it names.
+TEST_F(ScrewcuttingForm, CaptionsStandClearOfTheirBoxes)
+{
+    Screwcutting *s = openBsw();
+    const auto gap = [](QWidget *upper, QWidget *lower) {
+        return lower->geometry().top() - upper->geometry().bottom() - 1;
+    };
+    EXPECT_GE(gap(s->Label5, s->Text4), 1);
+    EXPECT_GE(gap(s->Text4, s->Label10), 2);
+    EXPECT_GE(gap(s->Label10, s->Text12), 2);
+    EXPECT_GE(s->Label10->height(), QFontMetrics(s->Label10->font()).height() + 2);
 }
 
 TEST_F(ScrewcuttingForm, QuitDuringASearchThenSearchAgain)
@@ -223,6 +257,45 @@ TEST_F(ScrewcuttingForm, DetailsFilesPassBetweenTheForms)
     EXPECT_EQ(lathe_test::DetailsShown(*s), lathe_test::DetailsShown(*feeds));
     EXPECT_EQ(s->windowTitle(), fileDialogs.answer);
     EXPECT_TRUE(messages.boxes.isEmpty());
+}
+
+// In every series the travel lines stand whole on the form, clear of every
+// control, and the two arrows stand between them and the bolt.
+TEST_F(ScrewcuttingForm, TravelLinesAndArrowsStandClear)
+{
+    Screwcutting *s = openBsw();
+    auto *t = ui::Find<Threading>(QStringLiteral("Threading"));
+    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
+                               t->Option5, t->Option6,  t->Option7,  t->Option8,
+                               t->Option9, t->Option10, t->Option11, t->Option12};
+    const QRectF form(0, 0, s->formWidth(), s->formHeight());
+    const double boltLine = 1.1 * 4065;
+    for (QRadioButton *o : options) {
+        QTest::mouseClick(s->Quit, Qt::LeftButton);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QTest::mouseClick(t->Command1, Qt::LeftButton);
+        SCOPED_TRACE(o->text().toStdString());
+        const int series = Module1::CurrentThread().CurrentSeries;
+        const bool twoLines = series == 2 || series == 3 || series == 7 || series == 8;
+        ASSERT_FALSE(s->TravelTextAreas[0].isEmpty());
+        EXPECT_EQ(s->TravelTextAreas[1].isEmpty(), !twoLines);
+        for (const QRectF &text : s->TravelTextAreas) {
+            if (text.isEmpty())
+                continue;
+            EXPECT_TRUE(form.contains(text));
+            for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    EXPECT_FALSE(
+                        QRectF(w->geometry().topLeft() * 15.0, w->size() * 15.0).intersects(text))
+                        << w->objectName().toStdString();
+            for (const QRectF &arrow : s->TopslideArrowAreas)
+                EXPECT_FALSE(arrow.intersects(text));
+        }
+        for (const QRectF &arrow : s->TopslideArrowAreas) {
+            ASSERT_GT(arrow.height(), 300);
+            EXPECT_LT(arrow.bottom(), boltLine);
+        }
+    }
 }
 
 TEST_F(ScrewcuttingForm, EverySeriesDrawsAndPrints)

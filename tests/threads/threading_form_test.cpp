@@ -1,3 +1,4 @@
+#include "lathe_forms_support.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
 #include "threads/Threading.h"
@@ -488,5 +489,42 @@ TEST_F(ThreadForm, DrawingOfEachFamily)
         EXPECT_TRUE(near(Qt::green, X0 + 200, Y0));
         EXPECT_TRUE(near(Qt::green, X0 + 200, Y0 - E));
         EXPECT_TRUE(near(Qt::black, crestX, Y0 - E - E / 5));
+    }
+}
+
+// In every series the angle box hides none of the angle mark, "Crest" stands
+// inside the bolt's crest clear of both profiles, and no control covers
+// another.
+TEST_F(ThreadForm, AngleMarkAndCrestStandClear)
+{
+    Threading *t = open();
+    EXPECT_EQ(lathe_test::ControlsInTheWay(t).join(QLatin1Char('\n')).toStdString(), "");
+    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
+                               t->Option5, t->Option6,  t->Option7,  t->Option8,
+                               t->Option9, t->Option10, t->Option11, t->Option12};
+    for (QRadioButton *o : options) {
+        click(o);
+        SCOPED_TRACE(o->text().toStdString());
+        const QImage image = t->canvas().image().convertToFormat(QImage::Format_RGB32);
+        const double k = image.devicePixelRatio();
+        const auto count = [&](const QRectF &pixels, auto wanted) {
+            const QRect r = QRectF(pixels.topLeft() * k, pixels.size() * k).toAlignedRect();
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += wanted(image.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const QColor background = t->canvas().background();
+        EXPECT_EQ(
+            count(QRectF(t->Text10->geometry()), [&](const QColor &c) { return c != background; }),
+            0);
+
+        const QRectF crest(t->CrestLabelArea.topLeft() / 15, t->CrestLabelArea.size() / 15);
+        ASSERT_FALSE(crest.isEmpty());
+        EXPECT_GT(count(crest, [](const QColor &c) { return c.blue() > c.red() + 60; }), 0)
+            << "the caption is drawn there";
+        EXPECT_EQ(count(crest, [](const QColor &c) { return c.red() > 128 && c.blue() < 128; }), 0)
+            << "the internal thread's red line crosses the caption";
     }
 }
