@@ -1,0 +1,1 @@
+#include "springs/Springs.h"

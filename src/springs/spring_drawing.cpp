@@ -1,0 +1,1 @@
+#include "springs/spring_drawing.h"

@@ -1,0 +1,1 @@
+#include "springs/springs.h"
