@@ -8,6 +8,7 @@
 #include "instruments/WebCam.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
+#include "springs/Springs.h"
 #include "threads/LatheFeeds.h"
 #include "threads/Screwcutting.h"
 #include "threads/Threading.h"
@@ -35,6 +36,8 @@ void registerForms()
     add<Screwcutting>("Screwcutting");
     add<LatheFeeds>("LatheFeeds");
     add<drill>("drill");
+    // Springs.
+    add<Springs>("Springs");
     // Cutting speeds.
     add<Cutting>("Cutting");
     // Calculator and units converter.

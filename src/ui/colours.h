@@ -11,5 +11,7 @@ inline const QColor White(255, 255, 255);
 inline const QColor Red(255, 0, 0);
 inline const QColor Green(0, 255, 0);
 inline const QColor Blue(0, 0, 255);
+// The back of a coil, behind the wire in front.
+inline const QColor MidGrey(128, 128, 128);
 
 } // namespace ui
