@@ -112,29 +112,29 @@ Springs::Springs()
     CoilFrame = addFrame(QStringLiteral("CoilFrame"), QStringLiteral("Coil Springs"), kFrameX,
                          kFrameY, kFrameW, kFrameH);
     Label1 = headingLabel("Label1", "Select Material", 210, CoilFrame);
-    List1 = addList(QStringLiteral("List1"), 120, 420, kInner, 1620, true, CoilFrame);
-    Label2 = headingLabel("Label2", "Select Wire Diameter", 2085, CoilFrame);
-    Label2->resize(1680 / 15, Label2->height());
-    List2 = addList(QStringLiteral("List2"), 120, 2295, 1560, 1440, true, CoilFrame);
-    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("Set inside diameter"), 1830,
-                        2085, 2640, 240, CoilFrame);
-    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("Set outside diameter"), 1830,
-                        2340, 2640, 240, CoilFrame);
-    Text1 = addTextBox(QStringLiteral("Text1"), QStringLiteral("10"), 1830, 2610, 1050, kBox,
+    List1 = addList(QStringLiteral("List1"), 120, 420, kInner, 1770, true, CoilFrame);
+    Label2 = headingLabel("Label2", "Select Wire Diameter", 2235, CoilFrame);
+    Label2->resize(1800 / 15, Label2->height());
+    List2 = addList(QStringLiteral("List2"), 120, 2445, 1740, 1440, true, CoilFrame);
+    Option1 = addOption(QStringLiteral("Option1"), QStringLiteral("Set inside diameter"), 1980,
+                        2235, 2490, 240, CoilFrame);
+    Option2 = addOption(QStringLiteral("Option2"), QStringLiteral("Set outside diameter"), 1980,
+                        2490, 2490, 240, CoilFrame);
+    Text1 = addTextBox(QStringLiteral("Text1"), QStringLiteral("10"), 1980, 2760, 1050, kBox,
                        CoilFrame);
-    Label5 = caption("Label5", "mm", 2940, 2655, 900, CoilFrame);
-    Label4 = caption("Label4", "Axial Force on Spring", 1830, 2925, 2640, CoilFrame);
-    Text2 = addTextBox(QStringLiteral("Text2"), QStringLiteral("40"), 1830, 3135, 1050, kBox,
+    Label5 = caption("Label5", "mm", 3090, 2805, 900, CoilFrame);
+    Label4 = caption("Label4", "Axial Force on Spring", 1980, 3075, 2490, CoilFrame);
+    Text2 = addTextBox(QStringLiteral("Text2"), QStringLiteral("40"), 1980, 3285, 1050, kBox,
                        CoilFrame);
-    Label6 = caption("Label6", "N", 2940, 3180, 900, CoilFrame);
-    Label8 = caption("Label8", "Number of active coils", 1830, 3450, 2640, CoilFrame);
+    Label6 = caption("Label6", "N", 3090, 3330, 900, CoilFrame);
+    Label8 = caption("Label8", "Number of active coils", 1980, 3600, 2490, CoilFrame);
     Text4 =
-        addTextBox(QStringLiteral("Text4"), QStringLiteral("8"), 1830, 3660, 1050, kBox, CoilFrame);
-    Label11 = headingLabel("Label11", "Messages", 3990, CoilFrame);
+        addTextBox(QStringLiteral("Text4"), QStringLiteral("8"), 1980, 3810, 1050, kBox, CoilFrame);
+    Label11 = headingLabel("Label11", "Messages", 4140, CoilFrame);
     Text3 =
-        addTextArea(QStringLiteral("Text3"), QString(), 120, 4200, kInner, 900, true, CoilFrame);
-    Label14 = headingLabel("Label14", "Calculated Values", 5145, CoilFrame);
-    int y = 5370;
+        addTextArea(QStringLiteral("Text3"), QString(), 120, 4350, kInner, 840, true, CoilFrame);
+    Label14 = headingLabel("Label14", "Calculated Values", 5235, CoilFrame);
+    int y = 5460;
     Label9 = result("Label9", 120, y, kHalf, CoilFrame);
     Label10 = result("Label10", 120 + kInner - kHalf, y, kHalf, CoilFrame);
     Label7 = result("Label7", 120, y += kPitch, kInner, CoilFrame);
@@ -219,22 +219,22 @@ Springs::Springs()
     TorsionFrame = addFrame(QStringLiteral("TorsionFrame"), QStringLiteral("Torsion Coil Spring"),
                             kFrameX, kFrameY, kFrameW, kFrameH);
     Label54 = headingLabel("Label54", "Select Material", 210, TorsionFrame);
-    List5 = addList(QStringLiteral("List5"), 120, 420, kInner, 1260, true, TorsionFrame);
-    Label57 = headingLabel("Label57", "Select Wire Diameter", 1770, TorsionFrame);
-    List6 = addList(QStringLiteral("List6"), 120, 1980, 1560, 1800, true, TorsionFrame);
-    Label55 = caption("Label55", "Inside Diameter of Coils", 1830, 1980, 2640, TorsionFrame);
-    Text18 = addTextBox(QStringLiteral("Text18"), QStringLiteral("10"), 1830, 2205, 1050, kBox,
+    List5 = addList(QStringLiteral("List5"), 120, 420, kInner, 1380, true, TorsionFrame);
+    Label57 = headingLabel("Label57", "Select Wire Diameter", 1890, TorsionFrame);
+    List6 = addList(QStringLiteral("List6"), 120, 2100, 1740, 1800, true, TorsionFrame);
+    Label55 = caption("Label55", "Inside Diameter of Coils", 1980, 2100, 2490, TorsionFrame);
+    Text18 = addTextBox(QStringLiteral("Text18"), QStringLiteral("10"), 1980, 2325, 1050, kBox,
                         TorsionFrame);
-    Label56 = caption("Label56", "mm", 2940, 2250, 900, TorsionFrame);
-    Label59 = caption("Label59", "Number of Coils", 1830, 2580, 2640, TorsionFrame);
-    Text19 = addTextBox(QStringLiteral("Text19"), QStringLiteral("4.75"), 1830, 2805, 1050, kBox,
+    Label56 = caption("Label56", "mm", 3090, 2370, 900, TorsionFrame);
+    Label59 = caption("Label59", "Number of Coils", 1980, 2700, 2490, TorsionFrame);
+    Text19 = addTextBox(QStringLiteral("Text19"), QStringLiteral("4.75"), 1980, 2925, 1050, kBox,
                         TorsionFrame);
-    Label61 = caption("Label61", "Torque", 1830, 3180, 2640, TorsionFrame);
-    Text20 = addTextBox(QStringLiteral("Text20"), QStringLiteral("0.05"), 1830, 3405, 1050, kBox,
+    Label61 = caption("Label61", "Torque", 1980, 3300, 2490, TorsionFrame);
+    Text20 = addTextBox(QStringLiteral("Text20"), QStringLiteral("0.05"), 1980, 3525, 1050, kBox,
                         TorsionFrame);
-    Label62 = caption("Label62", "Nm", 2940, 3450, 900, TorsionFrame);
-    Label64 = headingLabel("Label64", "Calculated Values", 3960, TorsionFrame);
-    y = 4200;
+    Label62 = caption("Label62", "Nm", 3090, 3570, 900, TorsionFrame);
+    Label64 = headingLabel("Label64", "Calculated Values", 4080, TorsionFrame);
+    y = 4320;
     Label58 = result("Label58", 120, y, kInner, TorsionFrame);
     Label60 = result("Label60", 120, y += kPitch, kInner, TorsionFrame);
     Label63 = result("Label63", 120, y += kPitch, kInner, TorsionFrame);
@@ -242,6 +242,12 @@ Springs::Springs()
         addLabel(QStringLiteral("torsionNote"), QString(), 120, y + 360, kInner, 900, TorsionFrame);
     torsionNote->setWordWrap(true);
 
+    for (QListWidget *l : {List1, List2, List3, List4, List5, List6})
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QPlainTextEdit *t : {Text3, Text10, Text17}) {
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
     for (QGroupBox *f : {LeafFrame, DiscFrame, TorsionFrame})
         f->hide();
 
@@ -356,7 +362,8 @@ void Springs::showKind(Kind kind)
     DiscFrame->setVisible(kind == Kind::Disc);
     TorsionFrame->setVisible(kind == Kind::Torsion);
     picture_.clear();
-    update(0, 0, kDrawingWidth / 15, height());
+    update(painted_);
+    painted_ = QRect();
 }
 
 void Springs::setUnits(bool inchPound)
@@ -550,8 +557,10 @@ void Springs::redraw()
             picture = springs::TorsionPicture(*torsion_, AnimationPhase, sheet);
         break;
     }
-    picture_.paint(picture);
-    update(0, 0, kDrawingWidth / 15, height());
+    // Only what the last frame and this one cover is painted on the window.
+    const QRect covered = picture_.paint(picture);
+    update(covered.united(painted_));
+    painted_ = covered;
 }
 
 void Springs::paintEvent(QPaintEvent *event)

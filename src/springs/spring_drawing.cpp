@@ -79,11 +79,15 @@ const QImage &PictureCanvas::sprite(Ink ink, int quarterPixels)
     return sprites_.emplace(key, std::move(s)).first->second;
 }
 
-void PictureCanvas::paint(const Picture &picture)
+QRect PictureCanvas::paint(const Picture &picture)
 {
     clear();
     if (image_.isNull())
-        return;
+        return {};
+    QRectF covered;
+    const auto cover = [&covered](const QRectF &r) {
+        covered = covered.isNull() ? r : covered.united(r);
+    };
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     const double scale = ratio_ / ui::kTwipsPerPixel; // device pixels per 1/1440 inch
@@ -97,6 +101,7 @@ void PictureCanvas::paint(const Picture &picture)
             const double x = m.x1 * scale, y = m.y1 * scale;
             if (x + r < 0 || y + r < 0 || x - r > bounds.width() || y - r > bounds.height())
                 break;
+            cover(QRectF(x - r - 1, y - r - 1, 2 * r + 2, 2 * r + 2));
             if (r > kLargestSprite) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(inkColour(m.ink));
@@ -120,6 +125,7 @@ void PictureCanvas::paint(const Picture &picture)
             if (!bounds.adjusted(-1, -1, 1, 1)
                      .intersects(QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1)))
                 break;
+            cover(QRectF(l.p1(), l.p2()).normalized().adjusted(-2, -2, 2, 2));
             QPen pen(inkColour(m.ink));
             pen.setWidthF(ratio_);
             p.setPen(pen);
@@ -138,11 +144,18 @@ void PictureCanvas::paint(const Picture &picture)
         }
         }
     }
+    const QRectF logical(covered.x() / ratio_, covered.y() / ratio_, covered.width() / ratio_,
+                         covered.height() / ratio_);
+    return logical.toAlignedRect().intersected(QRect(QPoint(0, 0), logical_));
 }
 
 void PictureCanvas::drawOn(QPainter &painter) const
 {
-    if (!image_.isNull())
+    if (image_.isNull())
+        return;
+    if (ratio_ == 1)
+        painter.drawImage(QPoint(0, 0), image_);
+    else
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(logical_)), image_);
 }
 

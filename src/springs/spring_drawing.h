@@ -29,8 +29,9 @@ class PictureCanvas
 
     // Blank (white).
     void clear();
-    // Clears, then paints every mark of the picture in order.
-    void paint(const Picture &picture);
+    // Clears, then paints every mark of the picture in order. Returns the
+    // part of the area (logical pixels) the picture covers.
+    QRect paint(const Picture &picture);
 
     // The image in device pixels.
     const QImage &image() const { return image_; }
