@@ -6,7 +6,8 @@
 //                          again, labels written, the spring painted
 //   AnimatingCpu/<kind>    share of one core taken while the form animates
 //                          on its own timer for 3 s, in the counter
-//                          cpu_percent (process CPU time over wall time)
+//                          cpu_percent (process CPU time over wall time),
+//                          with the frames drawn a second in frames_per_second
 #include "springs/Springs.h"
 #include "platform/services.h"
 #include "shell/form_list.h"
@@ -88,8 +89,11 @@ void SpringRecalculate(benchmark::State &state)
 void AnimatingCpu(benchmark::State &state)
 {
     OpenForm form(int(state.range(0)));
+    int frames = 0;
+    QObject::connect(form->Timer1, &QTimer::timeout, [&frames] { ++frames; });
     for (auto _ : state) {
         form->Timer1->start();
+        frames = 0;
         const double phase = form->AnimationPhase;
         QElapsedTimer wall;
         const double cpu0 = cpuSeconds();
@@ -100,6 +104,7 @@ void AnimatingCpu(benchmark::State &state)
         const double seconds = wall.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
+        state.counters["frames_per_second"] = frames / seconds;
         if (form->AnimationPhase == phase)
             state.SkipWithError("the animation did not move");
     }

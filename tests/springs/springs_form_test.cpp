@@ -437,3 +437,30 @@ TEST_F(SpringsForm, HelpPageWorkedExample)
     }
     EXPECT_EQ(lines, 8);
 }
+
+// Every box of every kind, with numbers that make the drawing huge, tiny or
+// empty: the figures never show raw values and the animation carries on.
+TEST_F(SpringsForm, HostileNumbersInEveryBoxWhileAnimating)
+{
+    Springs *f = open();
+    const QStringList hostile{"0", "-5", "1e-300", "1e308", "1e400", "abc", "1e9", "0.001"};
+    for (QRadioButton *kind : {f->Option3, f->Option4, f->Option5, f->Option6}) {
+        clickOption(kind);
+        for (QLineEdit *box : f->findChildren<QLineEdit *>()) {
+            if (!box->isVisible())
+                continue;
+            const QString before = box->text();
+            for (const QString &text : hostile) {
+                box->setText(text);
+                ticks(f, 2);
+                for (const QLabel *l : f->findChildren<QLabel *>())
+                    ASSERT_FALSE(kRawWords.match(l->text()).hasMatch())
+                        << box->objectName().toStdString() << " = " << text.toStdString() << ": "
+                        << l->text().toStdString();
+            }
+            box->setText(before);
+            ticks(f);
+        }
+        EXPECT_GT(inked(f), 100) << kind->objectName().toStdString();
+    }
+}
