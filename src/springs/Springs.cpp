@@ -403,10 +403,16 @@ QStringList Springs::inputs() const
 void Springs::recalculateIfChanged()
 {
     if (inputs() != lastInputs_)
-        recalculate();
+        calculateChosen();
 }
 
 void Springs::recalculate()
+{
+    calculateChosen();
+    redraw();
+}
+
+void Springs::calculateChosen()
 {
     switch (chosenKind()) {
     case Kind::Coil:
@@ -423,7 +429,6 @@ void Springs::recalculate()
         break;
     }
     lastInputs_ = inputs();
-    redraw();
 }
 
 void Springs::calculateCoil()
@@ -528,7 +533,7 @@ void Springs::Timer1Timer()
     if (chosenKind() == Kind::Leaf && leavesBelowTwo_ && !Text8->text().isEmpty() &&
         (!Text8->hasFocus() || ticksSinceLeavesTyped_ >= kLeavesPauseTicks)) {
         Text8->clear();
-        recalculate();
+        calculateChosen();
     }
     redraw();
     ticking_ = false;

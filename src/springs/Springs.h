@@ -176,8 +176,10 @@ class Springs : public ui::Form
     void showKind(springs::Kind kind);
     void setUnits(bool inchPound);
     // Works out the chosen kind's figures and writes them.
+    void calculateChosen();
+    // The same, then the drawing at once (a click or a change of units).
     void recalculate();
-    // The same, only when something typed or chosen differs from last time.
+    // Only when something typed or chosen differs from the last calculation.
     void recalculateIfChanged();
     QStringList inputs() const;
     void calculateCoil();

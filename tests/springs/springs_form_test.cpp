@@ -274,6 +274,11 @@ TEST_F(SpringsForm, TypedValuesAreTakenUpOnTheNextTick)
     EXPECT_EQ(f->Label3->text(), QStringLiteral("Spring Rate= 3.73 N/mm")); // not yet
     ticks(f);
     EXPECT_EQ(f->Label3->text(), QStringLiteral("Spring Rate= 1.87 N/mm")); // half the rate
+    // Ticks with nothing changed work nothing out again: a label written
+    // meanwhile is left as it is.
+    f->Label15->setText(QStringLiteral("kept"));
+    ticks(f, 3);
+    EXPECT_EQ(f->Label15->text(), QStringLiteral("kept"));
     // A list click calculates at once.
     clickRow(f->List1, 1);
     EXPECT_TRUE(f->Label3->text().startsWith(QStringLiteral("Spring Rate= 2.02")));
