@@ -364,6 +364,9 @@ void Springs::showKind(Kind kind)
     picture_.clear();
     update(painted_);
     painted_ = QRect();
+    // The figures of the kind come at once; its drawing with the next tick.
+    if (!SpringsLoading && List1->count() > 0)
+        calculateChosen();
 }
 
 void Springs::setUnits(bool inchPound)

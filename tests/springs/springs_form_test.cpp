@@ -208,9 +208,9 @@ TEST_F(SpringsForm, EachKindShowsItsFrameAndFigures)
     clickOption(f->Option4);
     EXPECT_TRUE(f->LeafFrame->isVisible());
     EXPECT_FALSE(f->CoilFrame->isVisible());
-    EXPECT_EQ(inked(f), 0); // the drawing is cleared
-    ticks(f);
+    EXPECT_EQ(inked(f), 0); // the drawing is cleared, the figures shown at once
     EXPECT_EQ(f->Label29->text(), QStringLiteral("Deflection at Centre= 1.25 mm"));
+    ticks(f);
     EXPECT_EQ(f->Label34->text(), QStringLiteral("Spring Rate= 8 N/mm"));
     EXPECT_EQ(f->Label30->text(), QStringLiteral("Stress= 26.3% of Limit"));
     EXPECT_TRUE(f->Label33->text().endsWith(QStringLiteral("= 14.1 Hz")));
