@@ -19,6 +19,7 @@
 #include "instruments/WebCam.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
+#include "springs/Springs.h"
 #include "threads/LatheFeeds.h"
 #include "threads/Screwcutting.h"
 #include "threads/Threading.h"
@@ -65,6 +66,8 @@ void registerForms()
     add<FormB7>("FormB7");
     add<FormB8>("FormB8");
     add<FormB9>("FormB9");
+    // Springs.
+    add<Springs>("Springs");
     // Cutting speeds.
     add<Cutting>("Cutting");
     // Electronics.

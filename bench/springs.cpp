@@ -1,0 +1,133 @@
+// What the spring animation costs.
+//   SpringTick/<kind>      one tick of the form with nothing typed: the
+//                          animation moves on and the spring is painted
+//                          (0 coil, 1 leaf, 2 disc, 3 torsion)
+//   SpringRecalculate      one tick after a typed change: figures worked
+//                          again, labels written, the spring painted
+//   AnimatingCpu/<kind>    share of one core taken while the form animates
+//                          on its own timer for 3 s, in the counter
+//                          cpu_percent (process CPU time over wall time),
+//                          with the frames drawn a second in frames_per_second
+#include "springs/Springs.h"
+#include "platform/services.h"
+#include "shell/form_list.h"
+#include "ui/navigation.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace
+{
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec / 1e6;
+}
+
+// The form, shown offscreen, with the spring kind chosen.
+class OpenForm
+{
+  public:
+    explicit OpenForm(int kind)
+    {
+        services_ = platform::services();
+        services_.programFolder = dir_.path();
+        use_.emplace(services_);
+        form_ = static_cast<Springs *>(ui::Show(QStringLiteral("Springs")));
+        QRadioButton *kinds[] = {form_->Option3, form_->Option4, form_->Option5, form_->Option6};
+        kinds[kind]->setChecked(true);
+        form_->Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    ~OpenForm()
+    {
+        ui::Unload(form_);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Springs *operator->() const { return form_; }
+    Springs *form() const { return form_; }
+
+  private:
+    QTemporaryDir dir_;
+    platform::Services services_;
+    std::optional<platform::ScopedServices> use_;
+    Springs *form_ = nullptr;
+};
+
+void SpringTick(benchmark::State &state)
+{
+    OpenForm form(int(state.range(0)));
+    form->Timer1->stop();
+    for (auto _ : state) {
+        form->Timer1Timer();
+        QCoreApplication::processEvents(); // the repaint of the drawing area
+    }
+}
+
+void SpringRecalculate(benchmark::State &state)
+{
+    OpenForm form(0);
+    form->Timer1->stop();
+    int i = 0;
+    for (auto _ : state) {
+        form->Text2->setText(QString::number(30 + (++i % 20)));
+        form->Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+}
+
+void AnimatingCpu(benchmark::State &state)
+{
+    OpenForm form(int(state.range(0)));
+    int frames = 0;
+    QObject::connect(form->Timer1, &QTimer::timeout, [&frames] { ++frames; });
+    for (auto _ : state) {
+        form->Timer1->start();
+        frames = 0;
+        const double phase = form->AnimationPhase;
+        QElapsedTimer wall;
+        const double cpu0 = cpuSeconds();
+        wall.start();
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
+        state.counters["frames_per_second"] = frames / seconds;
+        if (form->AnimationPhase == phase)
+            state.SkipWithError("the animation did not move");
+    }
+}
+
+BENCHMARK(SpringTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpringRecalculate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimatingCpu)
+    ->Arg(0)
+    ->Arg(3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    shell::registerForms();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
