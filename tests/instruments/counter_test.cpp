@@ -12,7 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::fileBytes;
 using testing_support::writeBytes;
@@ -262,6 +265,23 @@ TEST(RealSerialPort, TellsAPortThatIsNotThereFromOneInUseOrForbidden)
     platform::QtSerialStatus missing(QStringLiteral("ttyChipforgeNoSuchPort"));
     EXPECT_FALSE(missing.open());
     EXPECT_EQ(missing.openFailure(), SerialOpenFailure::Missing);
+
+    // A terminal that one port object holds is in use for a second one.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    platform::QtSerialStatus first(slave), second(slave);
+    if (!first.open()) {
+        ::close(master);
+        GTEST_SKIP() << "a pseudo-terminal cannot be opened as a port here";
+    }
+    EXPECT_EQ(first.openFailure(), SerialOpenFailure::None);
+    EXPECT_FALSE(second.open());
+    EXPECT_EQ(second.openFailure(), SerialOpenFailure::InUse);
+    first.close();
+    ::close(master);
 }
 
 TEST(RealSerialPort, AMissingPortReadsNothingAndTheFirstPortOpensOrFailsQuietly)
