@@ -28,6 +28,10 @@ class BusyPort : public platform::SerialStatus
 {
   public:
     bool open() override { return true; }
+    platform::SerialOpenFailure openFailure() const override
+    {
+        return platform::SerialOpenFailure::None;
+    }
     std::optional<unsigned> modemStatus() override
     {
         static constexpr unsigned pattern[] = {0x80 | 0x10, 0x20, 0x40 | 0x80, 0x00, 0xF0, 0x10};

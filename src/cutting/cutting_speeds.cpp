@@ -2,6 +2,7 @@
 
 #include "shell/checked.h"
 #include "shell/numbers.h"
+#include "shell/units.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +13,7 @@ namespace cutting
 namespace
 {
 
-constexpr double kMmPerInch = 25.4;
+using shell::kMmPerInch;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Columns counted from 1; past the end of the row reads "".
@@ -52,10 +53,13 @@ QString speedText(const QString &caption, double &rpm)
     return caption + Module1::SigFig2(rpm) + QStringLiteral(" RPM");
 }
 
-// "Feedrate= " + the whole feed to three figures + unit; "-" when there is none.
+// "Feedrate= " + the feed to three figures + unit; "-" when there is none.
+// A feed in mm/min is cut to whole millimetres first. One in inch/min is not:
+// whole inches would show a 1/8 in drill's 0.76 inch/min as 0.
 QString feedText(double feed, bool inch)
 {
-    feed = std::floor(feed);
+    if (!inch)
+        feed = std::floor(feed);
     if (!std::isfinite(feed))
         return kNoFeed;
     return QStringLiteral("Feedrate= ") + Module1::SigFig3(feed) + feedUnit(inch);

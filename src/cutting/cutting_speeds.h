@@ -65,7 +65,9 @@ struct CuttingInput {
     MillingCutter cutter = MillingCutter::SlotDrill2Flute;
 };
 
-// The texts of the result labels.
+// The texts of the result labels. Feeds in mm/min are whole millimetres to
+// three figures; feeds in inch/min are three figures of the true feed
+// ("Feedrate= 2.79 inch/min").
 struct DrillingFigures {
     QString speed;    // "Drill Speed 740 RPM"
     QString feedrate; // "Feedrate= 44 mm/min"

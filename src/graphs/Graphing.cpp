@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace Module1;
 
@@ -47,16 +49,10 @@ int RoundedInt(double x)
     return toInt32(x, Rounding::HalfEven).value_or(0);
 }
 
-// The text of a tick's value: three significant figures, or the scientific
-// form where three figures would need more than a label's room (from a
-// thousand million up) or would show nothing but 0.0 (below 0.00001).
+// The text of a tick's value.
 QString TickLabelText(double value)
 {
-    const double magnitude = std::fabs(value);
-    if (value != 0 && (magnitude >= 1e9 || magnitude < 1e-5))
-        return Format(value, QStringLiteral("Scientific"));
-    double v = value;
-    return SigFig3(v);
+    return GraphNumberText(value);
 }
 
 // Width in 1/1440 inch of a text in Arial at this size, as the drawing
@@ -157,9 +153,10 @@ Graphing::Graphing()
     VScroll1->setPageStep(1);
     connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { Text6->setText(Str(value)); });
-    // The equation stands in a box in the top right corner of the graph while
-    // a graph is shown (the frames are hidden then), so it is seen and printed
-    // with the curve.
+    // While a graph is shown (the frames are hidden then) the equation stands
+    // in a box on the graph, so that it is seen and printed with the curve:
+    // in a corner of the plotting area that hides nothing drawn, else beside
+    // the plotting area, else wherever it hides nothing (placeEquation).
     Label10 = addLabel(QStringLiteral("Label10"), QString(), 5700, 900, 3900, 1200);
     Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label10->setWordWrap(true);
@@ -212,12 +209,16 @@ void Graphing::load()
 
     LoadGraphData();
     updateLineCount();
+    if (!fileMessage_.isEmpty())
+        ui::MsgBox(this, fileMessage_);
 }
 
 void Graphing::LoadGraphData()
 {
-    const GraphFileLoad load = loadGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")));
+    const QString path = platform::dataFilePath(QStringLiteral("graph.dat"));
+    const GraphFileLoad load = loadGraphFile(path);
     fileNeedsBackup_ = load.needsBackup;
+    fileMessage_ = GraphFileLoadMessage(load.state, path);
     List1->addItems(load.lines);
 }
 
@@ -389,52 +390,142 @@ void Graphing::ShowGraph()
     placeEquation();
 }
 
+namespace
+{
+
+// Which pixels of the drawing carry something: anything but the white
+// background and the pale grid (and the blends of the two).
+class InkMap
+{
+  public:
+    explicit InkMap(const QImage &drawing)
+        : scale_(drawing.devicePixelRatio() > 0 ? drawing.devicePixelRatio() : 1.0),
+          width_(drawing.width()), height_(drawing.height()),
+          sums_(std::size_t(width_ + 1) * std::size_t(height_ + 1), 0)
+    {
+        const QImage image = drawing.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < height_; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            int row = 0;
+            for (int x = 0; x < width_; ++x) {
+                const QRgb c = line[x];
+                row += !(qGreen(c) >= 250 && qBlue(c) >= 250 && qRed(c) >= 190);
+                at(x + 1, y + 1) = at(x + 1, y) + row;
+            }
+        }
+    }
+    // Inked pixels under a rectangle in logical pixels.
+    int count(const QRect &logical) const
+    {
+        const int x1 = std::clamp(int(std::floor(logical.left() * scale_)), 0, width_);
+        const int y1 = std::clamp(int(std::floor(logical.top() * scale_)), 0, height_);
+        const int x2 = std::clamp(int(std::ceil((logical.right() + 1) * scale_)), 0, width_);
+        const int y2 = std::clamp(int(std::ceil((logical.bottom() + 1) * scale_)), 0, height_);
+        if (x2 <= x1 || y2 <= y1)
+            return 0;
+        return at(x2, y2) - at(x1, y2) - at(x2, y1) + at(x1, y1);
+    }
+
+  private:
+    int &at(int x, int y) { return sums_[std::size_t(y) * std::size_t(width_ + 1) + x]; }
+    int at(int x, int y) const { return sums_[std::size_t(y) * std::size_t(width_ + 1) + x]; }
+    double scale_;
+    int width_, height_;
+    std::vector<int> sums_;
+};
+
+} // namespace
+
 void Graphing::placeEquation()
 {
     if (Label10->text().isEmpty()) {
         Label10->hide();
         return;
     }
-    // As wide as the text needs up to about half the axis, then as tall as it needs.
-    const int maxWidth = qMax(60, static_cast<int>(AxisLengthX / 2.0 / ui::kTwipsPerPixel));
     const QFontMetrics fm(Label10->font());
     const int margins = 2 * (Label10->margin() + Label10->frameWidth()) + 4;
-    const QRect text = fm.boundingRect(QRect(0, 0, maxWidth - margins, 10000),
-                                       Qt::TextWordWrap | Qt::AlignHCenter, Label10->text());
-    const int width = qMin(maxWidth, text.width() + margins);
-    const int height = Label10->heightForWidth(width);
-    // Of the four corners of the plotting area, the one that hides the fewest points.
-    const int left = static_cast<int>(OriginX / ui::kTwipsPerPixel) + 4;
-    const int right = static_cast<int>((OriginX + AxisLengthX) / ui::kTwipsPerPixel) - 4;
-    const int top = static_cast<int>((OriginY - AxisLengthY) / ui::kTwipsPerPixel) + 4;
-    const int bottom = static_cast<int>(OriginY / ui::kTwipsPerPixel) - 4;
+    // A box as wide as the text needs up to maxWidth, then as tall as it needs.
+    auto boxSize = [&](int maxWidth) {
+        maxWidth = std::max(maxWidth, margins + 20);
+        const QRect text = fm.boundingRect(QRect(0, 0, maxWidth - margins, 10000),
+                                           Qt::TextWordWrap | Qt::AlignHCenter, Label10->text());
+        const int width = std::min(maxWidth, text.width() + margins);
+        return QSize(width, Label10->heightForWidth(width));
+    };
+    const int formW = static_cast<int>(formWidth() / ui::kTwipsPerPixel);
+    const int formH = static_cast<int>(formHeight() / ui::kTwipsPerPixel);
+    const QRect plot(QPoint(static_cast<int>(OriginX / ui::kTwipsPerPixel),
+                            static_cast<int>((OriginY - AxisLengthY) / ui::kTwipsPerPixel)),
+                     QPoint(static_cast<int>((OriginX + AxisLengthX) / ui::kTwipsPerPixel),
+                            static_cast<int>(OriginY / ui::kTwipsPerPixel)));
+    // The box never covers a point, the curve, a line, an axis or a label,
+    // nor the buttons, the title or the printing line.
+    const InkMap ink(canvas().image());
+    QList<QRect> controls;
+    for (QWidget *w : {static_cast<QWidget *>(quitButton), static_cast<QWidget *>(prn),
+                       static_cast<QWidget *>(showy), static_cast<QWidget *>(hidey),
+                       static_cast<QWidget *>(Label9), static_cast<QWidget *>(Label7)})
+        if (w->isVisible() || w == Label7)
+            controls << w->geometry().adjusted(-4, -4, 4, 4);
+    const QRect form(0, 0, formW, formH);
+    auto covered = [&](const QRect &box) {
+        if (!form.contains(box))
+            return std::numeric_limits<int>::max();
+        for (const QRect &c : controls)
+            if (c.intersects(box))
+                return std::numeric_limits<int>::max();
+        return ink.count(box.adjusted(-3, -3, 3, 3));
+    };
+
+    // First choice: a corner of the plotting area with nothing under it.
+    const QSize natural = boxSize(static_cast<int>(AxisLengthX / 2.0 / ui::kTwipsPerPixel));
+    const int gap = 4;
+    const QRect inside = plot.adjusted(gap, gap, -gap, -gap);
     const QRect corners[] = {
-        {right - width, top, width, height},
-        {left, top, width, height},
-        {right - width, bottom - height, width, height},
-        {left, bottom - height, width, height},
+        QRect(QPoint(inside.right() - natural.width() + 1, inside.top()), natural),
+        QRect(inside.topLeft(), natural),
+        QRect(QPoint(inside.right() - natural.width() + 1, inside.bottom() - natural.height() + 1),
+              natural),
+        QRect(QPoint(inside.left(), inside.bottom() - natural.height() + 1), natural),
     };
-    auto hidden = [&](const QRect &box) {
-        int count = 0;
-        for (const GraphRow &row : GraphData) {
-            const double px = mapX(row.x) / ui::kTwipsPerPixel;
-            const double py = mapY(AxisY, row.y) / ui::kTwipsPerPixel;
-            if (std::isfinite(px) && std::isfinite(py) &&
-                box.adjusted(-4, -4, 4, 4).contains(QPoint(int(px), int(py))))
-                ++count;
-        }
-        return count;
-    };
-    QRect best = corners[0];
-    int fewest = hidden(best);
     for (const QRect &c : corners) {
-        const int n = hidden(c);
-        if (n < fewest) {
-            fewest = n;
-            best = c;
+        if (covered(c) == 0) {
+            Label10->setGeometry(c);
+            Label10->show();
+            Label10->raise();
+            return;
         }
     }
-    Label10->setGeometry(best);
+
+    // Then a free place outside the plotting area, nearest the top right:
+    // the box as it is, else narrowed to the margin right of the plotting
+    // area; then a free place anywhere; failing all, the place that hides
+    // least.
+    const QSize narrow = boxSize(formW - plot.right() - 2 * gap);
+    const int step = 4;
+    std::optional<QRect> outside, free;
+    QRect least = corners[0];
+    int leastInk = covered(least);
+    for (const QSize &size : {natural, narrow}) {
+        for (int y = gap; y + size.height() <= formH - gap; y += step) {
+            for (int x = formW - gap - size.width(); x >= gap; x -= step) {
+                const QRect box(QPoint(x, y), size);
+                const int n = covered(box);
+                if (n == 0) {
+                    if (!box.intersects(plot)) {
+                        if (!outside)
+                            outside = box;
+                    } else if (!free && size == natural) {
+                        free = box;
+                    }
+                } else if (n < leastInk && size == natural) {
+                    leastInk = n;
+                    least = box;
+                }
+            }
+        }
+    }
+    Label10->setGeometry(outside ? *outside : free ? *free : least);
     Label10->show();
     Label10->raise();
 }
@@ -466,10 +557,16 @@ void Graphing::drawTitleX()
                    OriginY + 3.0 * TextUnit, 10, 0, Arial, Text2->text());
 }
 
-void Graphing::drawTitleY(const QString &title, double x, double centreY)
+void Graphing::drawTitleY(const QString &title, double x, double startY)
 {
+    // The title runs up from startY. One that would rise above the plotting
+    // area, into the buttons or the graph's title, starts lower down, as far
+    // as the x axis.
+    const double top = OriginY - AxisLengthY;
+    const double y =
+        std::clamp(top + TextWidth(title, 10), startY, std::max(startY, double(OriginY)));
     canvas().setForeColor(Black);
-    DrawAngledText(*this, std::max(15.0, x), centreY, 10, 90, Arial, title);
+    DrawAngledText(*this, std::max(15.0, x), y, 10, 90, Arial, title);
 }
 
 void Graphing::drawXAxisLabels(double height)
@@ -782,7 +879,11 @@ bool Graphing::saveGraphFile()
 
 void Graphing::quit()
 {
-    if (!saveGraphFile())
+    const QString previousBackup = lastBackup_;
+    const bool saved = saveGraphFile();
+    if (lastBackup_ != previousBackup)
+        ui::MsgBox(this, GraphFileBackupMessage(lastBackup_));
+    if (!saved)
         ui::MsgBox(this, QStringLiteral("The graph data can't be saved."));
     ui::Show(QStringLiteral("StartUp"));
     ui::Hide(this);

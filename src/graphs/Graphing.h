@@ -115,7 +115,7 @@ class Graphing : public ui::Form
     void placeEquation();
     void drawMessage(const QString &text);
     void drawTitleX();
-    void drawTitleY(const QString &title, double x, double centreY);
+    void drawTitleY(const QString &title, double x, double startY);
     void point(double x, double y, const QColor &colour);
     void clippedLine(double x1, double y1, double x2, double y2, const QColor &colour);
     double mapX(double x) const;
@@ -124,5 +124,6 @@ class Graphing : public ui::Form
 
     bool graphDrawn_ = false; // the last Show Graph drew a graph, not only a message
     bool fileNeedsBackup_ = false;
+    QString fileMessage_; // what the user was told of graph.dat at load
     QString lastBackup_;
 };

@@ -1,4 +1,5 @@
 #include "graphs/curve_fit.h"
+#include "graphs/graph_axes.h"
 
 #include "shell/numbers.h"
 
@@ -81,11 +82,12 @@ LineFit FitLine(const std::vector<double> &xs, const std::vector<double> &ys)
     return fit;
 }
 
-// The text of a value rounded to three significant figures; the value itself
-// is left as it is.
+// The text of a value rounded to three significant figures, in the
+// scientific form where the axes' labels use it (huge or tiny values); the
+// value itself is left as it is.
 QString ThreeFigures(double value)
 {
-    return SigFig3(value);
+    return GraphNumberText(value);
 }
 
 QString NoteText(const QString &heading, FitStatus status, const QString &allEqualNote)

@@ -131,3 +131,17 @@ std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double mi
 }
 
 } // namespace Module1
+
+namespace Module1
+{
+
+QString GraphNumberText(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (value != 0 && (magnitude >= 1e9 || magnitude < 1e-5))
+        return Format(value, QStringLiteral("Scientific"));
+    double v = value;
+    return SigFig3(v);
+}
+
+} // namespace Module1

@@ -8,6 +8,7 @@
 // of ticks; the scale is then made coarser, ten times at a step, until the
 // axis holds at most MaxTickCount ticks and both ends fit 16 bits.
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -36,5 +37,11 @@ std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last);
 // 50, ... not below it, so that labels do not run into each other), and only
 // the ones within first .. last (an axis wholly below 0 does not reach 0).
 std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep);
+
+// A number as the graph writes it, in tick labels and fitted equations: three
+// significant figures ("1,230", "0.0123"), or the scientific form ("1.23E+09",
+// "4.56E-07") from a thousand million up and below 0.00001, where three
+// figures would run long or show nothing but 0.0.
+QString GraphNumberText(double value);
 
 } // namespace Module1

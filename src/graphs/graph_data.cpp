@@ -3,6 +3,7 @@
 #include "shell/file_io.h"
 #include "shell/numbers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -182,11 +183,14 @@ GraphFileLoad loadGraphFile(const QString &path)
     switch (file.status) {
     case shell::ReadStatus::Missing:
         load.lines = DefaultGraphLines();
+        load.state = GraphFileState::Missing;
         return load;
     case shell::ReadStatus::NotRegularFile:
     case shell::ReadStatus::Unreadable:
         load.lines = DefaultGraphLines();
         load.needsBackup = true;
+        load.state = file.status == shell::ReadStatus::Unreadable ? GraphFileState::Unreadable
+                                                                  : GraphFileState::NotAFile;
         return load;
     case shell::ReadStatus::Ok:
     case shell::ReadStatus::TooLong:
@@ -195,7 +199,38 @@ GraphFileLoad loadGraphFile(const QString &path)
     const GraphFileContent content = ReadGraphFile(file.bytes);
     load.lines = content.lines;
     load.needsBackup = !content.complete || file.status == shell::ReadStatus::TooLong;
+    load.state = load.needsBackup ? GraphFileState::Partial : GraphFileState::Read;
     return load;
+}
+
+QString GraphFileLoadMessage(GraphFileState state, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    const QString kept = QStringLiteral(" When the list is saved, that file will first be kept "
+                                        "under a backup name.");
+    switch (state) {
+    case GraphFileState::Read:
+    case GraphFileState::Missing:
+        return {};
+    case GraphFileState::Partial:
+        return file +
+               QStringLiteral(" could not be read whole: the list holds what could be read from "
+                              "it.") +
+               kept;
+    case GraphFileState::Unreadable:
+        return file + QStringLiteral(" could not be read: the list holds the demonstration data.") +
+               kept;
+    case GraphFileState::NotAFile:
+        break;
+    }
+    return file + QStringLiteral(" is not a file that can be read: the list holds the "
+                                 "demonstration data.");
+}
+
+QString GraphFileBackupMessage(const QString &backupPath)
+{
+    return QStringLiteral("The graph data file that could not be read whole was kept as ") +
+           QDir::toNativeSeparators(backupPath) + QLatin1Char('.');
 }
 
 bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBackup,

@@ -57,9 +57,19 @@ GraphFileContent ReadGraphFile(const QByteArray &bytes);
 // left out.
 QByteArray WriteGraphFile(const QStringList &lines);
 
+// How graph.dat was found at load.
+enum class GraphFileState {
+    Read,       // read whole
+    Missing,    // not there: the demonstration lines
+    Partial,    // read in part (damaged, too long): what could be read
+    Unreadable, // a file that could not be read: the demonstration lines
+    NotAFile,   // a folder, FIFO or device stands there: the demonstration lines
+};
+
 // What the data list starts with, read from graph.dat at `path`.
 struct GraphFileLoad {
     QStringList lines;
+    GraphFileState state = GraphFileState::Read;
     // True when the file holds something the list did not take (it was
     // damaged, too long or could not be read): it is copied aside before the
     // list is first written over it.
@@ -69,6 +79,13 @@ struct GraphFileLoad {
 // cannot be read, never beside what was read from the user's file. A folder,
 // FIFO or device standing at the path is not read.
 GraphFileLoad loadGraphFile(const QString &path);
+
+// What the user is told as the form opens about graph.dat at `path`; empty
+// when it was read whole or is not there.
+QString GraphFileLoadMessage(GraphFileState state, const QString &path);
+// What the user is told when a file that could not be read whole has been
+// kept under `backupPath`.
+QString GraphFileBackupMessage(const QString &backupPath);
 
 // Writes the list to graph.dat at `path`, whole or not at all. When
 // `needsBackup` is set and a regular file stands at the path, that file is

@@ -44,7 +44,7 @@ void fitCount(QLabel *label, const QString &text)
 }
 } // namespace
 
-Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 6960, QStringLiteral("Counter"))
+Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLiteral("Counter"))
 {
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1095, 435);
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
@@ -84,7 +84,8 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 6960, QStringLit
         *rowLabels[i] = addLabel(QStringLiteral("Label%1").arg(i + 3), pins[i], 60,
                                  kPictureY + i * row + (row - 255) / 2, 600, 255);
 
-    Label7 = addLabel(QStringLiteral("Label7"), QString(), 120, 6180, 11640, 675);
+    portStatus = addLabel(QStringLiteral("portStatus"), QString(), 120, 6120, 11640, 285);
+    Label7 = addLabel(QStringLiteral("Label7"), QString(), 120, 6480, 11640, 675);
     Label7->setWordWrap(true);
 
     Timer1 = new QTimer(this);
@@ -128,11 +129,19 @@ void Counter::startCounting()
 {
     // Measured on the picture as designed, in 1/1440 inch.
     chart_.emplace(kPictureWidth, kPictureHeight);
-    counter_.forgetLines();
-    // A port that is missing or in use is not mentioned: every line then
-    // reads as off and nothing is counted.
+    // A port that is missing or in use raises no message: every line then
+    // reads as off and nothing is counted, and the status line says why.
     port_ = platform::makeSerialStatus();
-    port_->open();
+    const bool opened = port_->open();
+    portFailure_ = opened ? platform::SerialOpenFailure::None : port_->openFailure();
+    if (!opened && portFailure_ == platform::SerialOpenFailure::None)
+        portFailure_ = platform::SerialOpenFailure::Other;
+    // The lines as they stand now are where counting starts: a switch that
+    // is already on is not a count.
+    const std::optional<unsigned> baseline = opened ? port_->modemStatus() : std::nullopt;
+    counter_.setBaseline(baseline);
+    portAnswering_ = !opened || baseline.has_value();
+    showPortStatus();
     counter_.setCounts(instruments::readCounts(countsFile()));
     for (int i = 0; i < instruments::kChannels; ++i)
         showCount(i);
@@ -150,6 +159,12 @@ void Counter::stopCounting()
     counting_ = false;
 }
 
+void Counter::showPortStatus()
+{
+    portStatus->setText(instruments::portStatusText(port_ ? port_->portName() : QString(),
+                                                    portFailure_, portAnswering_));
+}
+
 void Counter::showCount(int channel)
 {
     fitCount(Label2[channel], instruments::countText(counter_.counts()[channel]));
@@ -163,7 +178,12 @@ void Counter::Timer1_Timer()
     ui::Canvas &canvas = Picture1->canvas();
     if (chart_->begin())
         canvas.clear();
-    const unsigned counted = counter_.take(port_ ? port_->modemStatus() : std::nullopt);
+    const std::optional<unsigned> status = port_ ? port_->modemStatus() : std::nullopt;
+    const unsigned counted = counter_.take(status);
+    if (portFailure_ == platform::SerialOpenFailure::None && status.has_value() != portAnswering_) {
+        portAnswering_ = status.has_value();
+        showPortStatus();
+    }
     const int x = chart_->x();
     for (int i = 0; i < instruments::kChannels; ++i) {
         const int base = chart_->base(i);

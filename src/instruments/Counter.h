@@ -4,6 +4,7 @@
 // shows the lines' states.
 
 #include "instruments/counting.h"
+#include "platform/serial_status.h"
 #include "ui/form.h"
 
 #include <array>
@@ -12,11 +13,6 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-
-namespace platform
-{
-class SerialStatus;
-}
 
 class Counter : public ui::Form
 {
@@ -39,6 +35,8 @@ class Counter : public ui::Form
     QLabel *Label4;
     QLabel *Label5;
     QLabel *Label6;
+    // The port counted on, or why none is (objectName "portStatus").
+    QLabel *portStatus;
     QTimer *Timer1;
 
     void Timer1_Timer();
@@ -57,10 +55,13 @@ class Counter : public ui::Form
     // Stops the timer, closes the port and writes the counts.
     void stopCounting();
     void showCount(int channel);
+    void showPortStatus();
 
     std::unique_ptr<platform::SerialStatus> port_;
     instruments::ChannelCounter counter_;
     std::optional<instruments::StripChart> chart_;
+    platform::SerialOpenFailure portFailure_ = platform::SerialOpenFailure::None;
+    bool portAnswering_ = true;
     bool counting_ = false;
     bool ticking_ = false;
 };

@@ -22,10 +22,42 @@ unsigned ChannelCounter::take(std::optional<unsigned> status)
     return counted;
 }
 
+void ChannelCounter::setBaseline(std::optional<unsigned> status)
+{
+    const unsigned bits = status.value_or(0);
+    for (int i = 0; i < kChannels; ++i)
+        on_[i] = (bits & kChannelLines[i]) != 0;
+}
+
 void ChannelCounter::zero(int channel)
 {
     if (channel >= 0 && channel < kChannels)
         counts_[channel] = 0;
+}
+
+QString portStatusText(const QString &portName, platform::SerialOpenFailure failure, bool answering)
+{
+    using platform::SerialOpenFailure;
+    const QString port = QStringLiteral("Serial port ") + platform::serialDevicePath(portName);
+    switch (failure) {
+    case SerialOpenFailure::None:
+        if (!answering)
+            return port + QStringLiteral(" does not answer: every line reads as off.");
+        return QStringLiteral("Counting on serial port ") + platform::serialDevicePath(portName) +
+               QLatin1Char('.');
+    case SerialOpenFailure::NoPort:
+        return QStringLiteral("No serial port found on this computer: nothing is counted.");
+    case SerialOpenFailure::Missing:
+        return port + QStringLiteral(" is missing: nothing is counted.");
+    case SerialOpenFailure::NoPermission:
+        return port + QStringLiteral(" may not be opened: you are not in the dialout group "
+                                     "(add yourself to it, then log in again).");
+    case SerialOpenFailure::InUse:
+        return port + QStringLiteral(" is in use by another program: nothing is counted.");
+    case SerialOpenFailure::Other:
+        break;
+    }
+    return port + QStringLiteral(" could not be opened: nothing is counted.");
 }
 
 QString countText(std::int32_t count)

@@ -32,18 +32,26 @@ class ChannelCounter
     // reading. A count stays at kMostCount once it gets there. Returns the
     // channels that counted, as bits (channel i = bit i).
     unsigned take(std::optional<unsigned> status);
+    // The reading taken as the port is opened: the lines' states counting
+    // starts from. A line already on then is not counted; it counts when it
+    // next comes on after going off.
+    void setBaseline(std::optional<unsigned> status);
     // Whether each line was on at the last reading (all off before any).
     const std::array<bool, kChannels> &lines() const { return on_; }
     const Counts &counts() const { return counts_; }
     void setCounts(const Counts &counts) { counts_ = counts; }
     void zero(int channel);
-    // Back to the state before any reading: every line off.
-    void forgetLines() { on_ = {}; }
 
   private:
     Counts counts_{};
     std::array<bool, kChannels> on_{};
 };
+
+// The line the form shows under the chart: the port it counts on, or why
+// none could be opened. `answering` is false when the open port's lines
+// could not be read at the last reading.
+QString portStatusText(const QString &portName, platform::SerialOpenFailure failure,
+                       bool answering = true);
 
 // A count as the form shows it, grouped in thousands ("1,234").
 QString countText(std::int32_t count);

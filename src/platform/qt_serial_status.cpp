@@ -4,6 +4,8 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform
 {
@@ -50,6 +52,26 @@ QString preferredSerialPort(const QStringList &portNames)
     });
 }
 
+SerialOpenFailure openFailureFor(int serialPortError, int accessErrno)
+{
+    switch (serialPortError) {
+    case QSerialPort::NoError:
+        return SerialOpenFailure::None;
+    case QSerialPort::DeviceNotFoundError:
+        return SerialOpenFailure::Missing;
+    case QSerialPort::PermissionError:
+        if (accessErrno == ENOENT || accessErrno == ENODEV || accessErrno == ENXIO)
+            return SerialOpenFailure::Missing;
+        // A device the user may read and write was refused: its lock or its
+        // exclusive use belongs to another program.
+        return accessErrno == 0 ? SerialOpenFailure::InUse : SerialOpenFailure::NoPermission;
+    case QSerialPort::OpenError:
+        return SerialOpenFailure::InUse;
+    default:
+        return SerialOpenFailure::Other;
+    }
+}
+
 QtSerialStatus::QtSerialStatus(QString portName) : name_(std::move(portName))
 {
     if (name_.isEmpty()) {
@@ -68,8 +90,11 @@ QtSerialStatus::~QtSerialStatus()
 bool QtSerialStatus::open()
 {
     close();
-    if (name_.isEmpty())
+    failure_ = SerialOpenFailure::None;
+    if (name_.isEmpty()) {
+        failure_ = SerialOpenFailure::NoPort;
         return false;
+    }
     port_ = std::make_unique<QSerialPort>(name_);
     port_->setBaudRate(QSerialPort::Baud9600);
     port_->setDataBits(QSerialPort::Data8);
@@ -78,6 +103,12 @@ bool QtSerialStatus::open()
     port_->setFlowControl(QSerialPort::NoFlowControl);
     // QSerialPort opens the device exclusively (a lock file and TIOCEXCL).
     if (!port_->open(QIODevice::ReadWrite)) {
+        const QSerialPort::SerialPortError error = port_->error();
+        const QByteArray device = serialDevicePath(name_).toLocal8Bit();
+        const int accessErrno = ::access(device.constData(), R_OK | W_OK) == 0 ? 0 : errno;
+        failure_ = openFailureFor(error, accessErrno);
+        if (failure_ == SerialOpenFailure::None)
+            failure_ = SerialOpenFailure::Other;
         port_.reset();
         return false;
     }

@@ -13,6 +13,13 @@ namespace platform
 // "ttyS10"); empty when there is none.
 QString preferredSerialPort(const QStringList &portNames);
 
+// Why QSerialPort could not open a port: from its error (a
+// QSerialPort::SerialPortError) and from what access(2) said of reading and
+// writing the device (0 when allowed, else its errno). QSerialPort gives the
+// same error for a device the user may not open and for one another program
+// holds; the device's own permissions tell them apart.
+SerialOpenFailure openFailureFor(int serialPortError, int accessErrno);
+
 class QtSerialStatus : public SerialStatus
 {
   public:
@@ -22,12 +29,14 @@ class QtSerialStatus : public SerialStatus
     ~QtSerialStatus() override;
 
     bool open() override;
+    SerialOpenFailure openFailure() const override { return failure_; }
     std::optional<unsigned> modemStatus() override;
     void close() override;
     QString portName() const override { return name_; }
 
   private:
     QString name_;
+    SerialOpenFailure failure_ = SerialOpenFailure::None;
     std::unique_ptr<QSerialPort> port_;
 };
 

@@ -20,6 +20,16 @@ enum ModemLine : unsigned {
     CarrierDetect = 0x80, // pin 1
 };
 
+// Why a port could not be opened.
+enum class SerialOpenFailure {
+    None,         // it opened
+    NoPort,       // the machine has no serial port
+    Missing,      // the port's device is not there (an adapter unplugged)
+    NoPermission, // the user may not use the device (not in its group)
+    InUse,        // another program has the port
+    Other,        // anything else
+};
+
 class SerialStatus
 {
   public:
@@ -28,6 +38,8 @@ class SerialStatus
     // parity, one stop bit, no flow control, DTR and RTS on. False when the
     // port is missing or in use.
     virtual bool open() = 0;
+    // Why the last open() failed (None after one that succeeded, or before any).
+    virtual SerialOpenFailure openFailure() const = 0;
     // The ModemLine bits that are on, or nothing when the port is not open
     // or cannot be read.
     virtual std::optional<unsigned> modemStatus() = 0;
@@ -35,6 +47,16 @@ class SerialStatus
     // The port this service opens (empty when the machine has none).
     virtual QString portName() const = 0;
 };
+
+// The device file of a port name: "ttyUSB0" is /dev/ttyUSB0; a name that
+// is already a path stays as it is.
+inline QString serialDevicePath(const QString &portName)
+{
+    if (portName.startsWith(QLatin1Char('/')) || portName.startsWith(QLatin1String("./")) ||
+        portName.startsWith(QLatin1String("../")))
+        return portName;
+    return QStringLiteral("/dev/") + portName;
+}
 
 using SerialStatusFactory = std::function<std::unique_ptr<SerialStatus>()>;
 

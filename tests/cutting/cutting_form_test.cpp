@@ -204,9 +204,9 @@ TEST_F(CuttingForm, InchReadsTheSameDiametersInInches)
     for (QLabel *l : {f->Label3, f->Label6, f->Label10})
         EXPECT_EQ(l->text(), QStringLiteral("inch"));
     EXPECT_EQ(f->Text1->text(), QStringLiteral("6.0")) << "the typed diameters are not converted";
-    // 6 inch drill: 152.4 mm, 29 RPM, 1.158/25.4 * 29 = 1.3 inch/min.
+    // 6 inch drill: 152.4 mm, 29 RPM, 1.158/25.4 * 29 = 1.322 inch/min.
     EXPECT_EQ(f->Label2->text(), QStringLiteral("Drill Speed 29 RPM"));
-    EXPECT_EQ(f->Label4->text(), QStringLiteral("Feedrate= 1 inch/min"));
+    EXPECT_EQ(f->Label4->text(), QStringLiteral("Feedrate= 1.32 inch/min"));
     EXPECT_EQ(f->Label8->text(), QStringLiteral("-"));
     clickOption(f->mm);
     EXPECT_EQ(f->Label10->text(), QStringLiteral("mm"));

@@ -280,24 +280,45 @@ TEST(Cutting, ToolChoicesChangeOnlyTheirOwnCase)
     EXPECT_EQ(end.turning.coarseCut, hss.turning.coarseCut);
 }
 
-TEST(Cutting, InchDiametersAreWorkedInMillimetresAndFeedsAreWholeInches)
+TEST(Cutting, InchDiametersAreWorkedInMillimetresAndFeedsToThreeFigures)
 {
     // 6.0 inch = 152.4 mm: N = 14000/pi/152.4 = 29.2 -> 29; f = 0.015 + 0.0075*152.4 = 1.158;
-    // 1.158/25.4*29 = 1.32 -> 1. Work 26 inch = 660.4 mm: 12.5 -> 12, 3, fine 15.4 -> 15.
+    // 1.158/25.4*29 = 1.322 inch/min. Work 26 inch = 660.4 mm: 12.5 -> 12, 3, fine 15.4 -> 15.
     CuttingFigures r = calc("Medium Steel", 6, 6, 26, true);
     EXPECT_EQ(texts(r),
-              (QStringList{"Drill Speed 29 RPM", "Feedrate= 1 inch/min", "Soluble Oil Coolant",
+              (QStringList{"Drill Speed 29 RPM", "Feedrate= 1.32 inch/min", "Soluble Oil Coolant",
                            "HSS Drill", "Spindle Speed 50 RPM", "-", "Speed for Fine cut= 15 RPM",
                            "Speed for Course cut= 12 RPM", "Speed for Parting Off= 3 RPM",
                            "Speed for Form Tools= 3 RPM"}));
-    // Half-inch cutter (12.7 mm): Nm = 24000/pi/12.7 = 601.5 -> 600;
-    // F = 24*12.7*0.3*(1 - 4.7/32) = 78.0 mm/min = 3.07 inch/min.
-    r = calc("Medium Steel", 0.25, 0.5, 1, true);
-    EXPECT_EQ(r.milling.speed, QStringLiteral("Spindle Speed 600 RPM"));
-    EXPECT_EQ(r.milling.feedrate, QStringLiteral("Feedrate= 3 inch/min"));
-    // A small feed shows as 0: Tough Steel, 6 inch: 10.4 -> 10 RPM, 1.158/25.4*10 = 0.46.
-    EXPECT_EQ(calc("Tough Steel", 6, 6, 26, true).drilling.feedrate,
-              QStringLiteral("Feedrate= 0 inch/min"));
+    // Inch feeds are not cut to whole inches (that showed 3, 2 and 0 below).
+    const struct {
+        const char *material;
+        double drill, cutter;
+        const char *drillFeed, *millFeed;
+    } cases[] = {
+        // Half-inch cutter (12.7 mm): F = 24*12.7*0.3*(1 - 4.7/32) = 78.01 mm/min = 3.071.
+        {"Medium Steel", 0.25, 0.5, nullptr, "Feedrate= 3.07 inch/min"},
+        // 3/8 in slot drill (9.525 mm): F = 26*9.525*0.3*(1 - 1.525/32) = 70.75 mm/min = 2.786.
+        {"Mild Steel", 0.25, 0.375, nullptr, "Feedrate= 2.79 inch/min"},
+        // 1/8 in drill (3.175 mm): N = 5000/pi/3.175 = 501 -> 500;
+        // f = 0.015 + 0.0075*3.175 = 0.03881 mm, 0.03881/25.4*500 = 0.7640 inch/min.
+        {"Tough Steel", 0.125, 0.5, "Feedrate= 0.764 inch/min", nullptr},
+        // 6 inch drill: 10.4 -> 10 RPM, 1.158/25.4*10 = 0.4559.
+        {"Tough Steel", 6, 0.5, "Feedrate= 0.456 inch/min", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.material);
+        r = calc(c.material, c.drill, c.cutter, 1, true);
+        if (c.drillFeed)
+            EXPECT_EQ(r.drilling.feedrate, QLatin1String(c.drillFeed));
+        if (c.millFeed)
+            EXPECT_EQ(r.milling.feedrate, QLatin1String(c.millFeed));
+    }
+    // The same cuts in millimetres keep whole mm/min: 70.75 -> 70, 78.01 -> 78.
+    EXPECT_EQ(calc("Mild Steel", 6, 9.525, 26).milling.feedrate,
+              QStringLiteral("Feedrate= 70 mm/min"));
+    EXPECT_EQ(calc("Medium Steel", 6, 12.7, 26).milling.feedrate,
+              QStringLiteral("Feedrate= 78 mm/min"));
 }
 
 TEST(Cutting, MillingFeedEndsAtFortyMillimetres)
@@ -393,15 +414,15 @@ TEST(Cutting, EveryMaterialUnitAndToolAgreesWithTheFormulas)
                     const double n = twoFigures(m.drilling * 1000 / pi / (drill * in));
                     EXPECT_NEAR(shown(r.drilling.speed), n, 1e-9 * n);
                     const double f = a[m.feedGroup] + b[m.feedGroup] * drill * in;
-                    EXPECT_NEAR(shown(r.drilling.feedrate), threeFigures(std::floor(f * n / in)),
-                                1e-6);
+                    const double drillFeed = inch ? f * n / in : std::floor(f * n);
+                    EXPECT_NEAR(shown(r.drilling.feedrate), threeFigures(drillFeed), 1e-6);
 
                     const double nm = twoFigures(m.milling * 1000 / pi / (cutter_d * in) / k);
                     EXPECT_NEAR(shown(r.milling.speed), nm, 1e-9 * nm);
                     const double dm = cutter_d * in;
                     const double feed = m.milling * dm * 0.3 * (1 - (dm - 8) / 32);
-                    EXPECT_NEAR(shown(r.milling.feedrate), threeFigures(std::floor(feed / in)),
-                                1e-6);
+                    const double millFeed = inch ? feed / in : std::floor(feed);
+                    EXPECT_NEAR(shown(r.milling.feedrate), threeFigures(millFeed), 1e-6);
 
                     const double nc = twoFigures(m.coarse * 1000 / pi / (work * in) * tool.t);
                     EXPECT_NEAR(shown(r.turning.coarseCut), nc, 1e-9 * nc);

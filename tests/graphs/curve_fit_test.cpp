@@ -224,6 +224,45 @@ TEST(CurveFit, PolynomialTermTexts)
     EXPECT_EQ(PolynomialTermText(0.25, 7), " + 0.25 x^7");
 }
 
+TEST(CurveFit, HugeAndTinyCoefficientsAreWrittenInScientificForm)
+{
+    // The same bounds as the axes' labels: from 1e9 up and below 1e-5.
+    const struct {
+        double value;
+        int power;
+        const char *text;
+    } terms[] = {
+        {999000000, 0, " + 999,000,000"}, {1e9, 1, " + 1.00E+09 x"},
+        {-4.5e12, 2, " - 4.50E+12 x^2"},  {1e308, 9, " + 1.00E+308 x^9"},
+        {0.00001, 0, " + 0.00001"},       {9.99e-6, 3, " + 9.99E-06 x^3"},
+        {-2e-9, 1, " - 2.00E-09 x"},
+    };
+    for (const auto &t : terms)
+        EXPECT_EQ(PolynomialTermText(t.value, t.power), QLatin1String(t.text)) << t.value;
+
+    const QString line = QStringLiteral("Equation of the Straight Line is:-") + CRLF + CRLF;
+    EXPECT_EQ(StraightLineEquationText(FitStraightLine(Rows({{0, 2e9}, {1, 5e9}}))),
+              line + "y = 3.00E+09 x  + 2.00E+09");
+    EXPECT_EQ(StraightLineEquationText(FitStraightLine(Rows({{0, 0}, {1, 3e-7}, {2, 6e-7}}))),
+              line + "y = 3.00E-07 x ");
+    const QString huge =
+        StraightLineEquationText(FitStraightLine(Rows({{1, 1e308}, {2, 1e308}, {3, 5e307}})));
+    EXPECT_EQ(huge, line + "y = -2.50E+307 x  + 1.33E+308");
+
+    // Tiny data no longer show a factor of 0.0: y = 1e-300 x^-1.
+    const auto tiny = FitPowerLaw(Rows({{1, 1e-300}, {10, 1e-301}, {100, 1e-302}}));
+    ASSERT_EQ(tiny.status, FitStatus::Fitted);
+    EXPECT_EQ(PowerLawEquationText(tiny),
+              "Equation of the Power Law Line is:-" + CRLF + "y = 1.00E-300 x ^ -1");
+
+    // A quadratic of huge values stays a short text.
+    // y = 1e300 (1 + 2 x + 3 x^2).
+    const auto big = FitPolynomial(Rows({{0, 1e300}, {1, 6e300}, {2, 17e300}, {3, 34e300}}), 4, 3);
+    ASSERT_EQ(big.status, FitStatus::Fitted);
+    EXPECT_EQ(PolynomialEquationText(big), "Equation of the Polynomial Line is:-" + CRLF + CRLF +
+                                               "y = 1.00E+300 + 2.00E+300 x + 3.00E+300 x^2");
+}
+
 TEST(CurveFit, ExactQuinticIsRecovered)
 {
     std::vector<GraphRow> rows;

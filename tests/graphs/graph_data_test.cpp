@@ -1,6 +1,9 @@
 #include "graphs/graph_data.h"
 #include "print_qstring.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -104,6 +107,52 @@ TEST(GraphFile, ReadsWhatItCanAndSaysWhenItSkipped)
         EXPECT_EQ(content.lines, c.lines) << c.name;
         EXPECT_EQ(content.complete, c.complete) << c.name;
     }
+}
+
+TEST(GraphFile, LoadSaysHowTheFileWasFoundAndWhatTheUserIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.dat"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QString kept = QStringLiteral(
+        " When the list is saved, that file will first be kept under a backup name.");
+
+    GraphFileLoad load = loadGraphFile(path);
+    EXPECT_EQ(load.state, GraphFileState::Missing);
+    EXPECT_EQ(GraphFileLoadMessage(load.state, path), QString());
+
+    write(Records(3));
+    load = loadGraphFile(path);
+    EXPECT_EQ(load.state, GraphFileState::Read);
+    EXPECT_FALSE(load.needsBackup);
+    EXPECT_EQ(GraphFileLoadMessage(load.state, path), QString());
+
+    // UTF-16 text, as another editor may save it: nothing of it is taken.
+    const QString utf16 = QStringLiteral("\uFEFF\"1 2\"\r\n");
+    write(QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2));
+    load = loadGraphFile(path);
+    EXPECT_EQ(load.state, GraphFileState::Partial);
+    EXPECT_TRUE(load.needsBackup);
+    EXPECT_EQ(GraphFileLoadMessage(load.state, path),
+              path + " could not be read whole: the list holds what could be read from it." + kept);
+
+    EXPECT_EQ(GraphFileLoadMessage(GraphFileState::Unreadable, path),
+              path + " could not be read: the list holds the demonstration data." + kept);
+
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("graph.dat")));
+    load = loadGraphFile(path);
+    EXPECT_EQ(load.state, GraphFileState::NotAFile);
+    EXPECT_EQ(load.lines, DefaultGraphLines());
+    EXPECT_EQ(GraphFileLoadMessage(load.state, path),
+              path + " is not a file that can be read: the list holds the demonstration data.");
+
+    EXPECT_EQ(GraphFileBackupMessage(path + ".bak2"),
+              "The graph data file that could not be read whole was kept as " + path + ".bak2.");
 }
 
 TEST(GraphFile, TakesAtMostTheListsLength)

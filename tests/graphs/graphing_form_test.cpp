@@ -82,6 +82,14 @@ int CountInk(Graphing *g, QRectF twips)
     return count;
 }
 
+QStringList BoxTexts(const testing_support::FakeMessages &messages)
+{
+    QStringList texts;
+    for (const auto &box : messages.boxes)
+        texts << box.text;
+    return texts;
+}
+
 const QColor Green(0, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
@@ -522,6 +530,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
             QFile::remove(folder.filePath(name));
         writeBytes(graphFile(), c.bytes);
+        messages.boxes.clear();
         Graphing *g = open();
         const QStringList loaded = ListLines(g->List1);
         if (c.lines >= 0) {
@@ -530,18 +539,29 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         for (const QString &line : Module1::DefaultGraphLines())
             EXPECT_FALSE(loaded.contains(line)) << "no demonstration line mixed in";
         EXPECT_EQ(g->graphFileNeedsBackup(), c.backup);
+        // The user hears of a damaged file as the form opens, not only at Quit.
+        QStringList told;
+        if (c.backup)
+            told << graphFile() +
+                        " could not be read whole: the list holds what could be read from it. "
+                        "When the list is saved, that file will first be kept under a backup "
+                        "name.";
+        EXPECT_EQ(BoxTexts(messages), told);
 
         click(g->quitButton);
         const QString backup = graphFile() + QStringLiteral(".bak");
         if (c.backup) {
             EXPECT_EQ(g->lastBackupPath(), backup);
             EXPECT_EQ(fileBytes(backup), c.bytes) << "the user's file is kept whole";
+            told << "The graph data file that could not be read whole was kept as " + backup + ".";
         } else {
             EXPECT_FALSE(QFile::exists(backup));
         }
+        EXPECT_EQ(BoxTexts(messages), told);
         EXPECT_EQ(fileBytes(graphFile()), Module1::WriteGraphFile(loaded));
-        // A second Quit writes over the file the form itself wrote.
+        // A second Quit writes over the file the form itself wrote, and says nothing.
         click(g->quitButton);
+        EXPECT_EQ(BoxTexts(messages), told);
         EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).size(),
                   c.backup ? 1 : 0);
         ui::Unload(g);
@@ -601,14 +621,90 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
         Graphing *g = open();
         EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
         click(g->quitButton);
-        ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The graph data can't be saved."));
+        EXPECT_EQ(BoxTexts(messages),
+                  QStringList({graphFile() + " is not a file that can be read: the list holds "
+                                             "the demonstration data.",
+                               "The graph data can't be saved."}));
         EXPECT_FALSE(g->isVisible());
         EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
         EXPECT_TRUE(c.untouched());
         EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
         ui::Unload(g);
         settle();
+    }
+}
+
+TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
+{
+    QStringList rising, grid;
+    for (int i = 1; i <= 10; ++i)
+        rising << Module1::DataLineText(i, i, 0);
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            grid << Module1::DataLineText(i, j, 0);
+    const struct {
+        const char *name;
+        QStringList lines;
+        int fit; // Option2 index
+        int degree;
+        bool outside; // no corner is free: the box goes beside the plotting area
+    } cases[] = {
+        {"a rising straight line", rising, 1, 2, false},
+        {"the default data, straight line", Module1::DefaultGraphLines(), 1, 2, false},
+        {"the default data, degree 9", Module1::DefaultGraphLines(), 3, 9, false},
+        {"points everywhere", grid, 3, 2, true},
+    };
+    Graphing *g = open();
+    const QRectF plot(g->OriginX, g->OriginY - g->AxisLengthY, g->AxisLengthX, g->AxisLengthY);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setLines(g, c.lines);
+        g->Option2[std::size_t(c.fit)]->setChecked(true);
+        g->VScroll1->setValue(c.degree);
+        click(g->showy);
+        ASSERT_TRUE(g->Label10->isVisible());
+        const QRect box = g->Label10->geometry();
+        const QRectF twips(box.x() * 15.0, box.y() * 15.0, box.width() * 15.0, box.height() * 15.0);
+        EXPECT_GT(CountPixels(g, Green), 0);
+        for (const QColor &colour : {Black, Green})
+            EXPECT_EQ(CountPixels(g, colour, twips), 0) << colour.name().toStdString();
+        // Nor anything else drawn: the grid is all it may lie over.
+        EXPECT_EQ(CountInk(g, twips) - CountPixels(g, QColor(192, 255, 255), twips), 0);
+        if (c.outside) {
+            EXPECT_FALSE(twips.intersects(plot));
+        }
+        EXPECT_TRUE(QRect(QPoint(0, 0), g->size()).contains(box));
+        for (QWidget *w : {static_cast<QWidget *>(g->quitButton), static_cast<QWidget *>(g->prn),
+                           static_cast<QWidget *>(g->hidey), static_cast<QWidget *>(g->Label9)})
+            EXPECT_FALSE(box.intersects(w->geometry())) << w->objectName().toStdString();
+        EXPECT_TRUE(testing_support::captionsThatDoNotFit(g).isEmpty())
+            << testing_support::captionsThatDoNotFit(g).join('\n').toStdString();
+        click(g->hidey);
+    }
+}
+
+TEST_F(GraphingForm, YTitlesKeepClearOfTheButtonsAndTheGraphTitle)
+{
+    // y grows with x from a small first value: the percentage axis starts at
+    // 0 and its title starts half way up, so a longer title ran up past the
+    // plotting area into the Quit button.
+    QStringList rising;
+    for (int i = 1; i <= 10; ++i)
+        rising << Module1::DataLineText(i, 0.5 + i * i, 1 + i);
+    Graphing *g = open();
+    setLines(g, rising);
+    g->Text3->setText(QStringLiteral("Force on the piston rod, N"));
+    g->Text4->setText(QStringLiteral("Temperature of the cylinder head, deg C"));
+    const QRectF top(0, 0, g->formWidth(), g->OriginY - g->AxisLengthY - 120);
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        g->Option1[std::size_t(type)]->setChecked(true);
+        click(g->showy);
+        // Nothing is drawn in the band of the buttons and the graph's title...
+        EXPECT_EQ(CountInk(g, top), 0);
+        // ... and the title is all there, below it: 26 characters or more of text.
+        EXPECT_GT(CountInk(g, QRectF(0, top.bottom(), g->OriginX - 400, g->AxisLengthY)), 400);
+        click(g->hidey);
     }
 }
 

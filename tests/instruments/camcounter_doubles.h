@@ -77,6 +77,9 @@ class FakeVideoCapture : public platform::VideoCapture
 // std::nullopt) is a failed read.
 struct PortState {
     bool opens = true;
+    // Why it does not open, when it does not.
+    platform::SerialOpenFailure failure = platform::SerialOpenFailure::InUse;
+    QString name = QStringLiteral("ttyFAKE0");
     bool open = false;
     int opened = 0, closed = 0;
     std::deque<std::optional<unsigned>> script;
@@ -102,6 +105,10 @@ class FakeSerialStatus : public platform::SerialStatus
         s_->open = s_->opens;
         return s_->open;
     }
+    platform::SerialOpenFailure openFailure() const override
+    {
+        return s_->opened == 0 || s_->opens ? platform::SerialOpenFailure::None : s_->failure;
+    }
     std::optional<unsigned> modemStatus() override
     {
         if (!s_->open)
@@ -114,7 +121,7 @@ class FakeSerialStatus : public platform::SerialStatus
             ++s_->closed;
         s_->open = false;
     }
-    QString portName() const override { return QStringLiteral("ttyFAKE0"); }
+    QString portName() const override { return s_->name; }
 
   private:
     PortState *s_;

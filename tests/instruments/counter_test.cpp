@@ -8,15 +8,25 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace
 {
@@ -46,6 +56,34 @@ TEST(ChannelCounting, CountsEachRiseOnceAndOnlyOnItsOwnLine)
     };
     for (const auto &c : cases) {
         ChannelCounter counter;
+        for (const auto &r : c.readings)
+            counter.take(r);
+        EXPECT_EQ(counter.counts(), c.expected) << c.what;
+    }
+}
+
+TEST(ChannelCounting, CountingStartsFromTheLinesAsTheyStandAtOpening)
+{
+    const std::optional<unsigned> off = 0u, failed = std::nullopt;
+    const struct {
+        const char *what;
+        std::optional<unsigned> baseline;
+        std::vector<std::optional<unsigned>> readings;
+        Counts expected;
+    } cases[] = {
+        {"on at opening and held on", kPin1, {kPin1, kPin1}, {0, 0, 0, 0}},
+        {"on at opening, then off and on", kPin1, {kPin1, off, kPin1}, {1, 0, 0, 0}},
+        {"on, off, on, off, on after opening", kPin6, {off, kPin6, off, kPin6}, {0, 2, 0, 0}},
+        {"off at opening", off, {kPin8}, {0, 0, 1, 0}},
+        {"the opening read failed", failed, {kPin9}, {0, 0, 0, 1}},
+        {"only the lines on at opening are passed over",
+         kPin1 | kPin9,
+         {kPin1 | kPin6 | kPin8 | kPin9},
+         {0, 1, 1, 0}},
+    };
+    for (const auto &c : cases) {
+        ChannelCounter counter;
+        counter.setBaseline(c.baseline);
         for (const auto &r : c.readings)
             counter.take(r);
         EXPECT_EQ(counter.counts(), c.expected) << c.what;
@@ -170,6 +208,80 @@ TEST(SerialPortChoice, PrefersAnAdapterThenTheFirstBuiltInPort)
     for (const auto &c : cases)
         EXPECT_EQ(platform::preferredSerialPort(c.present), c.expected)
             << c.present.join(' ').toStdString();
+}
+
+TEST(PortStatus, SaysWhichPortCountsOrWhyNoneDoes)
+{
+    using platform::SerialOpenFailure;
+    const struct {
+        QString name;
+        SerialOpenFailure failure;
+        bool answering;
+        QString expected;
+    } cases[] = {
+        {"ttyUSB0", SerialOpenFailure::None, true, "Counting on serial port /dev/ttyUSB0."},
+        {"/dev/serial/by-id/usb-FTDI", SerialOpenFailure::None, true,
+         "Counting on serial port /dev/serial/by-id/usb-FTDI."},
+        {"ttyUSB0", SerialOpenFailure::None, false,
+         "Serial port /dev/ttyUSB0 does not answer: every line reads as off."},
+        {"", SerialOpenFailure::NoPort, true,
+         "No serial port found on this computer: nothing is counted."},
+        {"ttyUSB1", SerialOpenFailure::Missing, true,
+         "Serial port /dev/ttyUSB1 is missing: nothing is counted."},
+        {"ttyS0", SerialOpenFailure::NoPermission, true,
+         "Serial port /dev/ttyS0 may not be opened: you are not in the dialout group (add "
+         "yourself to it, then log in again)."},
+        {"ttyS0", SerialOpenFailure::InUse, true,
+         "Serial port /dev/ttyS0 is in use by another program: nothing is counted."},
+        {"ttyS0", SerialOpenFailure::Other, true,
+         "Serial port /dev/ttyS0 could not be opened: nothing is counted."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(portStatusText(c.name, c.failure, c.answering), c.expected)
+            << c.expected.toStdString();
+}
+
+TEST(RealSerialPort, TellsAPortThatIsNotThereFromOneInUseOrForbidden)
+{
+    using platform::SerialOpenFailure;
+    const struct {
+        QSerialPort::SerialPortError error;
+        int accessErrno;
+        SerialOpenFailure expected;
+    } cases[] = {
+        {QSerialPort::DeviceNotFoundError, ENOENT, SerialOpenFailure::Missing},
+        {QSerialPort::PermissionError, EACCES, SerialOpenFailure::NoPermission},
+        {QSerialPort::PermissionError, EPERM, SerialOpenFailure::NoPermission},
+        {QSerialPort::PermissionError, 0, SerialOpenFailure::InUse},
+        {QSerialPort::PermissionError, ENOENT, SerialOpenFailure::Missing},
+        {QSerialPort::OpenError, 0, SerialOpenFailure::InUse},
+        {QSerialPort::ResourceError, 0, SerialOpenFailure::Other},
+        {QSerialPort::UnsupportedOperationError, 0, SerialOpenFailure::Other},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::openFailureFor(c.error, c.accessErrno), c.expected)
+            << int(c.error) << " " << c.accessErrno;
+
+    platform::QtSerialStatus missing(QStringLiteral("ttyChipforgeNoSuchPort"));
+    EXPECT_FALSE(missing.open());
+    EXPECT_EQ(missing.openFailure(), SerialOpenFailure::Missing);
+
+    // A terminal that one port object holds is in use for a second one.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    platform::QtSerialStatus first(slave), second(slave);
+    if (!first.open()) {
+        ::close(master);
+        GTEST_SKIP() << "a pseudo-terminal cannot be opened as a port here";
+    }
+    EXPECT_EQ(first.openFailure(), SerialOpenFailure::None);
+    EXPECT_FALSE(second.open());
+    EXPECT_EQ(second.openFailure(), SerialOpenFailure::InUse);
+    first.close();
+    ::close(master);
 }
 
 TEST(RealSerialPort, AMissingPortReadsNothingAndTheFirstPortOpensOrFailsQuietly)
@@ -333,11 +445,88 @@ TEST_F(CounterForm, BadCountsFileAndMissingPortAreQuiet)
     EXPECT_TRUE(messages.boxes.isEmpty());
 }
 
+TEST_F(CounterForm, ALineAlreadyOnAtOpeningIsNotCounted)
+{
+    writeBytes(dataFile("counter.dat"), "3,0,0,0\r\n");
+    port.holding = kPin1; // a switch left on
+    Counter *f = open();
+    ticks(f, 5);
+    EXPECT_EQ(shown(f), QStringList({"3", "0", "0", "0"}));
+    // Off and on again after opening counts; each time it comes on again.
+    port.script = {0u, kPin1, kPin1, 0u, kPin1};
+    ticks(f, 5);
+    EXPECT_EQ(shown(f), QStringList({"5", "0", "0", "0"}));
+
+    // Leaving and coming back with the switch still on adds nothing to the file.
+    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    ui::Show(QStringLiteral("Counter"));
+    ticks(f, 3);
+    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("5,0,0,0\r\n"));
+}
+
+TEST_F(CounterForm, StatusLineNamesThePortOrWhyNoneIsUsed)
+{
+    using platform::SerialOpenFailure;
+    port.name = QStringLiteral("ttyUSB0");
+    port.holding = 0u;
+    Counter *f = open();
+    EXPECT_EQ(f->portStatus->text(), QStringLiteral("Counting on serial port /dev/ttyUSB0."));
+    // A port that stops answering (an adapter pulled out) is told, and so is its return.
+    port.script = {std::nullopt};
+    ticks(f, 1);
+    EXPECT_EQ(f->portStatus->text(),
+              QStringLiteral("Serial port /dev/ttyUSB0 does not answer: every line reads as off."));
+    port.script = {0u};
+    ticks(f, 1);
+    EXPECT_EQ(f->portStatus->text(), QStringLiteral("Counting on serial port /dev/ttyUSB0."));
+    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+
+    // Opened again when the port will not open: the line says why, and
+    // nothing else changes (no message box, the caption as it was).
+    port.opens = false;
+    const struct {
+        SerialOpenFailure failure;
+        const char *expected;
+    } cases[] = {
+        {SerialOpenFailure::NoPermission,
+         "Serial port /dev/ttyUSB0 may not be opened: you are not in the dialout group (add "
+         "yourself to it, then log in again)."},
+        {SerialOpenFailure::InUse,
+         "Serial port /dev/ttyUSB0 is in use by another program: nothing is counted."},
+        {SerialOpenFailure::Missing, "Serial port /dev/ttyUSB0 is missing: nothing is counted."},
+    };
+    for (const auto &c : cases) {
+        port.failure = c.failure;
+        ui::Show(QStringLiteral("Counter"));
+        ticks(f, 2);
+        EXPECT_EQ(f->portStatus->text(), QLatin1String(c.expected));
+        QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(messages.boxes.isEmpty());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Counter"));
+    EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
+        << testing_support::captionsThatDoNotFit(f).join('\n').toStdString();
+}
+
+class CounterWithoutPort : public testing_support::FormTest
+{
+};
+
+TEST_F(CounterWithoutPort, StatusLineSaysThereIsNoSerialPort)
+{
+    auto *f = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->portStatus->text(),
+              QStringLiteral("No serial port found on this computer: nothing is counted."));
+    EXPECT_TRUE(messages.boxes.isEmpty());
+}
+
 TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
 {
     Counter *f = open();
-    // The ticks below are the only ones: the form's own timer would add a
-    // column whenever the machine is slow enough for it to fire.
+    // The test takes every reading itself: no tick of the timer while the
+    // form settles (a slow machine would otherwise move the chart on).
     f->Timer1->stop();
     settle();
     const int rowPx = 600 / 15;

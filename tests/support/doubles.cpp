@@ -44,6 +44,10 @@ class AbsentSerialPort : public platform::SerialStatus
 {
   public:
     bool open() override { return false; }
+    platform::SerialOpenFailure openFailure() const override
+    {
+        return platform::SerialOpenFailure::NoPort;
+    }
     std::optional<unsigned> modemStatus() override { return std::nullopt; }
     void close() override {}
     QString portName() const override { return {}; }
