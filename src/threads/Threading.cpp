@@ -62,7 +62,6 @@ Threading::Threading()
         t->setAlignment(Qt::AlignCenter);
         t->setReadOnly(true);
         t->setTextMargins(0, 0, 0, 0);
-        boxes_[n] = t;
         return t;
     };
     const auto label = [this](const QString &name, const QString &caption, int x, int y, int w,
@@ -208,9 +207,7 @@ void Threading::ShowSeriesDimensions()
     ct.CurrentSizeText = ui::listText(list, list->currentRow());
 
     const Module1::ThreadDimensions d = Module1::SeriesDimensions(series, ct.CurrentRow);
-    for (int n = 1; n <= 18; ++n)
-        if (boxes_[n] && n != 11)
-            boxes_[n]->setText(d.Text[n]);
+    showBoxes(d.boxes);
     ct.TriangleHeight = d.TriangleHeight;
     ct.PitchInch = d.PitchInch;
     ct.MajorDiameterInch = d.MajorDiameterInch;
@@ -225,6 +222,26 @@ void Threading::ShowSeriesDimensions()
         ct.Engagement = Module1::ThreadEngagement(series, ct.CurrentRow, ct.TapDrillInch);
         ShowEngagement();
     }
+}
+
+void Threading::showBoxes(const Module1::ThreadBoxes &b)
+{
+    Text1->setText(b.Text1);
+    Text2->setText(b.Text2);
+    Text3->setText(b.Text3);
+    Text4->setText(b.Text4);
+    Text5->setText(b.Text5);
+    Text6->setText(b.Text6);
+    Text7->setText(b.Text7);
+    Text8->setText(b.Text8);
+    Text9->setText(b.Text9);
+    Text10->setText(b.Text10);
+    Text13->setText(b.Text13);
+    Text14->setText(b.Text14);
+    Text15->setText(b.Text15);
+    Text16->setText(b.Text16);
+    Text17->setText(b.Text17);
+    Text18->setText(b.Text18);
 }
 
 void Threading::ShowEngagement()

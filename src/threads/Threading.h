@@ -14,6 +14,11 @@
 #include <QRectF>
 #include <array>
 
+namespace Module1
+{
+struct ThreadBoxes;
+}
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +43,8 @@ class Threading : public ui::Form
     void HideSizeLists();
     void ShowSeriesDimensions();
     void ShowEngagement();
+    // Writes the value boxes of a size (Text11 apart).
+    void showBoxes(const Module1::ThreadBoxes &boxes);
     // Draws text with its top left at (x, y) in the drawing's current font and colour.
     void PrintAtThreading(double x, double y, const QString &text);
 
@@ -71,5 +78,4 @@ class Threading : public ui::Form
     std::array<QListWidget *, 13> sizeLists_{};
     std::array<QRadioButton *, 13> options_{};
     // Index 1..18: the value boxes (null for 11 and 12).
-    std::array<QLineEdit *, 19> boxes_{};
 };

@@ -77,7 +77,7 @@ ThreadDimensions SeriesDimensions(int series, int row)
 {
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     ThreadDimensions d;
-    auto &T = d.Text;
+    ThreadBoxes &T = d.boxes;
     const Family family = FamilyOf(series);
 
     // H, p and D in the series' own unit while the boxes are written:
@@ -86,25 +86,25 @@ ThreadDimensions SeriesDimensions(int series, int row)
     double H = 0, p = 0, D = 0;
     switch (family) {
     case Family::BA:
-        T[7] = FormatTenths(F(3));
-        T[8] = FormatInch4(F(14));
-        T[9] = FormatMm3(F(15));
+        T.Text7 = FormatTenths(F(3));
+        T.Text8 = FormatInch4(F(14));
+        T.Text9 = FormatMm3(F(15));
         H = F(5);
-        T[1] = FormatInch4(H);
-        T[2] = FormatMm3(H * 25.4);
+        T.Text1 = FormatInch4(H);
+        T.Text2 = FormatMm3(H * 25.4);
         p = F(4);
-        T[6] = FormatMm3(p);
-        T[5] = FormatInch4(p / 25.4);
-        T[10] = QStringLiteral("47.5");
+        T.Text6 = FormatMm3(p);
+        T.Text5 = FormatInch4(p / 25.4);
+        T.Text10 = QStringLiteral("47.5");
         D = F(2);
-        T[4] = FormatInch4(D);
-        T[3] = FormatMm3(D * 25.4);
-        T[14] = FormatInchUpTo3(F(12));
-        T[13] = FormatMmUpTo2(F(13));
-        T[16] = FormatInchUpTo3(F(10));
-        T[15] = FormatMmUpTo2(F(11));
-        T[18] = FormatInch4(F(9));
-        T[17] = FormatMm3(F(9) * 25.4);
+        T.Text4 = FormatInch4(D);
+        T.Text3 = FormatMm3(D * 25.4);
+        T.Text14 = FormatInchUpTo3(F(12));
+        T.Text13 = FormatMmUpTo2(F(13));
+        T.Text16 = FormatInchUpTo3(F(10));
+        T.Text15 = FormatMmUpTo2(F(11));
+        T.Text18 = FormatInch4(F(9));
+        T.Text17 = FormatMm3(F(9) * 25.4);
         d.RootRadius = F(8);
         d.CrestTruncation = F(7);
         d.RootTruncation = F(7);
@@ -114,25 +114,25 @@ ThreadDimensions SeriesDimensions(int series, int row)
         d.MajorDiameterInch = D;
         break;
     case Family::Metric:
-        T[7] = FormatTenths(F(2));
-        T[8] = FormatInch4(F(13) / 25.4);
-        T[9] = FormatMm3(F(13));
+        T.Text7 = FormatTenths(F(2));
+        T.Text8 = FormatInch4(F(13) / 25.4);
+        T.Text9 = FormatMm3(F(13));
         H = F(4);
-        T[1] = FormatMm3(H);
-        T[2] = FormatInch4(H / 25.4);
+        T.Text1 = FormatMm3(H);
+        T.Text2 = FormatInch4(H / 25.4);
         p = F(3);
-        T[6] = FormatMm3(p);
-        T[5] = FormatInch4(p / 25.4);
-        T[10] = QStringLiteral("60");
+        T.Text6 = FormatMm3(p);
+        T.Text5 = FormatInch4(p / 25.4);
+        T.Text10 = QStringLiteral("60");
         D = F(1);
-        T[4] = FormatInch4(D / 25.4);
-        T[3] = FormatMm3(D);
-        T[14] = FormatInchUpTo3(F(12));
-        T[13] = FormatMmUpTo2(F(11));
-        T[16] = FormatInchUpTo3(F(10));
-        T[15] = FormatMmUpTo2(F(9));
-        T[18] = FormatInch4(F(8) / 25.4);
-        T[17] = FormatMm3(F(8));
+        T.Text4 = FormatInch4(D / 25.4);
+        T.Text3 = FormatMm3(D);
+        T.Text14 = FormatInchUpTo3(F(12));
+        T.Text13 = FormatMmUpTo2(F(11));
+        T.Text16 = FormatInchUpTo3(F(10));
+        T.Text15 = FormatMmUpTo2(F(9));
+        T.Text18 = FormatInch4(F(8) / 25.4);
+        T.Text17 = FormatMm3(F(8));
         d.RootRadius = 0.1443 * p / 25.4;
         d.CrestTruncation = F(6) / 25.4;
         d.RootTruncation = F(7) / 25.4;
@@ -146,43 +146,43 @@ ThreadDimensions SeriesDimensions(int series, int row)
     case Family::SharpV: {
         const bool unified = family == Family::Unified;
         const bool american = family == Family::American || family == Family::SharpV;
-        T[7] = FormatTenths(F(2));
+        T.Text7 = FormatTenths(F(2));
         if (!american) {
-            T[8] = FormatInch4(F(14));
-            T[9] = FormatMm3(F(14) * 25.4);
+            T.Text8 = FormatInch4(F(14));
+            T.Text9 = FormatMm3(F(14) * 25.4);
         }
         H = family == Family::Whitworth ? F(4) : family == Family::SharpV ? F(6) : F(5);
-        T[1] = FormatInch4(H);
-        T[2] = FormatMm3(H * 25.4);
+        T.Text1 = FormatInch4(H);
+        T.Text2 = FormatMm3(H * 25.4);
         p = 1 / F(2);
-        T[6] = FormatMm3(p * 25.4);
-        T[5] = FormatInch4(p);
-        T[10] = family == Family::Whitworth ? QStringLiteral("55") : QStringLiteral("60");
+        T.Text6 = FormatMm3(p * 25.4);
+        T.Text5 = FormatInch4(p);
+        T.Text10 = family == Family::Whitworth ? QStringLiteral("55") : QStringLiteral("60");
         D = unified ? F(4) : F(1);
-        T[4] = FormatInch4(D);
-        T[3] = FormatMm3(D * 25.4);
+        T.Text4 = FormatInch4(D);
+        T.Text3 = FormatMm3(D * 25.4);
         if (family == Family::Whitworth) {
-            T[14] = FormatInchUpTo3(F(12));
-            T[13] = FormatMmUpTo2(F(13));
-            T[16] = FormatInchUpTo3(F(10));
-            T[15] = FormatMmUpTo2(F(11));
-            T[18] = FormatInch4(F(9));
-            T[17] = FormatMm3(F(9) * 25.4);
+            T.Text14 = FormatInchUpTo3(F(12));
+            T.Text13 = FormatMmUpTo2(F(13));
+            T.Text16 = FormatInchUpTo3(F(10));
+            T.Text15 = FormatMmUpTo2(F(11));
+            T.Text18 = FormatInch4(F(9));
+            T.Text17 = FormatMm3(F(9) * 25.4);
             d.RootRadius = F(8);
             d.CrestTruncation = F(7);
             d.RootTruncation = F(7);
         } else if (unified) {
-            T[14] = FormatInchUpTo3(F(13));
-            T[13] = FormatMmUpTo2(F(12));
-            T[16] = FormatInchUpTo3(F(11));
-            T[15] = FormatMmUpTo2(F(10));
+            T.Text14 = FormatInchUpTo3(F(13));
+            T.Text13 = FormatMmUpTo2(F(12));
+            T.Text16 = FormatInchUpTo3(F(11));
+            T.Text15 = FormatMmUpTo2(F(10));
             d.RootRadius = F(9);
             d.CrestTruncation = F(7);
             d.RootTruncation = F(8);
         } else {
             const TappingDrillBoxes drill = TappingDrillText(F(11));
-            T[16] = drill.Text16;
-            T[15] = drill.Text15;
+            T.Text16 = drill.Text16;
+            T.Text15 = drill.Text15;
             d.RootRadius = 0;
             d.CrestTruncation = family == Family::SharpV ? F(10) : 0.108 * p;
             d.RootTruncation = d.CrestTruncation;

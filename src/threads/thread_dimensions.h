@@ -4,7 +4,6 @@
 // thread profile in inches, and the thread engagement a tapping drill gives.
 
 #include <QString>
-#include <array>
 
 namespace Module1
 {
@@ -13,11 +12,24 @@ namespace Module1
 // 60-degree value outside 1..12.
 double SeriesHalfAngle(int series);
 
+// The texts of the thread form's value boxes, named as the boxes ("" where
+// a series shows nothing), each quantity in millimetres and in inches.
+// Text11, the engagement, depends on the tapping drill chosen (see
+// EngagementText); the form has no Text12.
+struct ThreadBoxes {
+    QString Text1, Text2;   // triangular depth H (which unit first depends on the series)
+    QString Text3, Text4;   // major diameter, mm and inch
+    QString Text5, Text6;   // pitch, inch and mm
+    QString Text7;          // threads per inch
+    QString Text8, Text9;   // across flats, inch and mm
+    QString Text10;         // thread angle, degrees
+    QString Text13, Text14; // clearance drill, mm and inch
+    QString Text15, Text16; // tapping drill, mm and inch (or the drill's name)
+    QString Text17, Text18; // effective diameter, mm and inch
+};
+
 struct ThreadDimensions {
-    // The text of each value box of the thread form, Text1 .. Text18 at
-    // index 1 .. 18 ("" where a series shows nothing). Index 11 (the
-    // engagement text) and 12 are not set here.
-    std::array<QString, 19> Text;
+    ThreadBoxes boxes;
     // The thread profile, inches and radians.
     double MajorDiameterInch = 0;
     double TriangleHeight = 0;

@@ -110,11 +110,13 @@ TEST_F(ThreadFigures, EverySizeWithEveryDrillGivesFiniteFigures)
         for (int r = 1; r <= ThreadRowCount(s); ++r) {
             SCOPED_TRACE(testing::Message() << "series " << s << " row " << r);
             const ThreadDimensions d = SeriesDimensions(s, r);
-            for (int n = 1; n <= 18; ++n)
-                EXPECT_FALSE(ShowsNonFinite(d.Text[n]))
-                    << "Text" << n << " " << d.Text[n].toStdString();
-            EXPECT_FALSE(d.Text[7].isEmpty());
-            EXPECT_FALSE(d.Text[16].isEmpty());
+            const ThreadBoxes &b = d.boxes;
+            for (const QString &text :
+                 {b.Text1, b.Text2, b.Text3, b.Text4, b.Text5, b.Text6, b.Text7, b.Text8, b.Text9,
+                  b.Text10, b.Text13, b.Text14, b.Text15, b.Text16, b.Text17, b.Text18})
+                EXPECT_FALSE(ShowsNonFinite(text)) << text.toStdString();
+            EXPECT_FALSE(b.Text7.isEmpty());
+            EXPECT_FALSE(b.Text16.isEmpty());
             // The profile the drawing and the screwcutting help work from.
             EXPECT_GT(d.TriangleHeight, 0);
             EXPECT_GT(d.PitchInch, 0);
@@ -164,5 +166,5 @@ TEST_F(ThreadFigures, ProfileFiguresAreInInches)
     // Outside the table: zeros, and the form shows them as such.
     const ThreadDimensions none = SeriesDimensions(3, 0);
     EXPECT_EQ(none.TriangleHeight, 0);
-    EXPECT_EQ(none.Text[3], QStringLiteral("0.000 mm"));
+    EXPECT_EQ(none.boxes.Text3, QStringLiteral("0.000 mm"));
 }
