@@ -1,5 +1,7 @@
 #include "cutting/Cutting.h"
 
+#include "threads/LatheFeeds.h"
+
 #include "cutting/cutting_speeds.h"
 #include "shell/numbers.h"
 #include "ui/controls.h"
@@ -118,10 +120,7 @@ Cutting::Cutting()
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
     connect(printing, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
-    connect(Feeds, &QPushButton::clicked, this, [this] {
-        if (ui::Show(QStringLiteral("LatheFeeds")))
-            ui::Hide(this);
-    });
+    connect(Feeds, &QPushButton::clicked, this, [this] { LatheFeeds::openFrom(this); });
     ui::onClick(Material, [this](int) { calculate(); });
     for (QRadioButton *o : {Option1, Option2, Option3, Option4, Option5, Option6})
         ui::onClick(o, [this] { calculate(); });

@@ -148,7 +148,18 @@ void LatheFeeds::quit()
     // A search still running ends here; what it found is left in the results.
     stopSearch(true);
     ui::Hide(this);
-    ui::Show(QStringLiteral("Cutting"));
+    ui::Show(returnTo_);
+}
+
+void LatheFeeds::openFrom(ui::Form *from)
+{
+    auto *feeds = dynamic_cast<LatheFeeds *>(ui::Show(QStringLiteral("LatheFeeds")));
+    if (!feeds)
+        return;
+    if (from) {
+        feeds->returnTo_ = from->objectName();
+        ui::Hide(from);
+    }
 }
 
 void LatheFeeds::unloading()

@@ -28,6 +28,9 @@ class LatheFeeds : public ui::Form, public LatheDetailsPanel
     void quit() override;
     void unloading() override;
 
+    // Hides `from` and shows the form; Quit goes back to `from`.
+    static void openFrom(ui::Form *from);
+
     // The feed and finish calculation and its drawing.
     void UpdateFinish();
 
@@ -51,4 +54,5 @@ class LatheFeeds : public ui::Form, public LatheDetailsPanel
 
   private:
     void setUnits(bool metric);
+    QString returnTo_ = QStringLiteral("Cutting");
 };

@@ -114,7 +114,7 @@ Screwcutting::Screwcutting()
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        findChangewheels(Module1::CurrentThread().PitchInch, 0.02,
+        findChangewheels(thread_.PitchInch, 0.02,
                          QStringLiteral("This thread has no pitch to search for."));
     });
 }
@@ -134,7 +134,23 @@ void Screwcutting::quit()
     stopSearch(false);
     clearResults();
     ui::Hide(this);
-    ui::Show(QStringLiteral("Threading"));
+    ui::Show(returnTo_);
+}
+
+void Screwcutting::openFor(const Module1::CurrentThreadState &thread, ui::Form *from)
+{
+    // The help is created (and its load step run) before it is filled.
+    auto *help = dynamic_cast<Screwcutting *>(ui::Load(QStringLiteral("Screwcutting")));
+    if (!help)
+        return;
+    help->thread_ = thread;
+    if (from)
+        help->returnTo_ = from->objectName();
+    help->showLatheDetails();
+    if (from)
+        ui::Hide(from);
+    ui::Show(help->objectName());
+    help->FillScrewcutting();
 }
 
 void Screwcutting::unloading()
@@ -145,8 +161,7 @@ void Screwcutting::unloading()
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f =
-        Module1::FillScrewcuttingFigures(Module1::CurrentThread());
+    const Module1::ScrewcuttingFigures f = Module1::FillScrewcuttingFigures(thread_);
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -175,7 +190,7 @@ void Screwcutting::PrintAt(double x, double y, const QString &text)
 
 void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
 {
-    const auto &ct = Module1::CurrentThread();
+    const Module1::CurrentThreadState &ct = thread_;
     const int series = ct.CurrentSeries;
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;

@@ -4,10 +4,10 @@
 // tip for the external and the internal thread, the topslide travel to full
 // depth, the outside diameter and bore for 100 % thread, a drawing of the
 // bolt and nut profiles with the tool, and a search of the user's
-// changewheels for a train that cuts the pitch. Opened from the thread form
-// (which shows the lathe details in place of old results and then calls
-// FillScrewcutting) and returns there.
+// changewheels for a train that cuts the pitch. Opened by openFor with the
+// thread to cut and the form to go back to on Quit.
 
+#include "threads/current_thread.h"
 #include "threads/lathe_panel.h"
 #include "threads/screwcutting_figures.h"
 #include "ui/form.h"
@@ -30,8 +30,12 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     void quit() override;
     void unloading() override;
 
-    // Fills and draws the form from the current thread.
-    Q_INVOKABLE void FillScrewcutting();
+    // Hides `from`, shows the help for that thread with the lathe details in
+    // place of old results, and goes back to `from` on Quit.
+    static void openFor(const Module1::CurrentThreadState &thread, ui::Form *from);
+
+    // Fills and draws the form from the thread it was opened for.
+    void FillScrewcutting();
 
     double ThreadDepth = 0;
     std::array<double, 2> TopslideTravel{};
@@ -49,6 +53,8 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     QPlainTextEdit *Text7, *Text8, *Text13;
 
   private:
+    Module1::CurrentThreadState thread_;
+    QString returnTo_ = QStringLiteral("Threading");
     void DrawScrewcutting(const Module1::ScrewcuttingFigures &figures);
     void PrintAt(double x, double y, const QString &text);
 };

@@ -261,15 +261,7 @@ void Threading::PrintAtThreading(double x, double y, const QString &text)
 
 void Threading::OpenScrewcutting()
 {
-    // The screwcutting help is created (and its load step run) before its
-    // controls are touched; it shows its lathe details in place of old results.
-    auto *help = dynamic_cast<Screwcutting *>(ui::Load(QStringLiteral("Screwcutting")));
-    if (!help)
-        return;
-    help->showLatheDetails();
-    ui::Hide(this);
-    ui::Show(help->objectName());
-    help->FillScrewcutting();
+    Screwcutting::openFor(Module1::CurrentThread(), this);
 }
 
 void Threading::DrawArtwork()
