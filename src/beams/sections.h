@@ -4,6 +4,7 @@
 // lines of the section property list.
 
 #include "beams/materials.h"
+#include "shell/units.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace beams
 {
 
 // pi and pi/4 as the section figures have always been worked with.
-inline constexpr double kSectionPi = 3.14159265359;
+inline constexpr double kSectionPi = shell::kPiTwelveFigures;
 inline constexpr double kSectionQuarterPi = 0.7853981633975;
 
 // A solid bar (A), two tubes (B by bore, C by wall), square (D), rectangle

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/units.h"
 // Cutting speeds and feeds for drilling, milling and turning, from one table
 // of cutting speeds (metres per minute) per workpiece material.
 //
@@ -13,7 +14,7 @@ namespace cutting
 {
 
 // pi as these figures have always been worked with.
-inline constexpr double Pi = 3.14159265359;
+inline constexpr double Pi = shell::kPiTwelveFigures;
 
 // The fifteen rows of the material list, in list order.
 const QStringList &MaterialRows();

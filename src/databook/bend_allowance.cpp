@@ -13,7 +13,7 @@ namespace databook
 namespace
 {
 // pi and a quarter turn as the bend has always been worked out with.
-constexpr double kBendPi = 3.14159265359;
+constexpr double kBendPi = shell::kPiTwelveFigures;
 constexpr double kQuarterTurn = 1.570796326795;
 // The bend arcs end pointing straight down (three quarter turns from +x).
 constexpr double kArcEnd = 4.712389;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/units.h"
 // Length, area and volume: a circle, a segment and a sector of a circle, a
 // ball, a cylinder and a cone, and a triangle solver that finds the missing
 // sides and angles from three given values. Lengths are in any one unit,
@@ -13,7 +14,7 @@ namespace databook
 
 // pi and the degree factor as these figures have always been worked with: the
 // shown figures depend on them in their last places.
-inline constexpr double MathsPi = 3.14159265359;
+inline constexpr double MathsPi = shell::kPiTwelveFigures;
 inline constexpr double TriangleDegree = 0.017453292; // radians per degree in the triangle
 
 // ---- Circle ----------------------------------------------------------------

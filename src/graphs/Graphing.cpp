@@ -1,4 +1,5 @@
 #include "graphs/Graphing.h"
+#include "shell/units.h"
 
 #include "graphs/curve_fit.h"
 #include "graphs/graph_axes.h"
@@ -42,7 +43,7 @@ const QColor GridColour(192, 255, 255);
 
 const QString Arial = QStringLiteral("Arial");
 constexpr double PointRadius = 50;
-constexpr double Pi = 3.14159265359;
+constexpr double Pi = shell::kPiTwelveFigures;
 
 int RoundedInt(double x)
 {

@@ -35,7 +35,7 @@ using shell::kMmPerInch;
 // value (4.5 lb is worked as a force of 20 N).
 constexpr double kNewtonsPerPound = 4.448;
 // The coil stress and surge frequency are worked with pi to 12 places.
-constexpr double kPiAsWorked = 3.14159265359;
+constexpr double kPiAsWorked = shell::kPiTwelveFigures;
 constexpr double kTwoPiAsWorked = 6.28318530718;
 // 1/(2 pi) and 1/pi as the frequencies and the disc factor are worked.
 constexpr double kOneOverTwoPi = 0.15915494309188485;

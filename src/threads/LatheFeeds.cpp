@@ -1,4 +1,5 @@
 #include "threads/LatheFeeds.h"
+#include "shell/units.h"
 
 #include "shell/checked.h"
 #include "shell/numbers.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <numbers>
 
 LatheFeeds::LatheFeeds()
     : ui::Form(QStringLiteral("LatheFeeds"), 11505, 8130,
@@ -137,7 +137,7 @@ void LatheFeeds::UpdateFinish()
     // Three nose arcs one feed apart, meeting in the cusps of the surface.
     const double k = 2.0 * CentreY; // form units per millimetre
     const double r = fin.RadiusMm, f = fin.FeedMm, t = fin.DrawHalfAngle;
-    const double a0 = 1.5 * std::numbers::pi - t, a1 = 1.5 * std::numbers::pi + t;
+    const double a0 = 1.5 * shell::kPi - t, a1 = 1.5 * shell::kPi + t;
     c.setDrawWidth(2);
     for (const double dx : {-f * k, 0.0, f * k})
         c.circle(CentreX + dx, CentreY - r * k, r * k, QColor(0, 0, 0), a0, a1);

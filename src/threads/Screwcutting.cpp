@@ -1,4 +1,5 @@
 #include "threads/Screwcutting.h"
+#include "shell/units.h"
 
 #include "shell/checked.h"
 #include "threads/current_thread.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using ui::Black;
 using ui::Blue;
@@ -28,7 +28,7 @@ namespace
 
 const QColor Green(0, 160, 0);
 
-constexpr double Pi = std::numbers::pi;
+constexpr double Pi = shell::kPi;
 
 // The boxes show CR LF as one line break.
 QString Lines(QString text)

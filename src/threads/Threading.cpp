@@ -1,4 +1,5 @@
 #include "threads/Threading.h"
+#include "shell/units.h"
 
 #include "shell/checked.h"
 #include "threads/Screwcutting.h"
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using ui::Black;
 using ui::Blue;
@@ -34,7 +34,7 @@ using ui::White;
 namespace
 {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double Pi = shell::kPi;
 
 } // namespace
 

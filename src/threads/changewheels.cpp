@@ -1,4 +1,5 @@
 #include "threads/changewheels.h"
+#include "shell/units.h"
 
 #include "shell/checked.h"
 
@@ -58,7 +59,7 @@ double ReadLeadscrewPitchInch(double figure, bool threadsPerInch)
     const double magnitude = std::abs(figure);
     if (threadsPerInch)
         return magnitude == 0 ? 0.0 : 1.0 / magnitude;
-    return magnitude / 25.4;
+    return magnitude / shell::kMmPerInch;
 }
 
 std::int16_t ReadFixedDriverTeeth(double figure)

@@ -1,4 +1,5 @@
 #include "threads/drill_finder.h"
+#include "shell/units.h"
 
 #include "shell/numbers.h"
 
@@ -38,7 +39,7 @@ bool SameSize(const QString &entry, double v, double x)
 
 QString Difference(double inch)
 {
-    return Format(inch * 25.4, QStringLiteral("#0.0# mm  ")) +
+    return Format(inch * shell::kMmPerInch, QStringLiteral("#0.0# mm  ")) +
            Format(inch, QStringLiteral("#0.0### inch")) + QStringLiteral("\r\n");
 }
 } // namespace
@@ -46,22 +47,23 @@ QString Difference(double inch)
 double DrillEntryInch(const QString &entry)
 {
     if (entry.mid(7, 2) == QLatin1String("mm"))
-        return std::fabs(Val(entry.left(6))) / 25.4;
+        return std::fabs(Val(entry.left(6))) / shell::kMmPerInch;
     return EntryValue(entry);
 }
 
 QString DrillSizeText(const QString &entry)
 {
     const double size = DrillEntryInch(entry);
-    return Format(size * 25.4, QStringLiteral("###0.0##")) + QStringLiteral(" mm\r\n") +
-           Format(size, QStringLiteral("###0.0###")) + QStringLiteral(" inch");
+    return Format(size * shell::kMmPerInch, QStringLiteral("###0.0##")) +
+           QStringLiteral(" mm\r\n") + Format(size, QStringLiteral("###0.0###")) +
+           QStringLiteral(" inch");
 }
 
 double WantedDrillInch(const QString &typed, bool millimetres)
 {
     double x = std::fabs(Val(typed));
     if (millimetres)
-        x /= 25.4;
+        x /= shell::kMmPerInch;
     // Also takes an infinite size (typed "1e400") as one inch.
     if (!(x <= 1))
         x = 1;

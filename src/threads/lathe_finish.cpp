@@ -1,4 +1,5 @@
 #include "threads/lathe_finish.h"
+#include "shell/units.h"
 
 #include "shell/numbers.h"
 
@@ -48,8 +49,8 @@ LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const 
     double r = std::abs(radius);
     double h = std::abs(finish) / 1000;
     if (!metric) {
-        r = std::abs(radius) * 25.4;
-        h = std::abs(finish) / 1000000 * 25.4;
+        r = std::abs(radius) * shell::kMmPerInch;
+        h = std::abs(finish) / 1000000 * shell::kMmPerInch;
     }
     // 2. Replacements.
     if (r == 0)
@@ -97,7 +98,7 @@ LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const 
     out.Valid = true;
     out.FeedMm = f;
     out.RaMicrometres = Ra;
-    out.FeedPerRevInch = f / 25.4;
+    out.FeedPerRevInch = f / shell::kMmPerInch;
     out.DrawHalfAngle = ArcSin(std::min(sr, 1.0)); // from the unrounded feed: f / r / 2
 
     // 8. Metric texts round Ra and f in place; inch texts work on copies.
@@ -105,8 +106,8 @@ LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const 
         out.RaText = SigFig3(Ra) + QStringLiteral(" ") + microSign + QStringLiteral("m");
         out.FeedText = SigFig3(f) + QStringLiteral(" mm");
     } else {
-        double raInch = Ra / 25.4 * 1000;
-        double fInch = f / 25.4;
+        double raInch = Ra / shell::kMmPerInch * 1000;
+        double fInch = f / shell::kMmPerInch;
         out.RaText = SigFig3(raInch) + QStringLiteral(" ") + microSign + QStringLiteral("in");
         out.FeedText = SigFig3(fInch) + QStringLiteral(" inch");
     }

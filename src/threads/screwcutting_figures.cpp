@@ -1,4 +1,5 @@
 #include "threads/screwcutting_figures.h"
+#include "shell/units.h"
 
 #include "shell/numbers.h"
 #include "threads/thread_table.h"
@@ -15,12 +16,13 @@ const QString Crlf = QStringLiteral("\r\n");
 
 QString TipFigure(double x, const char *kind)
 {
-    return FormatMm3(x * 25.4) + Crlf + FormatInch4(x) + Crlf + QString::fromLatin1(kind);
+    return FormatMm3(x * shell::kMmPerInch) + Crlf + FormatInch4(x) + Crlf +
+           QString::fromLatin1(kind);
 }
 
 QString Travel(double t)
 {
-    return QStringLiteral("Topslide movement of tool= ") + FormatMm3(t * 25.4) +
+    return QStringLiteral("Topslide movement of tool= ") + FormatMm3(t * shell::kMmPerInch) +
            QStringLiteral("  ") + FormatInch4(t);
 }
 
@@ -53,13 +55,13 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
     const double r = t.RootRadius, c1 = t.CrestTruncation, c2 = t.RootTruncation;
 
     // 1. The thread and the tool's angles.
-    f.PitchMm = FormatMm3(p * 25.4);
+    f.PitchMm = FormatMm3(p * shell::kMmPerInch);
     f.PitchInch = FormatInch4(p);
     f.Tpi = FormatTenths(1 / p);
     f.SeriesText = SeriesName(static_cast<std::int16_t>(series));
     f.SizeText = t.CurrentSizeText;
-    f.VToolAngle = Str(2 * alpha * 180 / 3.14159265359);
-    f.SetoverAngle = Str(alpha * 180 / 3.14159265359);
+    f.VToolAngle = Str(2 * alpha * 180 / shell::kPiTwelveFigures);
+    f.SetoverAngle = Str(alpha * 180 / shell::kPiTwelveFigures);
 
     // 2. Tool tips.
     if (series >= 1 && series <= 8)
@@ -103,9 +105,10 @@ ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
     if (RoundedForm(series))
         f.Notes = QStringLiteral("Thread chasing needed to form crest radius") + Crlf + Crlf;
     f.Notes += QStringLiteral("For 100% thread") + Crlf + Crlf +
-               QStringLiteral("O/D for external thread") + Crlf + FormatMm3(D * 25.4) + Crlf +
-               FormatInch4(D) + Crlf + Crlf + QStringLiteral("Bore diameter for internal thread") +
-               Crlf + FormatMm3(f.BoreDiameter * 25.4) + Crlf + FormatInch4(f.BoreDiameter);
+               QStringLiteral("O/D for external thread") + Crlf + FormatMm3(D * shell::kMmPerInch) +
+               Crlf + FormatInch4(D) + Crlf + Crlf +
+               QStringLiteral("Bore diameter for internal thread") + Crlf +
+               FormatMm3(f.BoreDiameter * shell::kMmPerInch) + Crlf + FormatInch4(f.BoreDiameter);
     return f;
 }
 

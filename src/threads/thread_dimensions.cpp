@@ -1,4 +1,5 @@
 #include "threads/thread_dimensions.h"
+#include "shell/units.h"
 
 #include "shell/numbers.h"
 #include "threads/current_thread.h"
@@ -67,10 +68,10 @@ TappingDrillBoxes TappingDrillText(double code)
         double letterCode = code;
         const QString letter = LetterDrill(letterCode);
         return {QStringLiteral("Letter ") + letter + QStringLiteral("  :  ") +
-                    FormatInchUpTo3(code / 100 / 25.4),
+                    FormatInchUpTo3(code / 100 / shell::kMmPerInch),
                 FormatMmUpTo2(code / 100)};
     }
-    return {FormatInchUpTo3(code), FormatMmUpTo2(code * 25.4)};
+    return {FormatInchUpTo3(code), FormatMmUpTo2(code * shell::kMmPerInch)};
 }
 
 ThreadDimensions SeriesDimensions(int series, int row)
@@ -91,54 +92,54 @@ ThreadDimensions SeriesDimensions(int series, int row)
         T.Text9 = FormatMm3(F(15));
         H = F(5);
         T.Text1 = FormatInch4(H);
-        T.Text2 = FormatMm3(H * 25.4);
+        T.Text2 = FormatMm3(H * shell::kMmPerInch);
         p = F(4);
         T.Text6 = FormatMm3(p);
-        T.Text5 = FormatInch4(p / 25.4);
+        T.Text5 = FormatInch4(p / shell::kMmPerInch);
         T.Text10 = QStringLiteral("47.5");
         D = F(2);
         T.Text4 = FormatInch4(D);
-        T.Text3 = FormatMm3(D * 25.4);
+        T.Text3 = FormatMm3(D * shell::kMmPerInch);
         T.Text14 = FormatInchUpTo3(F(12));
         T.Text13 = FormatMmUpTo2(F(13));
         T.Text16 = FormatInchUpTo3(F(10));
         T.Text15 = FormatMmUpTo2(F(11));
         T.Text18 = FormatInch4(F(9));
-        T.Text17 = FormatMm3(F(9) * 25.4);
+        T.Text17 = FormatMm3(F(9) * shell::kMmPerInch);
         d.RootRadius = F(8);
         d.CrestTruncation = F(7);
         d.RootTruncation = F(7);
         // The pitch of a BA thread is given in millimetres.
-        d.PitchInch = p / 25.4;
+        d.PitchInch = p / shell::kMmPerInch;
         d.TriangleHeight = H;
         d.MajorDiameterInch = D;
         break;
     case Family::Metric:
         T.Text7 = FormatTenths(F(2));
-        T.Text8 = FormatInch4(F(13) / 25.4);
+        T.Text8 = FormatInch4(F(13) / shell::kMmPerInch);
         T.Text9 = FormatMm3(F(13));
         H = F(4);
         T.Text1 = FormatMm3(H);
-        T.Text2 = FormatInch4(H / 25.4);
+        T.Text2 = FormatInch4(H / shell::kMmPerInch);
         p = F(3);
         T.Text6 = FormatMm3(p);
-        T.Text5 = FormatInch4(p / 25.4);
+        T.Text5 = FormatInch4(p / shell::kMmPerInch);
         T.Text10 = QStringLiteral("60");
         D = F(1);
-        T.Text4 = FormatInch4(D / 25.4);
+        T.Text4 = FormatInch4(D / shell::kMmPerInch);
         T.Text3 = FormatMm3(D);
         T.Text14 = FormatInchUpTo3(F(12));
         T.Text13 = FormatMmUpTo2(F(11));
         T.Text16 = FormatInchUpTo3(F(10));
         T.Text15 = FormatMmUpTo2(F(9));
-        T.Text18 = FormatInch4(F(8) / 25.4);
+        T.Text18 = FormatInch4(F(8) / shell::kMmPerInch);
         T.Text17 = FormatMm3(F(8));
-        d.RootRadius = 0.1443 * p / 25.4;
-        d.CrestTruncation = F(6) / 25.4;
-        d.RootTruncation = F(7) / 25.4;
-        d.PitchInch = p / 25.4;
-        d.TriangleHeight = H / 25.4;
-        d.MajorDiameterInch = D / 25.4;
+        d.RootRadius = 0.1443 * p / shell::kMmPerInch;
+        d.CrestTruncation = F(6) / shell::kMmPerInch;
+        d.RootTruncation = F(7) / shell::kMmPerInch;
+        d.PitchInch = p / shell::kMmPerInch;
+        d.TriangleHeight = H / shell::kMmPerInch;
+        d.MajorDiameterInch = D / shell::kMmPerInch;
         break;
     case Family::Whitworth:
     case Family::Unified:
@@ -149,25 +150,25 @@ ThreadDimensions SeriesDimensions(int series, int row)
         T.Text7 = FormatTenths(F(2));
         if (!american) {
             T.Text8 = FormatInch4(F(14));
-            T.Text9 = FormatMm3(F(14) * 25.4);
+            T.Text9 = FormatMm3(F(14) * shell::kMmPerInch);
         }
         H = family == Family::Whitworth ? F(4) : family == Family::SharpV ? F(6) : F(5);
         T.Text1 = FormatInch4(H);
-        T.Text2 = FormatMm3(H * 25.4);
+        T.Text2 = FormatMm3(H * shell::kMmPerInch);
         p = 1 / F(2);
-        T.Text6 = FormatMm3(p * 25.4);
+        T.Text6 = FormatMm3(p * shell::kMmPerInch);
         T.Text5 = FormatInch4(p);
         T.Text10 = family == Family::Whitworth ? QStringLiteral("55") : QStringLiteral("60");
         D = unified ? F(4) : F(1);
         T.Text4 = FormatInch4(D);
-        T.Text3 = FormatMm3(D * 25.4);
+        T.Text3 = FormatMm3(D * shell::kMmPerInch);
         if (family == Family::Whitworth) {
             T.Text14 = FormatInchUpTo3(F(12));
             T.Text13 = FormatMmUpTo2(F(13));
             T.Text16 = FormatInchUpTo3(F(10));
             T.Text15 = FormatMmUpTo2(F(11));
             T.Text18 = FormatInch4(F(9));
-            T.Text17 = FormatMm3(F(9) * 25.4);
+            T.Text17 = FormatMm3(F(9) * shell::kMmPerInch);
             d.RootRadius = F(8);
             d.CrestTruncation = F(7);
             d.RootTruncation = F(7);
@@ -214,7 +215,7 @@ double ThreadEngagement(int series, int row, double tapDrillInch)
     case Family::Metric: {
         // Every length in millimetres.
         const double H = F(4);
-        return (F(1) - 2 * H / 8 - d * 25.4) * 50 / F(5);
+        return (F(1) - 2 * H / 8 - d * shell::kMmPerInch) * 50 / F(5);
     }
     case Family::Whitworth:
         return (F(1) - d) * 50 / F(5);

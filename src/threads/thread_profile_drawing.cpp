@@ -1,16 +1,16 @@
 #include "threads/thread_profile_drawing.h"
+#include "shell/units.h"
 
 #include "ui/canvas.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Module1
 {
 
 namespace
 {
-constexpr double Pi = std::numbers::pi;
+constexpr double Pi = shell::kPi;
 
 // An angle in [0, 2 pi), so that the canvas draws no radius to it.
 double Turn(double a)

@@ -1,4 +1,5 @@
 #include "threads/thread_table.h"
+#include "shell/units.h"
 
 #include <array>
 #include <cmath>
@@ -223,7 +224,9 @@ const PublishedRow PublishedRows[] = {
      {0, 0.2362, 25.3807, 1, 0.0447, 0.0236, 0.0106, 0.0071, 0.2125, 0.2007, 5.0987, 0.2401, 6.1,
       0.4133, 10.499}},
     {2, 6, {6, 50.8, 0.5, 0.433, 0.2706, 0.0541, 0.1082, 5.6752, 5.6, 0.2204, 6.1, 0.2401, 10}},
-    {3, 15, {6, 25.4, 1, 0.866, 0.5412, 0.1082, 0.2165, 5.3504, 5, 0.1968, 6.1, 0.2401, 10}},
+    {3,
+     15,
+     {6, shell::kMmPerInch, 1, 0.866, 0.5412, 0.1082, 0.2165, 5.3504, 5, 0.1968, 6.1, 0.2401, 10}},
     {4,
      5,
      {0.25, 32, 0.0312, 0.03, 0.02, 0.0023, 0.005, 0.0042, 0.2299, 0.2179, 5.5367, 0.26, 6.604,
@@ -256,15 +259,16 @@ void FillBa()
 {
     int row = 1;
     for (const BaSize &s : BaSizes) {
-        const double p = s.pitchMm / 25.4;
-        const double d = Round4(s.diameterMm / 25.4);
-        const double tap = Cut4(s.tapMm / 25.4);
+        const double p = s.pitchMm / shell::kMmPerInch;
+        const double d = Round4(s.diameterMm / shell::kMmPerInch);
+        const double tap = Cut4(s.tapMm / shell::kMmPerInch);
         // BA nuts are 1.75 D across flats.
-        const double flats = Cut4(1.75 * s.diameterMm / 25.4);
+        const double flats = Cut4(1.75 * s.diameterMm / shell::kMmPerInch);
         Store(1, row,
               {static_cast<double>(row - 1), d, Cut4(1.0 / Round4(p)), s.pitchMm, Cut4(1.1363 * p),
                Cut4(0.6 * p), Cut4(0.2681 * p), Cut4(0.1808 * p), Cut4(d - 0.6 * p), tap,
-               Cut4(tap * 25.4), Cut4(s.clearMm / 25.4), s.clearMm, flats, Cut4(flats * 25.4)});
+               Cut4(tap * shell::kMmPerInch), Cut4(s.clearMm / shell::kMmPerInch), s.clearMm, flats,
+               Cut4(flats * shell::kMmPerInch)});
         ++row;
     }
 }
@@ -275,9 +279,10 @@ void FillMetric(int series, std::span<const MetricSize> sizes)
     for (const MetricSize &s : sizes) {
         const double p = s.pitch;
         Store(series, row++,
-              {s.diameter, Cut4(25.4 / p), p, Cut4(0.866 * p), Cut4(0.5413 * p), Cut4(0.1083 * p),
-               Cut4(0.2165 * p), Cut4(s.diameter - 0.6495 * p), s.tap, Cut4(s.tap / 25.4), s.clear,
-               Cut4(s.clear / 25.4), s.flats, 0, 0});
+              {s.diameter, Cut4(shell::kMmPerInch / p), p, Cut4(0.866 * p), Cut4(0.5413 * p),
+               Cut4(0.1083 * p), Cut4(0.2165 * p), Cut4(s.diameter - 0.6495 * p), s.tap,
+               Cut4(s.tap / shell::kMmPerInch), s.clear, Cut4(s.clear / shell::kMmPerInch), s.flats,
+               0, 0});
     }
 }
 
@@ -297,7 +302,7 @@ Row WhitworthRow(double nominal, double tpi, double flats)
             Cut4(0.1373 * p),
             Cut4(d - depth),
             tap,
-            Cut4(tap * 25.4),
+            Cut4(tap * shell::kMmPerInch),
             0,
             0,
             flats,
@@ -311,7 +316,7 @@ void FillModelEngineer()
         for (int i = 0; i < 10; ++i) {
             Row r = WhitworthRow(MeDiameters[i], tpi, MeFlats[i]);
             r[11] = Round4(r[0] + 0.010);
-            r[12] = Cut4(r[11] * 25.4);
+            r[12] = Cut4(r[11] * shell::kMmPerInch);
             Store(4, row++, r);
         }
     }
@@ -322,8 +327,8 @@ void FillWhitworth(int series, std::span<const WhitworthSize> sizes)
     int row = 1;
     for (const WhitworthSize &s : sizes) {
         Row r = WhitworthRow(s.diameter, s.tpi, s.flats);
-        r[11] = Cut4(s.clearMm / 25.4);
-        r[12] = Cut4(r[11] * 25.4);
+        r[11] = Cut4(s.clearMm / shell::kMmPerInch);
+        r[12] = Cut4(r[11] * shell::kMmPerInch);
         Store(series, row++, r);
     }
 }
@@ -337,7 +342,8 @@ void FillUnified(int series, std::span<const UnifiedSize> sizes)
         Store(series, row++,
               {s.gauge >= 0 ? static_cast<double>(s.gauge) : d, s.tpi, Cut4(p), d, Cut4(0.866 * p),
                Cut4(0.5413 * p), Cut4(0.1083 * p), Cut4(0.2165 * p), Cut4(0.1443 * p), s.tapMm,
-               Cut4(s.tapMm / 25.4), s.clearMm, Cut4(s.clearMm / 25.4), s.flats, s.flats});
+               Cut4(s.tapMm / shell::kMmPerInch), s.clearMm, Cut4(s.clearMm / shell::kMmPerInch),
+               s.flats, s.flats});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/canvas.h"
+#include "shell/units.h"
 
 #include "ui/fonts.h"
 
@@ -6,7 +7,6 @@
 #include <QPainterPath>
 #include <QWidget>
 #include <cmath>
-#include <numbers>
 
 namespace ui
 {
@@ -143,7 +143,7 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> c
     if (!start && !end) {
         p.drawEllipse(rect);
     } else {
-        constexpr double twoPi = 2 * std::numbers::pi;
+        constexpr double twoPi = 2 * shell::kPi;
         const double a0 = std::fabs(start.value_or(0.0));
         const double a1 = std::fabs(end.value_or(twoPi));
         double span = std::fmod(a1 - a0, twoPi);
@@ -152,8 +152,8 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> c
         if (span == 0 && a1 != a0)
             span = twoPi;
         // Qt counts angles in sixteenths of a degree, counter-clockwise on screen.
-        const int qStart = static_cast<int>(std::lround(a0 * 180.0 / std::numbers::pi * 16.0));
-        const int qSpan = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16.0));
+        const int qStart = static_cast<int>(std::lround(a0 * 180.0 / shell::kPi * 16.0));
+        const int qSpan = static_cast<int>(std::lround(span * 180.0 / shell::kPi * 16.0));
         const bool startRadius = start && *start < 0;
         const bool endRadius = end && *end < 0;
         if (startRadius && endRadius) {
