@@ -1,4 +1,5 @@
 #include "calculator/Converter.h"
+#include "ui/colours.h"
 
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -120,9 +121,9 @@ Converter::Converter()
                QStringLiteral("Calculator and Units Converter"))
 {
     // A white form.
-    paintBackground(this, Qt::white);
+    paintBackground(this, ui::White);
     setAutoFillBackground(false);
-    canvas().setBackground(Qt::white);
+    canvas().setBackground(ui::White);
     canvas().clear();
 
     Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), kMargin, kTopRow, 1080,

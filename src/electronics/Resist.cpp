@@ -1,4 +1,5 @@
 #include "electronics/Resist.h"
+#include "ui/colours.h"
 
 #include "shell/numbers.h"
 #include "ui/controls.h"
@@ -80,7 +81,7 @@ void ResistorPart::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (kind_ == Kind::Box) {
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(ui::Black, 1));
         p.setBrush(fill_);
         p.drawRect(r);
         return;
@@ -128,10 +129,10 @@ using electronics::ResistorPart;
 
 Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLiteral("Resistors"))
 {
-    canvas().setBackground(Qt::white);
+    canvas().setBackground(ui::White);
     canvas().clear();
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, ui::White);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -309,11 +310,11 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
 void Resist::drawCircuits()
 {
     ui::Canvas &c = canvas();
-    c.setForeColor(Qt::black);
+    c.setForeColor(ui::Black);
     c.setDrawWidth(1);
     const auto terminal = [&c](double x, double y) {
         c.setFillSolid(true);
-        c.setFillColor(Qt::white);
+        c.setFillColor(ui::White);
         c.circle(x, y, 60);
         c.setFillSolid(false);
     };
@@ -352,7 +353,7 @@ void Resist::drawCircuits()
     for (double y : {6060.0, 6720.0})
         terminal(10560, y);
     c.setFillSolid(true);
-    c.setFillColor(Qt::black);
+    c.setFillColor(ui::Black);
     for (auto [x, y] :
          {std::pair{8550.0, 6060.0}, {9750.0, 6060.0}, {8550.0, 6720.0}, {9750.0, 6720.0}})
         c.circle(x, y, 30);

@@ -70,9 +70,9 @@ double TextWidth(const QString &text, int points)
 Graphing::Graphing()
     : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QStringLiteral("Draw Graphs"))
 {
-    canvas().setBackground(Qt::white);
+    canvas().setBackground(ui::White);
     QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, ui::White);
     setPalette(white);
     canvas().clear();
 

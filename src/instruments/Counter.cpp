@@ -1,4 +1,5 @@
 #include "instruments/Counter.h"
+#include "ui/colours.h"
 
 #include "platform/serial_status.h"
 #include "platform/services.h"
@@ -20,10 +21,10 @@ struct ChannelLook {
     QColor background, text, trace;
 };
 const std::array<ChannelLook, instruments::kChannels> kLooks{{
-    {Qt::white, Qt::black, Qt::white},
-    {QColor(0, 0, 255), Qt::white, QColor(0, 0, 255)},
-    {QColor(255, 0, 0), Qt::black, QColor(255, 0, 0)},
-    {QColor(255, 255, 0), Qt::black, QColor(255, 255, 0)},
+    {ui::White, ui::Black, ui::White},
+    {ui::Blue, ui::White, ui::Blue},
+    {ui::Red, ui::Black, ui::Red},
+    {ui::Yellow, ui::Black, ui::Yellow},
 }};
 
 QString countsFile()

@@ -1,4 +1,5 @@
 #include "instruments/Tacho.h"
+#include "ui/colours.h"
 
 #include "instruments/pulse_scan.h"
 #include "instruments/sound_capture.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 
 QString settingsPath()
 {
@@ -71,11 +70,11 @@ Tacho::Tacho()
                                  QStringLiteral("0"), 120, y, 7800, 2040);
         speed->setFont(ui::vbFont(QStringLiteral("Arial"), 86.25));
         speed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        paint(speed, i == 0 ? kBlue : kRed);
+        paint(speed, i == 0 ? ui::Blue : ui::Red);
         QLabel *rpm = addLabel(i == 0 ? QStringLiteral("Label7") : QStringLiteral("Label8"),
                                QStringLiteral("RPM"), 8040, y + 1140, 1080, 480);
         rpm->setFont(ui::vbFont(QStringLiteral("Arial"), 18, true));
-        paint(rpm, i == 0 ? kBlue : kRed);
+        paint(rpm, i == 0 ? ui::Blue : ui::Red);
         (i == 0 ? Label1 : Label2) = speed;
         (i == 0 ? Label7 : Label8) = rpm;
 
@@ -253,7 +252,7 @@ void Tacho::measure(const QByteArray &block, int channel)
     if (!scan.trace.isEmpty()) {
         const double w = picture->width() * ui::kTwipsPerPixel;
         const double h = picture->height() * ui::kTwipsPerPixel;
-        const QColor colour = channel == 0 ? kBlue : kRed;
+        const QColor colour = channel == 0 ? ui::Blue : ui::Red;
         const QList<QPointF> trace = instruments::ThinTrace(scan.trace, picture->width());
         canvas.setCurrent(w * trace.first().x(), h / 2 - trace.first().y() * h / 2);
         for (qsizetype k = 1; k < trace.size(); ++k)

@@ -1,4 +1,5 @@
 #include "instruments/WebCam.h"
+#include "ui/colours.h"
 
 #include "platform/clipboard.h"
 #include "platform/services.h"
@@ -336,10 +337,10 @@ QImage WebCam::fitted(const QImage &source, QSize size)
 QColor WebCam::graticuleColour() const
 {
     if (Option3->isChecked())
-        return Qt::black;
+        return ui::Black;
     if (Option2->isChecked())
-        return Qt::white;
-    return QColor(255, 0, 0);
+        return ui::White;
+    return ui::Red;
 }
 
 void WebCam::Timer1_Timer()

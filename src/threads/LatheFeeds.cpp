@@ -1,5 +1,6 @@
 #include "threads/LatheFeeds.h"
 #include "shell/units.h"
+#include "ui/colours.h"
 
 #include "shell/checked.h"
 #include "shell/numbers.h"
@@ -140,7 +141,7 @@ void LatheFeeds::UpdateFinish()
     const double a0 = 1.5 * shell::kPi - t, a1 = 1.5 * shell::kPi + t;
     c.setDrawWidth(2);
     for (const double dx : {-f * k, 0.0, f * k})
-        c.circle(CentreX + dx, CentreY - r * k, r * k, QColor(0, 0, 0), a0, a1);
+        c.circle(CentreX + dx, CentreY - r * k, r * k, ui::Black, a0, a1);
 }
 
 void LatheFeeds::quit()

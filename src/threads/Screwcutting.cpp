@@ -26,8 +26,6 @@ using ui::White;
 namespace
 {
 
-const QColor Green(0, 160, 0);
-
 constexpr double Pi = shell::kPi;
 
 // The boxes show CR LF as one line break.
@@ -238,8 +236,8 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         const auto X = [&](double inch) { return cx + inch * S; };
         const auto Y = [&](double level) { return y0 + level * S; };
         c.setDrawWidth(1);
-        c.line(X(0), line, X(3 * p), line, Green);
-        c.line(X(0), Y(H), X(3 * p), Y(H), Green);
+        c.line(X(0), line, X(3 * p), line, ui::DarkGreen);
+        c.line(X(0), Y(H), X(3 * p), Y(H), ui::DarkGreen);
         c.setDrawWidth(2);
         Module1::DrawThreadProfile(c, profile, bolt, cx, y0, S, true, colour);
 

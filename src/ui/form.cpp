@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "shell/file_io.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -231,7 +232,7 @@ void Form::resizeEvent(QResizeEvent *event)
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), canvas_(this)
 {
-    canvas_.setBackground(Qt::white);
+    canvas_.setBackground(White);
     canvas_.resize(size());
 }
 
