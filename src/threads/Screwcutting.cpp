@@ -176,16 +176,6 @@ void Screwcutting::FillScrewcutting()
     DrawScrewcutting(f);
 }
 
-void Screwcutting::PrintAt(double x, double y, const QString &text)
-{
-    const auto ix = Module1::toInt32(x, Module1::Rounding::HalfEven);
-    const auto iy = Module1::toInt32(y, Module1::Rounding::HalfEven);
-    if (!ix || !iy)
-        return;
-    canvas().setCurrent(*ix, *iy);
-    canvas().print(text);
-}
-
 void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
 {
     const Module1::CurrentThreadState &ct = thread_;
@@ -212,7 +202,7 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         const double width = metrics.horizontalAdvance(text) * ui::kTwipsPerPixel;
         if (cx + width > column)
             y = std::min(y, columnTop - lineHeight);
-        PrintAt(cx, y, text);
+        canvas().printAt(cx, y, text);
         TravelTextAreas[i] = QRectF(cx, y, width, lineHeight);
         textBottom = std::max(textBottom, y + lineHeight);
     };

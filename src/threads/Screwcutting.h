@@ -56,5 +56,4 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     Module1::CurrentThreadState thread_;
     QString returnTo_ = QStringLiteral("Threading");
     void DrawScrewcutting(const Module1::ScrewcuttingFigures &figures);
-    void PrintAt(double x, double y, const QString &text);
 };

@@ -251,12 +251,7 @@ void Threading::ShowEngagement()
 
 void Threading::PrintAtThreading(double x, double y, const QString &text)
 {
-    const auto ix = Module1::toInt32(x, Module1::Rounding::HalfEven);
-    const auto iy = Module1::toInt32(y, Module1::Rounding::HalfEven);
-    if (!ix || !iy)
-        return;
-    canvas().setCurrent(*ix, *iy);
-    canvas().print(text);
+    canvas().printAt(x, y, text);
 }
 
 void Threading::OpenScrewcutting()

@@ -1,4 +1,6 @@
 #include "ui/canvas.h"
+
+#include "shell/checked.h"
 #include "shell/units.h"
 
 #include "ui/fonts.h"
@@ -169,6 +171,16 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> c
         }
     }
     changed();
+}
+
+void Canvas::printAt(double x, double y, const QString &text)
+{
+    const auto ix = Module1::toInt32(x, Module1::Rounding::HalfEven);
+    const auto iy = Module1::toInt32(y, Module1::Rounding::HalfEven);
+    if (!ix || !iy)
+        return;
+    setCurrent(*ix, *iy);
+    print(text);
 }
 
 void Canvas::print(const QString &text)

@@ -61,6 +61,10 @@ class Canvas
     // Text at the current position (top left of the text), in the current
     // font and foreground colour; the current position moves to its end.
     void print(const QString &text);
+    // Moves the current position to (x, y), each rounded to a whole unit
+    // (halves to even), and prints the text there; a position beyond what a
+    // 32-bit integer holds prints nothing.
+    void printAt(double x, double y, const QString &text);
     // Text at (x, y), size in points, turned by angle degrees counter-clockwise.
     void angledText(double x, double y, double points, double angleDegrees, const QString &fontName,
                     const QString &text);
