@@ -622,21 +622,28 @@ void Graphing::drawYAxisLabels(const Axis &axis, int offset, double *labelEdge)
         *labelEdge = edge;
 }
 
+double Graphing::drawPlainAxes(const Axis &axis, double &labelLeft)
+{
+    const double height = axis.TickCount * axis.TickSpacing;
+    drawXAxisLabels(height);
+    labelLeft = OriginX;
+    drawYAxisLabels(axis, 0, &labelLeft);
+    canvas().setDrawWidth(2);
+    canvas().line(OriginX, OriginY, OriginX + AxisX.TickCount * AxisX.TickSpacing, OriginY, Black);
+    canvas().line(OriginX, OriginY, OriginX, OriginY - height, Black);
+    canvas().setDrawWidth(1);
+    drawTitleX();
+    return height;
+}
+
 void Graphing::drawXYGraph()
 {
     if (!AxisX.valid || AxisX.TickCount == 0)
         return drawMessage(QStringLiteral("No Valid X Data"));
     if (!AxisY.valid)
         return drawMessage(QStringLiteral("No Valid Y Data"));
-    const double height = AxisY.TickCount * AxisY.TickSpacing;
-    drawXAxisLabels(height);
     double labelLeft = OriginX;
-    drawYAxisLabels(AxisY, 0, &labelLeft);
-    canvas().setDrawWidth(2);
-    canvas().line(OriginX, OriginY, OriginX + AxisX.TickCount * AxisX.TickSpacing, OriginY, Black);
-    canvas().line(OriginX, OriginY, OriginX, OriginY - height, Black);
-    canvas().setDrawWidth(1);
-    drawTitleX();
+    const double height = drawPlainAxes(AxisY, labelLeft);
     drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260),
                OriginY - height / 2);
 
@@ -703,15 +710,8 @@ void Graphing::drawPercentGraph()
         return drawMessage(QStringLiteral("First Value of Y is 0 !"));
     if (!AxisP.valid)
         return drawMessage(QStringLiteral("No Valid Y Data"));
-    const double height = AxisP.TickCount * AxisP.TickSpacing;
-    drawXAxisLabels(height);
     double labelLeft = OriginX;
-    drawYAxisLabels(AxisP, 0, &labelLeft);
-    canvas().setDrawWidth(2);
-    canvas().line(OriginX, OriginY, OriginX + AxisX.TickCount * AxisX.TickSpacing, OriginY, Black);
-    canvas().line(OriginX, OriginY, OriginX, OriginY - height, Black);
-    canvas().setDrawWidth(1);
-    drawTitleX();
+    drawPlainAxes(AxisP, labelLeft);
     drawTitleY(QStringLiteral("Percentage Change in ") + Text3->text(),
                std::min(OriginX - 11.0 * TextUnit, labelLeft - 260),
                OriginY - AxisP.LastTick / 2.0 * AxisP.TickSpacing);

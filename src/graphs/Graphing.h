@@ -107,6 +107,10 @@ class Graphing : public ui::Form
     void setUpAxes();
     void drawXAxisLabels(double height);
     void drawYAxisLabels(const Axis &axis, int offset, double *labelEdge);
+    // The X axis and one Y axis in black with their labels and the X title,
+    // as the plain and percentage graphs begin; returns the Y axis's height
+    // and where its labels start in labelLeft.
+    double drawPlainAxes(const Axis &axis, double &labelLeft);
     void drawXYGraph();
     void drawXYY1Graph();
     void drawPercentGraph();
