@@ -44,7 +44,7 @@ Beams::Beams()
     Select =
         addButton(QStringLiteral("Select"), QStringLiteral("&Select  Beam, Shaft or Disc Analysis"),
                   8940, 1560, 2340, 870);
-    Select->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Select->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     // The property lists, the length and the temperature rise.
     Label2 =

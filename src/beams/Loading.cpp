@@ -56,7 +56,7 @@ Loading::Loading()
                QStringLiteral("Select Beam, Shaft or Disc Analysis"))
 {
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Bending"), 120, 90, 5640, 285);
-    Label1->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Label1->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 0; i < 16; ++i) {
         const auto c = static_cast<beams::LoadCase>(i);

@@ -134,7 +134,7 @@ Converter::Converter()
     connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Calculator and Units Converter"),
                       kMargin + 2400, kTopRow, 6000, kTopRowHeight);
-    Label1->setFont(ui::vbFont(QStringLiteral("Arial"), 14, true));
+    Label1->setFont(ui::fontFor(QStringLiteral("Arial"), 14, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // --- Calculator ---
@@ -146,14 +146,14 @@ Converter::Converter()
     int y = kAreaTop + kKeyGap;
     Readout = addLabel(QStringLiteral("Readout"), QStringLiteral("0."), kCalcLeft + kKeyGap, y,
                        kCalcWidth - 2 * kKeyGap, 555);
-    Readout->setFont(ui::vbFont(QStringLiteral("Arial"), 13, true));
+    Readout->setFont(ui::fontFor(QStringLiteral("Arial"), 13, true));
     Readout->setFrameShape(QFrame::Box);
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setMargin(4);
     paintBackground(Readout, kReadoutGreen);
     y += 555 + kKeyGap + 30;
 
-    const QFont keyFont = ui::vbFont(QStringLiteral("Arial"), 12, true);
+    const QFont keyFont = ui::fontFor(QStringLiteral("Arial"), 12, true);
     auto key = [&](const QString &name, const QString &caption, int column, int row) {
         QPushButton *b = addButton(name, caption, keyLeft(column), y + row * (kKeyHeight + kKeyGap),
                                    kKeyWidth, kKeyHeight);
@@ -186,7 +186,7 @@ Converter::Converter()
     CancelEntry = key(QStringLiteral("CancelEntry"), QStringLiteral("CE"), 4, 1);
     connect(CancelEntry, &QPushButton::clicked, this, [this] { run(engine_.clearEntry()); });
     Pye = key(QStringLiteral("Pye"), QString(QChar(0x03C0)), 4, 2);
-    Pye->setFont(ui::vbFont(QStringLiteral("Times New Roman"), 14, true));
+    Pye->setFont(ui::fontFor(QStringLiteral("Times New Roman"), 14, true));
     connect(Pye, &QPushButton::clicked, this, [this] { run(engine_.pi()); });
     recip = key(QStringLiteral("recip"), QStringLiteral("1/ X"), 4, 3);
     connect(recip, &QPushButton::clicked, this, [this] { run(engine_.reciprocal()); });
@@ -226,7 +226,7 @@ Converter::Converter()
     y += kKeyHeight + kKeyGap;
     mem = addLabel(QStringLiteral("mem"), QStringLiteral("0"), kCalcLeft + kKeyGap, y,
                    kCalcWidth - 2 * kKeyGap, 390);
-    mem->setFont(ui::vbFont(QStringLiteral("Arial"), 10, true));
+    mem->setFont(ui::fontFor(QStringLiteral("Arial"), 10, true));
     mem->setFrameShape(QFrame::Box);
     mem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mem->setMargin(3);
@@ -341,8 +341,8 @@ void Converter::ShowFieldButtons(int n)
     place(Frame1, kFrame1Left, kAreaTop, kFrame1Width, 570 * n + 315);
     for (int i = 2 * n; i < static_cast<int>(Command1.size()); ++i)
         Command1[i]->hide();
-    const QFont pairFont = ui::vbFont(QStringLiteral("fixedsys"), 9);
-    const QFont inverseFont = ui::vbFont(QStringLiteral("Times New Roman"), 8, true);
+    const QFont pairFont = ui::fontFor(QStringLiteral("fixedsys"), 9);
+    const QFont inverseFont = ui::fontFor(QStringLiteral("Times New Roman"), 8, true);
     for (int k = 0; k < n; ++k) {
         QPushButton *pair = Command1[2 * k];
         pair->setFont(pairFont);

@@ -36,7 +36,7 @@ Cutting::Cutting()
     // The material list and the units.
     Label13 = addLabel(QStringLiteral("Label13"), QStringLiteral("Select Workpiece Material"), 60,
                        690, 3000, kLine);
-    Label13->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Label13->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
     Material = addList(QStringLiteral("Material"), 60, 960, 6300, 3300, true);
     Material->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -112,7 +112,7 @@ Cutting::Cutting()
     Label18 = addLabel(QStringLiteral("Label18"), QString(), 120, 2940, 3705, kLine, turning);
     Label19 = addLabel(QStringLiteral("Label19"), QString(), 120, 3240, 3705, kLine, turning);
 
-    const QFont result = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont result = ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (QLabel *l :
          {Label2, Label4, Label15, cooling, Label7, Label8, Label16, Label11, Label18, Label19})
         l->setFont(result);

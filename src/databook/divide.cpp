@@ -86,7 +86,7 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
     }
 
     Text3 = addTextArea(QStringLiteral("Text3"), QString(), left, 3840, frameWidth, 3300, true);
-    Text3->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Text3->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75));
 
     for (int p = 0; p < 4; ++p)
         connect(plateBoxes()[p], &QCheckBox::toggled, this, [this, p] { PlateClick(p); });

@@ -70,10 +70,10 @@ endless::endless()
     Text7 = addTextArea(QStringLiteral("Text7"), QString(), 4440, 5760, 4260, 1500, true);
     Text8 = addTextArea(QStringLiteral("Text8"), QString(), 8820, 5760, 4260, 1500, true);
     for (QPlainTextEdit *t : {Text5, Text7, Text8}) {
-        t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+        t->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25));
     }
     Text6 = addTextArea(QStringLiteral("Text6"), QString(), 3300, 3240, 6600, 840, true);
-    Text6->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Text6->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75, true));
 }
 
 void endless::load()

@@ -62,7 +62,7 @@ gears::gears()
     Text4 = addTextArea(QStringLiteral("Text4"), QString(), 120, 3540, 5280, 1560, true);
     Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 5220, 5280, 1260, true);
     for (QPlainTextEdit *t : {Text4, Text5}) {
-        t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        t->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
     }
     Label5 = addLabel(QStringLiteral("Label5"), QString(), 120, 6600, 5280, 1380);
     Label5->setWordWrap(true);

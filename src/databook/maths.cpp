@@ -46,7 +46,7 @@ class Sketch : public QWidget
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(ui::vbFont(QStringLiteral("Arial"), 8));
+        p.setFont(ui::fontFor(QStringLiteral("Arial"), 8));
         const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
         const QPen ink(palette().color(QPalette::WindowText), 1);
         const QPen dim(ui::Blue, 1);
@@ -248,7 +248,7 @@ maths::maths()
 
     // ---- the triangle, on the left, drawn below its boxes ----
     Label22 = addLabel(QStringLiteral("Label22"), QStringLiteral("Triangles"), 60, 60, 4620, 375);
-    Label22->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 12, true));
+    Label22->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 12, true));
     Label24 = addLabel(QStringLiteral("Label24"),
                        QStringLiteral("Tick 3 Values (but not 3 angles) to Fix them. Then Click "
                                       "Calc. Angles in Degrees"),

@@ -86,10 +86,10 @@ toothed::toothed()
     Text5 = addTextArea(QStringLiteral("Text5"), QString(), 3840, 6660, 3960, 1560, true);
     Text7 = addTextArea(QStringLiteral("Text7"), QString(), 7920, 6660, 3960, 1560, true);
     for (QPlainTextEdit *t : {Text8, Text5, Text7}) {
-        t->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+        t->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25));
     }
     Text6 = addTextArea(QStringLiteral("Text6"), QString(), 3000, 3780, 6000, 840, true);
-    Text6->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Text6->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75, true));
 }
 
 void toothed::load()

@@ -136,7 +136,7 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const QFont bold = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont bold = ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     printing =
         addButton(QStringLiteral("printing"), QStringLiteral("&Print"), 9960, 120, 1320, 450);

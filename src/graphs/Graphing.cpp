@@ -60,7 +60,7 @@ QString TickLabelText(double value)
 // surface writes it.
 double TextWidth(const QString &text, int points)
 {
-    QFont font = ui::vbFont(Arial, points);
+    QFont font = ui::fontFor(Arial, points);
     font.setPixelSize(std::max(1, int(std::nearbyint(points * 20.0 / ui::kTwipsPerPixel))));
     return QFontMetricsF(font).horizontalAdvance(text) * ui::kTwipsPerPixel;
 }
@@ -82,7 +82,7 @@ Graphing::Graphing()
     hidey = addButton(QStringLiteral("hidey"), QStringLiteral("&Hide Graph"), 2340, 60, 1320, 495);
 
     Label9 = addLabel(QStringLiteral("Label9"), QString(), 3780, 60, 7560, 660);
-    Label9->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 12, true));
+    Label9->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 12, true));
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setWordWrap(true);
 

@@ -36,7 +36,7 @@ QString countsFile()
 // would not fit its label otherwise.
 void fitCount(QLabel *label, const QString &text)
 {
-    QFont font = ui::vbFont(QStringLiteral("MS Sans Serif"), kCountPoints);
+    QFont font = ui::fontFor(QStringLiteral("MS Sans Serif"), kCountPoints);
     const int room = label->contentsRect().width() - 4;
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 2);
@@ -64,7 +64,7 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLit
         pal.setColor(QPalette::Window, kLooks[i].background);
         pal.setColor(QPalette::WindowText, kLooks[i].text);
         count->setPalette(pal);
-        count->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), kCountPoints));
+        count->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), kCountPoints));
         Label2[i] = count;
         Command1[i] = addButton(QStringLiteral("Command1(%1)").arg(i), QStringLiteral("Zero"),
                                 left + 802, 2565, 1095, 375);

@@ -68,12 +68,12 @@ Tacho::Tacho()
         const int y = rowTop[i];
         QLabel *speed = addLabel(i == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
                                  QStringLiteral("0"), 120, y, 7800, 2040);
-        speed->setFont(ui::vbFont(QStringLiteral("Arial"), 86.25));
+        speed->setFont(ui::fontFor(QStringLiteral("Arial"), 86.25));
         speed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         paint(speed, i == 0 ? ui::Blue : ui::Red);
         QLabel *rpm = addLabel(i == 0 ? QStringLiteral("Label7") : QStringLiteral("Label8"),
                                QStringLiteral("RPM"), 8040, y + 1140, 1080, 480);
-        rpm->setFont(ui::vbFont(QStringLiteral("Arial"), 18, true));
+        rpm->setFont(ui::fontFor(QStringLiteral("Arial"), 18, true));
         paint(rpm, i == 0 ? ui::Blue : ui::Red);
         (i == 0 ? Label1 : Label2) = speed;
         (i == 0 ? Label7 : Label8) = rpm;
@@ -95,7 +95,7 @@ Tacho::Tacho()
         VScroll2[i]->setValue(5);
         Label6[i] = addLabel(QStringLiteral("Label6(%1)").arg(i), QStringLiteral(" 65"), 10200,
                              y + 840, 1200, 600);
-        Label6[i]->setFont(ui::vbFont(QStringLiteral("Arial"), 18, true));
+        Label6[i]->setFont(ui::fontFor(QStringLiteral("Arial"), 18, true));
         Label6[i]->setAlignment(Qt::AlignCenter);
         connect(VScroll1[i], &QScrollBar::valueChanged, this, [this, i] { showPulsesPerRev(i); });
         connect(VScroll2[i], &QScrollBar::valueChanged, this, [this, i] { showPulsesPerRev(i); });

@@ -20,12 +20,12 @@ StartUp::StartUp()
     : ui::Form(QStringLiteral("StartUp"), 11505, 8130,
                QStringLiteral("Chipforge           Version 1.6.0"))
 {
-    setFont(ui::vbFont(QStringLiteral("Arial"), 8.25));
+    setFont(ui::fontFor(QStringLiteral("Arial"), 8.25));
     move(int(60 / ui::kTwipsPerPixel), int(345 / ui::kTwipsPerPixel));
 
     Quit =
         addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 60, kRow1, 1080, kButtonHeight);
-    Quit->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Quit->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
 
     addEntry(QStringLiteral("Readme"), QStringLiteral("&View Readme.txt"),
@@ -60,13 +60,13 @@ StartUp::StartUp()
              10560, kRow2, 885, kButtonHeight);
     addEntry(QStringLiteral("Command1"), QStringLiteral("Vacant"), QStringLiteral("Vacant"), 10560,
              1740, 885, 375);
-    entries_.last().button->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    entries_.last().button->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Label4 = addLabel(QStringLiteral("Label4"),
                       QStringLiteral("The information in this program has not been checked by an "
                                      "independent person. Use it at your own risk."),
                       60, 2040, 8835, 315);
-    Label4->setFont(ui::vbFont(QStringLiteral("Arial"), 9));
+    Label4->setFont(ui::fontFor(QStringLiteral("Arial"), 9));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFrameShape(QFrame::Box);
 
@@ -75,7 +75,7 @@ StartUp::StartUp()
                       60, 180, 2415, 480, Frame1);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Label1->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     struct Book {
         const char *section, *name, *caption, *form;
@@ -102,7 +102,7 @@ StartUp::StartUp()
             Label3 = section;
         addEntry(QString::fromLatin1(books[i].name), QString::fromLatin1(books[i].caption),
                  QString::fromLatin1(books[i].form), 990, y, 1455, 495, Frame1);
-        entries_.last().button->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        entries_.last().button->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
     }
 }
 
@@ -110,9 +110,9 @@ void StartUp::addEntry(const QString &name, const QString &caption, const QStrin
                        int y, int w, int h, QWidget *parent)
 {
     QPushButton *b = addButton(name, caption, x, y, w, h, parent);
-    b->setFont(ui::vbFont(name == QLatin1String("Limits") ? QStringLiteral("Microsoft Sans Serif")
-                                                          : QStringLiteral("MS Sans Serif"),
-                          8.25, true));
+    b->setFont(ui::fontFor(name == QLatin1String("Limits") ? QStringLiteral("Microsoft Sans Serif")
+                                                           : QStringLiteral("MS Sans Serif"),
+                           8.25, true));
     entries_.append({b, form});
     connect(b, &QPushButton::clicked, this, [this, form] { open(form); });
 }

@@ -12,7 +12,7 @@ Vacant::Vacant() : ui::Form(QStringLiteral("Vacant"), 11505, 8130, QStringLitera
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Waiting for Inspiration"), 2100,
                       1800, 7305, 3600);
-    Label1->setFont(ui::vbFont(QStringLiteral("Arial"), 72));
+    Label1->setFont(ui::fontFor(QStringLiteral("Arial"), 72));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 }

@@ -59,7 +59,7 @@ double value(const QLineEdit *box)
 Springs::Springs()
     : ui::Form(QStringLiteral("Springs"), 11400, 8130, QStringLiteral("Spring Calculations"))
 {
-    const QFont heading = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont heading = ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1080, 495);
     prn = addButton(QStringLiteral("prn"), QStringLiteral("&Print "), 1320, 120, 1080, 495);

@@ -53,7 +53,7 @@ LatheFeeds::LatheFeeds()
     Option4 =
         addOption(QStringLiteral("Option4"), QStringLiteral("Inch"), 150, 555, 900, 255, Frame4);
 
-    const QFont bold = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont bold = ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true);
     Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Calculated Feedrate per Rev"), 5400,
                       900, 2700, 240);
     Label6 = addLabel(QStringLiteral("Label6"), QString(), 8160, 900, 3000, 240);

@@ -357,7 +357,7 @@ void Threading::DrawThreadForm(double cx, double cy)
     c.circle(apexX, apexY, E / 5, Black, Pi / 2 - alpha, Pi / 2 + alpha);
 
     // 4. Labels.
-    c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8));
+    c.setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8));
     c.setForeColor(Blue);
     PrintAtThreading(X0 + p * S, Y0 - E / 3, QStringLiteral("Root"));
     {
@@ -380,7 +380,7 @@ void Threading::DrawThreadForm(double cx, double cy)
                                 QFontMetricsF(c.font()).height() * ui::kTwipsPerPixel);
     }
     PrintAtThreading(X0 + 1.5 * h * S, Y0 - E / 2, QStringLiteral("   Flank"));
-    c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 10, true));
+    c.setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 10, true));
     c.setForeColor(Red);
     PrintAtThreading(X0 + 1.5 * h * S, Y0 - 1.1 * E + c1 * S, QStringLiteral("INTERNAL THREAD"));
     c.setForeColor(Blue);
@@ -392,7 +392,7 @@ void Threading::DrawThreadForm(double cx, double cy)
     if (rootLine + clear + boltHeight <= Y0 - clear)
         boltY = std::clamp(Y0 - 0.1 * E, rootLine + clear, Y0 - clear - boltHeight);
     PrintAtThreading(X0 + 2.5 * h * S, boltY, QStringLiteral("BOLT"));
-    c.setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 8));
+    c.setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8));
     c.setForeColor(Black);
 
     // 5. Construction lines: crest and root levels and the fundamental triangle.

@@ -38,7 +38,7 @@ drill::drill()
                          QStringLiteral("&Select a Drill from the List to Show Size Below"), 3000,
                          720, 5940, 495);
     Text3 = addTextArea(QStringLiteral("Text3"), QString(), 4800, 1320, 2340, 660, true);
-    Text3->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Text3->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75, true));
     Text3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,7 +50,7 @@ drill::drill()
     setCalculateButton(Command3);
 
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 4200, 3000, 1800, 420);
-    Text1->setFont(ui::vbFont(QStringLiteral("MS Sans Serif"), 12, true));
+    Text1->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 12, true));
     Text1->setAlignment(Qt::AlignCenter);
 
     Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Units"), 6240, 2850, 1500, 720);

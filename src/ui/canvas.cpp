@@ -30,7 +30,8 @@ QPointF px(double x, double y)
 }
 } // namespace
 
-Canvas::Canvas(QWidget *owner) : owner_(owner), font_(vbFont(QStringLiteral("MS Sans Serif"), 8.25))
+Canvas::Canvas(QWidget *owner)
+    : owner_(owner), font_(fontFor(QStringLiteral("MS Sans Serif"), 8.25))
 {
 }
 
@@ -210,7 +211,7 @@ void Canvas::angledText(double x, double y, double points, double angleDegrees,
         return;
     // The character height in pixels, rounded halves to even.
     const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
-    QFont f = vbFont(fontName.left(31), 8);
+    QFont f = fontFor(fontName.left(31), 8);
     f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
     p.setFont(f);
     p.setPen(fore_);

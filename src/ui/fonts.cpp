@@ -8,7 +8,7 @@
 namespace ui
 {
 
-QFont vbFont(const QString &face, double points, bool bold)
+QFont fontFor(const QString &face, double points, bool bold)
 {
     const QString f = face.trimmed().toLower();
     QFont font;
@@ -29,7 +29,7 @@ QFont vbFont(const QString &face, double points, bool bold)
 
 QFont fixedFont(double points, bool bold)
 {
-    return vbFont(QStringLiteral("Courier New"), points, bold);
+    return fontFor(QStringLiteral("Courier New"), points, bold);
 }
 
 void useProgramFont()

@@ -10,7 +10,9 @@
 namespace ui
 {
 
-QFont vbFont(const QString &face, double points, bool bold = false);
+// The font standing in for a face a form names (Arial, MS Sans Serif,
+// Courier New...) on this machine, at a size in points set in pixels.
+QFont fontFor(const QString &face, double points, bool bold = false);
 QFont fixedFont(double points = 9, bool bold = false);
 
 // Sets the program-wide font that message boxes, dialogs and the help use:

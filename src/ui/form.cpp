@@ -49,7 +49,7 @@ Form::Form(const QString &name, int widthTwips, int heightTwips, const QString &
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(fontFor(QStringLiteral("MS Sans Serif"), 8.25));
     setFixedSize(px(widthTwips), px(heightTwips));
     setAutoFillBackground(false);
     canvas_.setBackground(palette().color(QPalette::Window));
