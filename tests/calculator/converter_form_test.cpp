@@ -1,6 +1,7 @@
 #include "calculator/Converter.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using testing_support::clickVisible;
 
 using testing_support::FormTest;
 
@@ -35,12 +38,6 @@ class ConverterForm : public FormTest
 
     QPushButton *button(const QString &name) const { return form->findChild<QPushButton *>(name); }
 
-    void click(QAbstractButton *b) const
-    {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     // Clicks the keys named by their captions, separated by "|".
     void keys(const QString &captions) const
     {
@@ -50,7 +47,7 @@ class ConverterForm : public FormTest
                 if (b->text() == c && b->isVisible())
                     found = b;
             ASSERT_NE(found, nullptr) << c.toStdString();
-            click(found);
+            clickVisible(found);
         }
     }
     QStringList listing() const
@@ -132,7 +129,7 @@ TEST_F(ConverterForm, EveryCaptionFits)
 {
     // With the longest field shown and with every field's captions in turn.
     for (int n = 1; n <= 23; ++n) {
-        click(form->Option[n - 1]);
+        clickVisible(form->Option[n - 1]);
         const QStringList bad = testing_support::captionsThatDoNotFit(form);
         EXPECT_TRUE(bad.isEmpty()) << n << ": " << bad.join(QStringLiteral("; ")).toStdString();
     }
@@ -162,20 +159,20 @@ TEST_F(ConverterForm, FieldsLayOutTheirPairs)
     EXPECT_EQ(form->Command1[19]->text(), QStringLiteral("Inverse"));
     EXPECT_EQ(form->Command1[18]->geometry(), QRect(7, 357, 220, 36));
 
-    click(form->Option[13]); // Stress Intensity
+    clickVisible(form->Option[13]); // Stress Intensity
     EXPECT_EQ(form->Frame1->title(), QStringLiteral("Stress Intensity"));
     EXPECT_EQ(form->Frame1->height() * 15, 885);
     EXPECT_EQ(visiblePairButtons(), 2);
     EXPECT_EQ(form->Command1[0]->text(), QStringLiteral("ksi sqr(in) to MNm^(-3/2)"));
 
-    click(form->Option[5]);
+    clickVisible(form->Option[5]);
     EXPECT_EQ(form->Frame1->title(), QStringLiteral("Velocity, Angular Velocity"));
     EXPECT_EQ(visiblePairButtons(), 12);
 
     // C brings back the Length field.
-    click(form->Option[21]);
+    clickVisible(form->Option[21]);
     EXPECT_EQ(form->Frame1->title(), QStringLiteral("Light"));
-    click(form->Cancel);
+    clickVisible(form->Cancel);
     EXPECT_TRUE(form->Option[0]->isChecked());
     EXPECT_EQ(form->Frame1->title(), QStringLiteral("Length"));
     EXPECT_EQ(visiblePairButtons(), 20);
@@ -184,23 +181,23 @@ TEST_F(ConverterForm, FieldsLayOutTheirPairs)
 TEST_F(ConverterForm, ConversionsReplaceTheValueAndAreListed)
 {
     keys(QStringLiteral("2"));
-    click(form->Command1[4]); // in  to mm
+    clickVisible(form->Command1[4]); // in  to mm
     EXPECT_EQ(form->Readout->text(), QStringLiteral("50.8"));
-    click(form->Command1[5]);
+    clickVisible(form->Command1[5]);
     EXPECT_EQ(form->Readout->text(), QStringLiteral("2"));
     EXPECT_EQ(listing(),
               (QStringList{QStringLiteral("2 in = 50.8 mm"), QStringLiteral("50.8 mm = 2 in")}));
     EXPECT_EQ(form->List1->currentRow(), 1);
 
     keys(QStringLiteral("C|1|0|0"));
-    click(form->Option[17]); // Temperature
-    click(form->Command1[0]);
+    clickVisible(form->Option[17]); // Temperature
+    clickVisible(form->Command1[0]);
     EXPECT_EQ(form->Readout->text(), QStringLiteral("212"));
     EXPECT_EQ(listing().last(), u("100 °C = 212 °F"));
 
     // A converted value is the second operand of a pending sum.
     keys(QStringLiteral("C|1|+|1"));
-    click(form->Command1[4]);
+    clickVisible(form->Command1[4]);
     keys(QStringLiteral("="));
     EXPECT_EQ(form->Readout->text(), QStringLiteral("26.4"));
     EXPECT_EQ(listing().last(), QStringLiteral("1 + 25.4 = 26.4"));
@@ -233,7 +230,7 @@ TEST_F(ConverterForm, KeysWithTheMouse)
                              QStringLiteral("1/6.35 = 0.15749"),
                              QStringLiteral("sqr(256) = 16"),
                          }));
-    click(form->CLEAR);
+    clickVisible(form->CLEAR);
     EXPECT_EQ(form->List1->count(), 0);
 }
 
@@ -277,7 +274,7 @@ TEST_F(ConverterForm, KeyboardDoesWhatTheKeysDo)
     // Keys reach the calculator whichever control has the focus.
     form->List1->setFocus();
     QTest::keyClicks(form->List1, QStringLiteral("7"));
-    click(form->Option[3]);
+    clickVisible(form->Option[3]);
     QTest::keyClicks(form->Option[3], QStringLiteral("8"));
     EXPECT_EQ(form->Readout->text(), QStringLiteral("78."));
     EXPECT_TRUE(form->Option[3]->isChecked());
@@ -307,8 +304,8 @@ TEST_F(ConverterForm, ValuesBeyondRangeAreShownPlainly)
 TEST_F(ConverterForm, QuitHidesAndTheFormComesBackAsItWas)
 {
     keys(QStringLiteral("4|Memory In|2|+|3|="));
-    click(form->Option[7]);
-    click(form->Quit);
+    clickVisible(form->Option[7]);
+    clickVisible(form->Quit);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
     EXPECT_EQ(ui::Show(QStringLiteral("Converter")), form);
@@ -320,10 +317,10 @@ TEST_F(ConverterForm, QuitHidesAndTheFormComesBackAsItWas)
 
 TEST_F(ConverterForm, PrintsItself)
 {
-    click(form->Print);
+    clickVisible(form->Print);
     EXPECT_EQ(printer.printed.size(), 1);
     printer.fail = true;
-    click(form->Print);
+    clickVisible(form->Print);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
 }

@@ -1,6 +1,7 @@
 #include "cutting/Cutting.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QGroupBox>
@@ -10,6 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using testing_support::clickOption;
+using testing_support::clickRow;
+using testing_support::type;
 
 using testing_support::FormTest;
 
@@ -30,23 +35,6 @@ class CuttingForm : public FormTest
         auto *f = static_cast<Cutting *>(ui::Show(QStringLiteral("Cutting")));
         EXPECT_NE(f, nullptr);
         return f;
-    }
-    static void clickRow(QListWidget *list, int row)
-    {
-        list->scrollToItem(list->item(row));
-        const QRect r = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    // Clicks an option on its button, as a user does (the option is wider than its caption).
-    static void clickOption(QRadioButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
-    static void type(QLineEdit *box, const QString &text)
-    {
-        box->selectAll();
-        box->del();
-        QTest::keyClicks(box, text);
     }
     static QStringList results(Cutting *f)
     {

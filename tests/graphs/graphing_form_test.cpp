@@ -29,6 +29,8 @@
 #include <functional>
 #include <sys/stat.h>
 
+using testing_support::click;
+
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 
@@ -123,7 +125,6 @@ class GraphingForm : public FormTest
   protected:
     Graphing *open() { return static_cast<Graphing *>(ui::Show(QStringLiteral("Graphing"))); }
     QString graphFile() const { return dataFile("graph.dat"); }
-    void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
     // The form as left by a Quit, and opened afresh as in the next run.
     Graphing *reopen(Graphing *g)
     {

@@ -23,6 +23,14 @@ inline void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Clicks a button the user can see (a test failure if it is missing or hidden).
+inline void clickVisible(QAbstractButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    click(button);
+}
+
 // Clicks an option on its round button (the option is wider than its caption).
 inline void clickOption(QRadioButton *option)
 {

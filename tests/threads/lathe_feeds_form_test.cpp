@@ -2,6 +2,7 @@
 #include "lathe_forms_support.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "threads/LatheFeeds.h"
 #include "ui/navigation.h"
 
@@ -16,6 +17,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using testing_support::clickOption;
+using testing_support::type;
 
 using testing_support::FormTest;
 
@@ -33,16 +37,6 @@ class LatheFeedsForm : public FormTest
         auto *cutting = static_cast<Cutting *>(ui::Show(QStringLiteral("Cutting")));
         QTest::mouseClick(cutting->Feeds, Qt::LeftButton);
         return ui::Find<LatheFeeds>(QStringLiteral("LatheFeeds"));
-    }
-    static void type(QLineEdit *box, const QString &text)
-    {
-        box->selectAll();
-        box->del();
-        QTest::keyClicks(box, text);
-    }
-    static void clickOption(QRadioButton *o)
-    {
-        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
     }
     static void search(LatheFeeds *f)
     {

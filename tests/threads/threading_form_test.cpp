@@ -1,6 +1,7 @@
 #include "lathe_forms_support.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "threads/Threading.h"
 #include "threads/current_thread.h"
 #include "threads/thread_table.h"
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <cmath>
 
+using testing_support::clickOption;
+using testing_support::clickRow;
+
 using testing_support::FormTest;
 
 namespace
@@ -29,19 +33,6 @@ class ThreadForm : public FormTest
 
     Threading *open() { return static_cast<Threading *>(ui::Show(QStringLiteral("Threading"))); }
 
-    static void click(QRadioButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    }
-    // Clicks the row showing that text, as a user would.
-    static void click(QListWidget *list, const QString &text)
-    {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        list->scrollToItem(found[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found[0]).center());
-    }
     static QString box(Threading *t, int n)
     {
         auto *b = t->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n));
@@ -193,7 +184,7 @@ TEST_F(ThreadForm, TappingDrillList)
 TEST_F(ThreadForm, MetricCoarseM6)
 {
     Threading *t = open();
-    click(t->Option3);
+    clickOption(t->Option3);
     EXPECT_TRUE(t->List3->isVisible());
     EXPECT_FALSE(t->List1->isVisible());
     EXPECT_EQ(t->List3->currentItem()->text(), QStringLiteral("M6"));
@@ -214,7 +205,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
                     {16, "0.197 inch"},
                     {17, "5.350 mm"},
                     {18, "0.2106 inch"}});
-    click(t->List13, QStringLiteral("  5.00 mm  0.1969"));
+    clickRow(t->List13, QStringLiteral("  5.00 mm  0.1969"));
     EXPECT_EQ(box(t, 11), QStringLiteral("at 72.3 % Thread Engagement"));
 
     const auto &ct = Module1::CurrentThread();
@@ -229,7 +220,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
     EXPECT_NEAR(ct.Engagement, (6 - 0.866 / 4 - 0.1969 * 25.4) * 50 / 0.5412, 1e-9);
 
     // Another size of the series, as a user clicks it, keeps the drill.
-    click(t->List3, QStringLiteral("M5"));
+    clickRow(t->List3, QStringLiteral("M5"));
     EXPECT_EQ(ct.CurrentRow, 14);
     EXPECT_EQ(box(t, 3), QStringLiteral("5.000 mm"));
     EXPECT_EQ(box(t, 11), QStringLiteral("drill is too large"));
@@ -238,7 +229,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
 TEST_F(ThreadForm, WhitworthQuarterInch)
 {
     Threading *t = open();
-    click(t->Option6);
+    clickOption(t->Option6);
     EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, "0.4450 inch"},
@@ -266,7 +257,7 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
         {"  3.00 mm  0.1181", "drill is too small"},
     };
     for (const auto &d : drills) {
-        click(t->List13, QString::fromLatin1(d.drill));
+        clickRow(t->List13, QString::fromLatin1(d.drill));
         EXPECT_EQ(box(t, 11), QString::fromLatin1(d.text)) << d.drill;
     }
     const auto &ct = Module1::CurrentThread();
@@ -280,15 +271,15 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
     EXPECT_DOUBLE_EQ(ct.RootTruncation, 0.008);
 
     // A series chosen with a drill selected shows that drill's engagement.
-    click(t->List13, QStringLiteral("  5.10 mm  0.2008"));
-    click(t->Option5); // BSF 1/4, 26 TPI: (0.25 - 0.2008) x 50 / 0.0246 = 100.0
+    clickRow(t->List13, QStringLiteral("  5.10 mm  0.2008"));
+    clickOption(t->Option5); // BSF 1/4, 26 TPI: (0.25 - 0.2008) x 50 / 0.0246 = 100.0
     EXPECT_EQ(box(t, 11), QStringLiteral("at 100.0 % Thread Engagement"));
 }
 
 TEST_F(ThreadForm, UnifiedQuarterInch)
 {
     Threading *t = open();
-    click(t->Option8);
+    clickOption(t->Option8);
     EXPECT_EQ(t->List8->currentItem()->text(), QStringLiteral("1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, "0.4375 inch"},
@@ -311,7 +302,7 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0054);
     EXPECT_DOUBLE_EQ(ct.RootTruncation, 0.0108);
 
-    click(t->Option7);
+    clickOption(t->Option7);
     EXPECT_EQ(t->List7->currentItem()->text(), QStringLiteral("1/4"));
     EXPECT_EQ(box(t, 7), QStringLiteral("28.0"));
     EXPECT_EQ(box(t, 17), QString());
@@ -321,7 +312,7 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
 TEST_F(ThreadForm, AmericanTappingDrills)
 {
     Threading *t = open();
-    click(t->Option9);
+    clickOption(t->Option9);
     EXPECT_EQ(t->List9->currentItem()->text(), QStringLiteral(" 1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, ""},
@@ -339,25 +330,25 @@ TEST_F(ThreadForm, AmericanTappingDrills)
                     {16, "No.  12"},
                     {17, ""},
                     {18, ""}});
-    click(t->List9, QStringLiteral(" 5/16"));
+    clickRow(t->List9, QStringLiteral(" 5/16"));
     EXPECT_EQ(box(t, 16), QStringLiteral("Letter D  :  0.246 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("6.25 mm"));
-    click(t->List9, QStringLiteral(" 1/2"));
+    clickRow(t->List9, QStringLiteral(" 1/2"));
     EXPECT_EQ(box(t, 16), QStringLiteral("0.406 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("10.32 mm"));
     const auto &ct = Module1::CurrentThread();
     EXPECT_EQ(ct.RootRadius, 0);
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.108 / 13);
 
-    click(t->Option10);
+    clickOption(t->Option10);
     EXPECT_EQ(t->List10->currentItem()->text(), QStringLiteral("  1/4 X 24"));
     EXPECT_EQ(box(t, 16), QStringLiteral("No.  7"));
-    click(t->List10, QStringLiteral(" 5/16 X 20"));
+    clickRow(t->List10, QStringLiteral(" 5/16 X 20"));
     EXPECT_EQ(box(t, 16), QStringLiteral("Letter E  :  0.25 inch"));
-    click(t->Option11);
+    clickOption(t->Option11);
     EXPECT_EQ(t->List11->currentItem()->text(), QStringLiteral(" 1/4"));
     EXPECT_EQ(box(t, 16), QStringLiteral("No.  4"));
-    click(t->Option12);
+    clickOption(t->Option12);
     EXPECT_EQ(t->List12->currentItem()->text(), QStringLiteral(" 1/4"));
     EXPECT_EQ(box(t, 1), QStringLiteral("0.0433 inch")); // H of the sharp V
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0017);
@@ -368,13 +359,13 @@ TEST_F(ThreadForm, AmericanTappingDrills)
 TEST_F(ThreadForm, SelectionStaysAfterQuit)
 {
     Threading *t = open();
-    click(t->Option6);
-    click(t->List6, QStringLiteral(" 1/2"));
+    clickOption(t->Option6);
+    clickRow(t->List6, QStringLiteral(" 1/2"));
     EXPECT_EQ(box(t, 4), QStringLiteral("0.5000 inch"));
-    click(t->Option6);
+    clickOption(t->Option6);
     EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 1/4"));
-    click(t->List6, QStringLiteral(" 3/8"));
-    click(t->List13, QStringLiteral("  7.80 mm  0.3071"));
+    clickRow(t->List6, QStringLiteral(" 3/8"));
+    clickRow(t->List13, QStringLiteral("  7.80 mm  0.3071"));
     const QString engagement = box(t, 11);
     EXPECT_TRUE(engagement.startsWith(QStringLiteral("at "))) << engagement.toStdString();
 
@@ -406,8 +397,8 @@ TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
 {
     Threading *t = open();
     EXPECT_TRUE(t->Command1->isEnabled());
-    click(t->Option6);
-    click(t->List6, QStringLiteral(" 3/8"));
+    clickOption(t->Option6);
+    clickRow(t->List6, QStringLiteral(" 3/8"));
     QTest::mouseClick(t->Command1, Qt::LeftButton);
     EXPECT_FALSE(t->isVisible());
     ui::Form *help = ui::Find(QStringLiteral("Screwcutting"));
@@ -428,14 +419,14 @@ TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
 TEST_F(ThreadForm, EverySizeOfEverySeries)
 {
     Threading *t = open();
-    click(t->List13, QStringLiteral("  5.00 mm  0.1969"));
+    clickRow(t->List13, QStringLiteral("  5.00 mm  0.1969"));
     QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
                                t->Option5, t->Option6,  t->Option7,  t->Option8,
                                t->Option9, t->Option10, t->Option11, t->Option12};
     QListWidget *lists[] = {t->List1, t->List2, t->List3, t->List4,  t->List5,  t->List6,
                             t->List7, t->List8, t->List9, t->List10, t->List11, t->List12};
     for (int s = 1; s <= 12; ++s) {
-        click(options[s - 1]);
+        clickOption(options[s - 1]);
         QListWidget *list = lists[s - 1];
         for (int i = 0; i < list->count(); ++i) {
             list->setCurrentRow(i);
@@ -455,7 +446,7 @@ TEST_F(ThreadForm, DrawingOfEachFamily)
     QRadioButton *options[] = {t->Option1, t->Option3, t->Option6,
                                t->Option8, t->Option9, t->Option12};
     for (QRadioButton *o : options) {
-        click(o);
+        clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
         const auto &ct = Module1::CurrentThread();
         const QImage &image = t->canvas().image();
@@ -503,7 +494,7 @@ TEST_F(ThreadForm, AngleMarkAndCrestStandClear)
                                t->Option5, t->Option6,  t->Option7,  t->Option8,
                                t->Option9, t->Option10, t->Option11, t->Option12};
     for (QRadioButton *o : options) {
-        click(o);
+        clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
         const QImage image = t->canvas().image().convertToFormat(QImage::Format_RGB32);
         const double k = image.devicePixelRatio();
