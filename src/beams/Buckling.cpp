@@ -1,0 +1,1 @@
+#include "beams/Buckling.h"

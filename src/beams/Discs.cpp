@@ -1,0 +1,1 @@
+#include "beams/Discs.h"

@@ -1,0 +1,1 @@
+#include "beams/buckling_discs.h"

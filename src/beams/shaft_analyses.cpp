@@ -1,0 +1,1 @@
+#include "beams/shaft_analyses.h"
