@@ -85,11 +85,15 @@ Buckling::Buckling()
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
+        title->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        title->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         titles[i] = title;
         QPlainTextEdit *box = addTextArea(QStringLiteral("Text%1").arg(i + 7), QString(), kBoxLeft,
                                           y - 150, 3420, 600, true);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         results[i] = box;
     }
 

@@ -62,12 +62,14 @@ Speeds::Speeds()
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Disc"), 1300, 1800, 500, kLine);
     Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Disc"), 9950, 1800, 500, kLine);
     Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Shaft"), 5400, 2550, 700, kLine);
-    Label8 =
-        addLabel(QStringLiteral("Label8"), QStringLiteral("CG"), kLeftCG - 150, 4150, 400, kLine);
-    Label9 =
-        addLabel(QStringLiteral("Label9"), QStringLiteral("CG"), kRightCG - 150, 4150, 400, kLine);
-    for (QLabel *l : {Label1, Label2, Label3, Label8, Label9})
+    // The CG labels beside the leaders that drop from the centres of gravity.
+    Label8 = addLabel(QStringLiteral("Label8"), QStringLiteral("CG"), int(kLeftCG) - 460, 4150, 400,
+                      kLine);
+    Label9 = addLabel(QStringLiteral("Label9"), QStringLiteral("CG"), int(kRightCG) + 60, 4150, 400,
+                      kLine);
+    for (QLabel *l : {Label1, Label2, Label3})
         l->setAlignment(Qt::AlignCenter);
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Each overhang's box under its dimension line, clear of the leaders.
     const int boxY = int(kOverhangY) + 120;
