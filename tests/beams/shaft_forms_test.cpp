@@ -121,6 +121,13 @@ TEST_F(ShaftForms, TheMenuOpensEachAnalysisAndEachReturnsToIt)
         // Buckling alone leaves the menu's messages as they were.
         EXPECT_EQ(m->List1->count(), r.form == std::string("Buckling") ? 1 : 0) << r.form;
         m->List1->clear();
+        // Each prints its own picture.
+        const qsizetype printed = printer.printed.size();
+        const auto print =
+            f->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^print")));
+        ASSERT_EQ(print.size(), 1) << r.form;
+        click(print.first());
+        EXPECT_EQ(printer.printed.size(), printed + 1) << r.form;
         EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
             << testing_support::captionsThatDoNotFit(f).join(QLatin1Char('\n')).toStdString();
         QTest::keyClick(f, Qt::Key_Escape);
