@@ -88,14 +88,6 @@ Loading::Loading()
                        6000, 4320, 5280, 600);
     Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 6000, 7440, 1500, 600);
 
-    // The analyses not in this build yet cannot be opened.
-    for (auto [button, form] : {std::pair{Buckle, "Buckling"}, std::pair{weight, "Discs"}}) {
-        const bool built = ui::IsRegistered(QString::fromLatin1(form));
-        button->setEnabled(built);
-        button->setToolTip(built ? QString()
-                                 : QStringLiteral("This analysis is not available yet."));
-    }
-
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Torsion, &QPushButton::clicked, this,
             [this] { openRound(QStringLiteral("turning"), List1); });
@@ -137,10 +129,6 @@ void Loading::openRound(const QString &form, QListWidget *messages)
     if (shape != QLatin1String("A") && shape != QLatin1String("B") && shape != QLatin1String("C")) {
         messages->addItems(
             {QStringLiteral("Cannot do calculation"), QStringLiteral("for non circular sections")});
-        return;
-    }
-    if (!ui::IsRegistered(form)) {
-        messages->addItem(QStringLiteral("This analysis is not available yet."));
         return;
     }
     List1->clear();

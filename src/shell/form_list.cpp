@@ -1,8 +1,12 @@
 #include "shell/form_list.h"
 
 #include "beams/Beams.h"
+#include "beams/Buckling.h"
+#include "beams/Discs.h"
 #include "beams/LoadCaseForms.h"
 #include "beams/Loading.h"
+#include "beams/Speeds.h"
+#include "beams/turning.h"
 #include "calculator/Converter.h"
 #include "cutting/Cutting.h"
 #include "databook/bend.h"
@@ -66,6 +70,11 @@ void registerForms()
     add<FormB7>("FormB7");
     add<FormB8>("FormB8");
     add<FormB9>("FormB9");
+    // Torsion, critical speeds, buckling and discs.
+    add<turning>("turning");
+    add<Speeds>("Speeds");
+    add<Buckling>("Buckling");
+    add<Discs>("Discs");
     // Springs.
     add<Springs>("Springs");
     // Cutting speeds.
