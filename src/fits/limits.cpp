@@ -1,0 +1,1 @@
+#include "fits/limits.h"

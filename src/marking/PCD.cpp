@@ -1,0 +1,1 @@
+#include "marking/PCD.h"

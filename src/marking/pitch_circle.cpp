@@ -1,0 +1,1 @@
+#include "marking/pitch_circle.h"

@@ -1,0 +1,1 @@
+#include "optics/thin_lens.h"
