@@ -85,7 +85,8 @@ PcdLayout MarkOut(const PcdInput &in, int cx, int cy)
     const double a = degrees * shell::kPi / 180;
     const double step = 2 * shell::kPi / n;
     const int shown = int(std::min(n, double(kMaxHolesShown)));
-    const QString mask = in.inch ? QStringLiteral("#####0.0000 in") : QStringLiteral("#####0.000 mm");
+    const QString mask =
+        in.inch ? QStringLiteral("#####0.0000 in") : QStringLiteral("#####0.000 mm");
     out.holes.reserve(shown);
     for (int k = 0; k < shown; ++k) {
         const double t = a + k * step;
@@ -97,8 +98,8 @@ PcdLayout MarkOut(const PcdInput &in, int cx, int cy)
         const HolePosition h{(D - r * c) / toMm, (E + r * sn) / toMm};
         out.holes.push_back(h);
         out.list += QStringLiteral(" Hole") + Module1::Str(k + 1) + QStringLiteral(", X= ") +
-                    Module1::Format(h.x, mask) + QStringLiteral(", Y= ") + Module1::Format(h.y, mask) +
-                    QLatin1Char('\n');
+                    Module1::Format(h.x, mask) + QStringLiteral(", Y= ") +
+                    Module1::Format(h.y, mask) + QLatin1Char('\n');
     }
     if (n > shown)
         out.list += QStringLiteral(" Only the first ") + QString::number(kMaxHolesShown) +

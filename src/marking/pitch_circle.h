@@ -41,10 +41,10 @@ struct HolePosition {
 };
 
 struct PcdLayout {
-    double holeCount = 0;              // the count worked with (may exceed what is shown)
-    std::vector<HolePosition> holes;   // the holes listed, at most kMaxHolesShown
-    QString list;                      // the coordinate list
-    std::vector<Mark> drawing;         // empty when the sizes cannot be drawn
+    double holeCount = 0;            // the count worked with (may exceed what is shown)
+    std::vector<HolePosition> holes; // the holes listed, at most kMaxHolesShown
+    QString list;                    // the coordinate list
+    std::vector<Mark> drawing;       // empty when the sizes cannot be drawn
 };
 
 // cx, cy: the circle's centre on the form, in 1/1440 inch.

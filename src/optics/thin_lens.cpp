@@ -88,7 +88,8 @@ std::vector<Mark> rayDiagram(double u, double v, double f, double m, double S, d
     d.push_back(text(xImage, y0 - S / 2 * vs, QStringLiteral("Image")));
     d.push_back(text(xl + q, y0 - R - 100, QStringLiteral("Iris")));
     for (double sign : {1.0, -1.0}) {
-        d.push_back(line(xImage, y0 + sign * S / 2 * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
+        d.push_back(
+            line(xImage, y0 + sign * S / 2 * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
         d.push_back(line(x0, y0 - sign * h * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
     }
     d.push_back(line(xi, y0 - a / 2 * vs, xi, y0 - R, Ink::Black, 3));
@@ -203,7 +204,8 @@ LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
     QString depthLine;
     if (u < H) {
         double depth = H * u / (H - u) - H * u / (H + u);
-        depthLine = QStringLiteral("Depth of Field= ") + Module1::SigFig3(depth) + QStringLiteral(" mm");
+        depthLine =
+            QStringLiteral("Depth of Field= ") + Module1::SigFig3(depth) + QStringLiteral(" mm");
     } else {
         // At or beyond the hyperfocal distance everything to infinity is sharp.
         double hyper = H;

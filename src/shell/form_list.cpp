@@ -13,6 +13,7 @@
 #include "databook/sinebar.h"
 #include "databook/toothed.h"
 #include "electronics/Resist.h"
+#include "fits/Lims.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
@@ -72,6 +73,8 @@ void registerForms()
     add<Cutting>("Cutting");
     // Electronics.
     add<Resist>("Resist");
+    // Limits and fits.
+    add<Lims>("Lims");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");

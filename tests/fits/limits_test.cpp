@@ -26,8 +26,10 @@ const std::array<int, 13> IT9 = {25, 30, 36, 43, 52, 62, 74, 87, 100, 115, 130, 
 const std::array<int, 13> IT10 = {40, 48, 58, 70, 84, 100, 120, 140, 160, 185, 210, 230, 250};
 const std::array<int, 13> IT11 = {60, 75, 90, 110, 130, 160, 190, 220, 250, 290, 320, 360, 400};
 // Upper deviations es of shafts c to g, lower deviations ei of k to p.
-const std::array<int, 13> es_d = {-20, -30, -40, -50, -65, -80, -100, -120, -145, -170, -190, -210, -230};
-const std::array<int, 13> es_e = {-14, -20, -25, -32, -40, -50, -60, -72, -85, -100, -110, -125, -135};
+const std::array<int, 13> es_d = {-20,  -30,  -40,  -50,  -65,  -80, -100,
+                                  -120, -145, -170, -190, -210, -230};
+const std::array<int, 13> es_e = {-14, -20, -25,  -32,  -40,  -50, -60,
+                                  -72, -85, -100, -110, -125, -135};
 const std::array<int, 13> es_f = {-6, -10, -13, -16, -20, -25, -30, -36, -43, -50, -56, -62, -68};
 const std::array<int, 13> es_g = {-2, -4, -5, -6, -7, -9, -10, -12, -14, -15, -17, -18, -20};
 const std::array<int, 13> ei_k = {0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 5};
@@ -37,10 +39,10 @@ const std::array<int, 13> ei_p = {6, 12, 15, 18, 22, 26, 32, 37, 43, 50, 56, 62,
 const std::array<int, 23> es_c = {-60,  -70,  -80,  -95,  -110, -120, -130, -140,
                                   -150, -170, -180, -200, -210, -230, -240, -260,
                                   -280, -300, -330, -360, -400, -440, -480};
-const std::array<int, 23> ei_s = {14, 19, 23, 28, 35, 43, 43, 53, 59, 71, 79, 92,
+const std::array<int, 23> ei_s = {14,  19,  23,  28,  35,  43,  43,  53,  59,  71,  79, 92,
                                   100, 108, 122, 130, 140, 158, 170, 190, 208, 232, 252};
 // The main range each of the form's 23 ranges lies in.
-const std::array<int, 23> mainRange = {0, 1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8,
+const std::array<int, 23> mainRange = {0, 1, 2, 3, 4, 5,  5,  6,  6,  7,  7, 8,
                                        8, 8, 9, 9, 9, 10, 10, 11, 11, 12, 12};
 
 FitDeviations fromIso2861(int range, int fit)
@@ -51,16 +53,36 @@ FitDeviations fromIso2861(int range, int fit)
     FitDeviations d;
     int hole = 0;
     switch (fit) {
-    case 0: d = above(es_c[range], IT11[i]), hole = IT11[i]; break;
-    case 1: d = above(es_d[i], IT10[i]), hole = IT9[i]; break;
-    case 2: d = above(es_e[i], IT9[i]), hole = IT9[i]; break;
-    case 3: d = above(es_f[i], IT7[i]), hole = IT8[i]; break;
-    case 4: d = above(es_g[i], IT6[i]), hole = IT7[i]; break;
-    case 5: d = above(0, IT6[i]), hole = IT7[i]; break;
-    case 6: d = below(ei_k[i], IT6[i]), hole = IT7[i]; break;
-    case 7: d = below(ei_n[i], IT6[i]), hole = IT7[i]; break;
-    case 8: d = below(ei_p[i], IT6[i]), hole = IT7[i]; break;
-    default: d = below(ei_s[range], IT6[i]), hole = IT7[i]; break;
+    case 0:
+        d = above(es_c[range], IT11[i]), hole = IT11[i];
+        break;
+    case 1:
+        d = above(es_d[i], IT10[i]), hole = IT9[i];
+        break;
+    case 2:
+        d = above(es_e[i], IT9[i]), hole = IT9[i];
+        break;
+    case 3:
+        d = above(es_f[i], IT7[i]), hole = IT8[i];
+        break;
+    case 4:
+        d = above(es_g[i], IT6[i]), hole = IT7[i];
+        break;
+    case 5:
+        d = above(0, IT6[i]), hole = IT7[i];
+        break;
+    case 6:
+        d = below(ei_k[i], IT6[i]), hole = IT7[i];
+        break;
+    case 7:
+        d = below(ei_n[i], IT6[i]), hole = IT7[i];
+        break;
+    case 8:
+        d = below(ei_p[i], IT6[i]), hole = IT7[i];
+        break;
+    default:
+        d = below(ei_s[range], IT6[i]), hole = IT7[i];
+        break;
     }
     d.holeUpper = hole; // H holes: lower deviation 0, upper = the grade
     return d;
@@ -71,8 +93,8 @@ QString materialRow(int index)
     return beams::MaterialRows().at(index);
 }
 
-LimitsFigures calc(const char *diameter, int fit, bool inch = false, const char *temperature = "100",
-                   int material = 11)
+LimitsFigures calc(const char *diameter, int fit, bool inch = false,
+                   const char *temperature = "100", int material = 11)
 {
     return CalculateLimits({QString::fromLatin1(diameter), QString::fromLatin1(temperature), inch,
                             fit, materialRow(material)});
@@ -101,11 +123,11 @@ TEST(Limits, RowsAsPrintedInIso2862)
         int range, fit, holeUpper, shaftUpper, shaftLower;
     };
     const Row rows[] = {
-        {0, 0, 60, -60, -120},   {0, 9, 10, 20, 14},      {3, 1, 43, -50, -120},
-        {3, 6, 18, 12, 1},       {9, 2, 87, -72, -159},   {9, 8, 35, 59, 37},
-        {22, 0, 400, -480, -880}, {22, 9, 63, 292, 252},  {5, 0, 160, -120, -280},
-        {6, 0, 160, -130, -290}, {7, 9, 30, 72, 53},      {8, 9, 30, 78, 59},
-        {4, 7, 21, 28, 15},      {12, 3, 63, -43, -83},   {16, 4, 46, -15, -44},
+        {0, 0, 60, -60, -120},    {0, 9, 10, 20, 14},    {3, 1, 43, -50, -120},
+        {3, 6, 18, 12, 1},        {9, 2, 87, -72, -159}, {9, 8, 35, 59, 37},
+        {22, 0, 400, -480, -880}, {22, 9, 63, 292, 252}, {5, 0, 160, -120, -280},
+        {6, 0, 160, -130, -290},  {7, 9, 30, 72, 53},    {8, 9, 30, 78, 59},
+        {4, 7, 21, 28, 15},       {12, 3, 63, -43, -83}, {16, 4, 46, -15, -44},
     };
     for (const Row &r : rows) {
         const FitDeviations d = FitLimits(r.range, r.fit);
