@@ -18,6 +18,7 @@
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
 #include "instruments/WebCam.h"
+#include "marking/PCD.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
 #include "springs/Springs.h"
@@ -75,6 +76,7 @@ void registerForms()
     add<Resist>("Resist");
     // Limits and fits.
     add<Lims>("Lims");
+    add<PCD>("PCD");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");
