@@ -83,7 +83,7 @@ TEST_F(PcdForm, OpensWithTheDefaultSixHoles)
     const auto inked = [&](double x, double y) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (img.pixelColor(int(x) + dx, int(y) + dy) != Qt::white)
+                if (img.pixelColor(int(x) + dx, int(y) + dy) != f->canvas().background())
                     return true;
         return false;
     };
