@@ -113,7 +113,9 @@ double RoundDown(double x, int decimals)
     const double scaled = x * scale;
     if (!std::isfinite(scaled))
         return x; // too large to have decimals worth cutting
-    return std::floor(scaled) / scale;
+    // A hair's allowance, so that 300 worked out as 299.99999999999994 is not
+    // cut to 299.99.
+    return std::floor(scaled + std::fabs(scaled) * 1e-12) / scale;
 }
 
 LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)

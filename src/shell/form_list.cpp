@@ -19,6 +19,7 @@
 #include "instruments/Tacho.h"
 #include "instruments/WebCam.h"
 #include "marking/PCD.h"
+#include "optics/Lens.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
 #include "springs/Springs.h"
@@ -77,6 +78,7 @@ void registerForms()
     // Limits and fits.
     add<Lims>("Lims");
     add<PCD>("PCD");
+    add<Lens>("Lens");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");
