@@ -5,6 +5,7 @@
 // the material, section and length in the shared beam values.
 
 #include "beams/materials.h"
+#include "shell/units.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ inline constexpr double kHertzPerRadianPerSecond = 0.15915494309188485;
 // in/s^2: turns weights (lb) into masses so that lb, in and lb/in^2 give seconds.
 inline constexpr double kInchGravity = 386.08858;
 // pi as the shaft formulas have always used it, so the figures shown match them.
-inline constexpr double kShaftPi = 3.14159265359;
+inline constexpr double kShaftPi = shell::kPiTwelveFigures;
 
 // What the user typed on the torsion form, as read (sign kept).
 struct TorsionInput {

@@ -17,10 +17,13 @@
 #include "databook/sinebar.h"
 #include "databook/toothed.h"
 #include "electronics/Resist.h"
+#include "fits/Lims.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
 #include "instruments/Tacho.h"
 #include "instruments/WebCam.h"
+#include "marking/PCD.h"
+#include "optics/Lens.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
 #include "springs/Springs.h"
@@ -81,6 +84,10 @@ void registerForms()
     add<Cutting>("Cutting");
     // Electronics.
     add<Resist>("Resist");
+    // Limits and fits.
+    add<Lims>("Lims");
+    add<PCD>("PCD");
+    add<Lens>("Lens");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");

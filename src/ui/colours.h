@@ -18,6 +18,8 @@ inline const QColor DarkGreen(0, 160, 0);
 // Pale backgrounds for boxes that match a line of the same colour in a drawing.
 inline const QColor LightRed(255, 192, 192);
 inline const QColor LightGreen(192, 255, 192);
+// Light rays in a ray diagram.
+inline const QColor LightOrange(255, 192, 128);
 // The back of a coil, behind the wire in front.
 inline const QColor MidGrey(128, 128, 128);
 
