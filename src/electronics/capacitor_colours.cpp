@@ -1,0 +1,1 @@
+#include "electronics/capacitor_colours.h"
