@@ -12,6 +12,7 @@
 #include "databook/maths.h"
 #include "databook/sinebar.h"
 #include "databook/toothed.h"
+#include "electronics/Capacitor.h"
 #include "electronics/Resist.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
@@ -72,6 +73,7 @@ void registerForms()
     add<Cutting>("Cutting");
     // Electronics.
     add<Resist>("Resist");
+    add<Capacitor>("Capacitor");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");
