@@ -35,17 +35,17 @@ Capacitor::Capacitor()
     List2 = addList(QStringLiteral("List2"), 120, 390, 4560, 1890, true);
     List2->hide();
 
-    Label3 = addLabel(QStringLiteral("Label3"), QString(), 4920, 390, 2940, 780);
-    Label4 = addLabel(QStringLiteral("Label4"), QString(), 4920, 1260, 4620, 780);
+    Label3 = addLabel(QStringLiteral("Label3"), QString(), 4920, 390, 3060, 780);
+    Label4 = addLabel(QStringLiteral("Label4"), QString(), 4920, 1260, 3060, 780);
     for (QLabel *l : {Label3, Label4}) {
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
         l->setFont(ui::fixedFont(8));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setContentsMargins(4, 0, 4, 0);
     }
-    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Select Value"), 7980, 120, 1560,
+    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Select Value"), 7860, 120, 1560,
                       kLine);
-    VScroll1 = addScroll(QStringLiteral("VScroll1"), Qt::Vertical, 7980, 390, 300, 780);
+    VScroll1 = addScroll(QStringLiteral("VScroll1"), Qt::Vertical, 8100, 390, 300, 1650);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
 
