@@ -30,7 +30,8 @@ Capacitor::Capacitor()
     setAutoFillBackground(true);
     const QFont bold = ui::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Select Type"), 120, 120, 3000, kLine);
+    Label1 =
+        addLabel(QStringLiteral("Label1"), QStringLiteral("Select Type"), 120, 120, 3000, kLine);
     List1 = addList(QStringLiteral("List1"), 120, 390, 4560, 1890, true);
     List2 = addList(QStringLiteral("List2"), 120, 390, 4560, 1890, true);
     List2->hide();
@@ -43,14 +44,14 @@ Capacitor::Capacitor()
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setContentsMargins(4, 0, 4, 0);
     }
-    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Select Value"), 7860, 120, 1560,
-                      kLine);
+    Label2 =
+        addLabel(QStringLiteral("Label2"), QStringLiteral("Select Value"), 7860, 120, 1560, kLine);
     VScroll1 = addScroll(QStringLiteral("VScroll1"), Qt::Vertical, 8100, 390, 300, 1650);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
 
-    Color = addButton(QStringLiteral("Color"), QStringLiteral("&Colour Codes"), 9840, 120, 1440,
-                      450);
+    Color =
+        addButton(QStringLiteral("Color"), QStringLiteral("&Colour Codes"), 9840, 120, 1440, 450);
     prn = addButton(QStringLiteral("prn"), QStringLiteral("&Print"), 9840, 660, 1440, 450);
     quit = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 9840, 1200, 1440, 450);
 
@@ -75,17 +76,17 @@ Capacitor::Capacitor()
 
     Label11 = addLabel(QStringLiteral("Label11"), QStringLiteral("Capacitors in Series"), kRight,
                        3360, 4320, kLine);
-    Label12 = addLabel(QStringLiteral("Label12"), QStringLiteral("C1"), kRight + 1320, 3660, 360,
-                       kLine);
-    Label13 = addLabel(QStringLiteral("Label13"), QStringLiteral("C2"), kRight + 2520, 3660, 360,
-                       kLine);
+    Label12 =
+        addLabel(QStringLiteral("Label12"), QStringLiteral("C1"), kRight + 1320, 3660, 360, kLine);
+    Label13 =
+        addLabel(QStringLiteral("Label13"), QStringLiteral("C2"), kRight + 2520, 3660, 360, kLine);
     Label14 = addLabel(QStringLiteral("Label14"), QString(), kRight, 4500, 4320, kLine);
     Label17 = addLabel(QStringLiteral("Label17"), QStringLiteral("Capacitors in Parallel "), kRight,
                        5040, 4320, kLine);
-    Label15 = addLabel(QStringLiteral("Label15"), QStringLiteral("C1"), kRight + 2280, 5460, 360,
-                       kLine);
-    Label16 = addLabel(QStringLiteral("Label16"), QStringLiteral("C2"), kRight + 2280, 6120, 360,
-                       kLine);
+    Label15 =
+        addLabel(QStringLiteral("Label15"), QStringLiteral("C1"), kRight + 2280, 5460, 360, kLine);
+    Label16 =
+        addLabel(QStringLiteral("Label16"), QStringLiteral("C2"), kRight + 2280, 6120, 360, kLine);
     Label18 = addLabel(QStringLiteral("Label18"), QString(), kRight, 6840, 4320, kLine);
     for (QLabel *l : {Label11, Label17, Label12, Label13, Label15, Label16})
         l->setFont(bold);
@@ -149,8 +150,8 @@ void Capacitor::ShowCapacitor()
     canvas().clear();
     Label7->setText(QString());
     const QString line = ui::listText(List2, List2->currentRow());
-    const QString micro = Module1::Shell().MicroSign.isEmpty() ? QString(QChar(0xB5))
-                                                               : Module1::Shell().MicroSign;
+    const QString micro =
+        Module1::Shell().MicroSign.isEmpty() ? QString(QChar(0xB5)) : Module1::Shell().MicroSign;
     const electronics::CapacitorShown shown = electronics::ShowCapacitor(type_, line, micro);
     CapValuePf = shown.CapValuePf;
     CapTolerance = shown.CapTolerance;

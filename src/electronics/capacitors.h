@@ -35,8 +35,8 @@ QString Mid(const QString &text, int start, int length);
 
 // The fields of a row; those a type does not hold read 0 (or "").
 struct CapacitorRow {
-    double value = 0;     // in the row's unit
-    QString unit;         // "pF", "nF" or "uF"
+    double value = 0; // in the row's unit
+    QString unit;     // "pF", "nF" or "uF"
     double microfarads = 0;
     double V = 0; // working voltage, volts
     double D = 0; // body diameter, mm

@@ -13,6 +13,7 @@
 #include "databook/sinebar.h"
 #include "databook/toothed.h"
 #include "electronics/Capacitor.h"
+#include "electronics/Colour.h"
 #include "electronics/Resist.h"
 #include "graphs/Graphing.h"
 #include "instruments/Counter.h"
@@ -74,6 +75,7 @@ void registerForms()
     // Electronics.
     add<Resist>("Resist");
     add<Capacitor>("Capacitor");
+    add<Colour>("Colour");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");

@@ -1,3 +1,4 @@
+#include "electronics/capacitor_colours.h"
 #include "electronics/capacitors.h"
 #include "shell/numbers.h"
 
@@ -161,9 +162,9 @@ TEST(CapacitorCatalogue, ValueCodes)
     const struct {
         double pf;
         const char *code;
-    } codes[] = {{1.8, "1R8"},    {4.7, "4R7"},    {10, "100"},       {47, "470"},
-                 {4700, "472"},   {10000, "103"},  {470000, "474"},   {2200000, "225"},
-                 {1e9, "108"},    {270, "271"},    {1.0e8, "107"},    {6800, "682"}};
+    } codes[] = {{1.8, "1R8"},  {4.7, "4R7"},   {10, "100"},     {47, "470"},
+                 {4700, "472"}, {10000, "103"}, {470000, "474"}, {2200000, "225"},
+                 {1e9, "108"},  {270, "271"},   {1.0e8, "107"},  {6800, "682"}};
     for (const auto &c : codes)
         EXPECT_EQ(CapCode(c.pf), QString::fromLatin1(c.code)) << c.pf;
 
@@ -234,9 +235,11 @@ TEST(CapacitorCatalogue, ShownTextsAndMarkings)
     EXPECT_EQ(first.valueText, QStringLiteral("Value= 0.0000018 µF\n= 0.0018 nF\n= 1.8 pF"));
     EXPECT_DOUBLE_EQ(first.CapValuePf, 1.8);
     EXPECT_EQ(first.CapTolerance, 5);
-    const CapacitorShown s4700 = ShowCapacitor(CapType::MCP, line(CapType::MCP, "4700", "pF"), kMicro);
+    const CapacitorShown s4700 =
+        ShowCapacitor(CapType::MCP, line(CapType::MCP, "4700", "pF"), kMicro);
     EXPECT_EQ(s4700.valueText, QStringLiteral("Value= 0.0047 µF\n= 4.7 nF\n= 4,700 pF"));
-    const CapacitorShown dcd = ShowCapacitor(CapType::DCD, line(CapType::DCD, "0.1", "uF", 16), kMicro);
+    const CapacitorShown dcd =
+        ShowCapacitor(CapType::DCD, line(CapType::DCD, "0.1", "uF", 16), kMicro);
     EXPECT_DOUBLE_EQ(dcd.CapValuePf, 100000);
     EXPECT_EQ(dcd.CapTolerance, 80);
 }
@@ -299,14 +302,16 @@ TEST(CapacitorDrawings, ScalesAndShapes)
 {
     constexpr int cx = 3800, cy = 4065;
     // The axial film part: the lead runs 5 mm past each end of the body.
-    const CapDrawing apa = capacitorDrawing(CapType::APA, line(CapType::APA, "10", "uF"), cx, cy, kMicro);
+    const CapDrawing apa =
+        capacitorDrawing(CapType::APA, line(CapType::APA, "10", "uF"), cx, cy, kMicro);
     EXPECT_DOUBLE_EQ(apa.scale, 3800.0 / 160);
     ASSERT_FALSE(apa.shapes.empty());
     EXPECT_NEAR(apa.shapes[0].x2 - apa.shapes[0].x1, 2375, 1e-9);
     EXPECT_EQ(apa.sizeText, QStringLiteral("Length= 45 mm"));
 
     // A wide can: 35 mm across, 18 mm tall, drawn at 3800 / 80 units per mm.
-    const CapDrawing re = capacitorDrawing(CapType::RE, line(CapType::RE, "4700", "uF", 35), cx, cy, kMicro);
+    const CapDrawing re =
+        capacitorDrawing(CapType::RE, line(CapType::RE, "4700", "uF", 35), cx, cy, kMicro);
     EXPECT_DOUBLE_EQ(re.scale, 47.5);
     const auto body = std::find_if(re.shapes.begin(), re.shapes.end(), [](const CapShape &s) {
         return s.kind == CapShape::Kind::Box && s.fill == Rgb{255, 0, 255};
@@ -332,7 +337,8 @@ TEST(CapacitorDrawings, ScalesAndShapes)
         {CapType::AE, "47", "uF", 450, "47  µF", "450V", 0},
     };
     for (const auto &t : texts) {
-        const CapDrawing d = capacitorDrawing(t.type, line(t.type, t.value, t.unit, t.volts), cx, cy, kMicro);
+        const CapDrawing d =
+            capacitorDrawing(t.type, line(t.type, t.value, t.unit, t.volts), cx, cy, kMicro);
         ASSERT_EQ(d.texts.size(), 2u);
         EXPECT_EQ(d.texts[0].text, QString::fromUtf8(t.valueText));
         EXPECT_EQ(d.texts[1].text, QString::fromUtf8(t.voltText));
@@ -404,8 +410,11 @@ TEST(CapacitorPairs, SeriesAndParallelWithTheirSpread)
 
     const struct {
         double c1, t1, c2, t2;
-    } pairs[] = {{100000, 80, 10, 10}, {100000, 80, 100000, 80}, {4700, 10, 1.8, 5},
-                 {2.2e9, 20, 4.7e6, 20}, {33, 5, 68, 10}};
+    } pairs[] = {{100000, 80, 10, 10},
+                 {100000, 80, 100000, 80},
+                 {4700, 10, 1.8, 5},
+                 {2.2e9, 20, 4.7e6, 20},
+                 {33, 5, 68, 10}};
     for (const auto &p : pairs) {
         const Combinations c = UpdateCombinations({p.c1, p.t1}, {p.c2, p.t2});
         const double h1 = p.c1 * (1 + p.t1 / 100), l1 = p.c1 * (1 - p.t1 / 100);
@@ -428,4 +437,70 @@ TEST(CapacitorPairs, SeriesAndParallelWithTheirSpread)
     EXPECT_EQ(dcd.c1Text, QStringLiteral("C1= 100,000 pF ±80%"));
     EXPECT_EQ(dcd.parallelText, QStringLiteral("Equivalent Capacitance= 200,000 pF ±80%"));
     EXPECT_EQ(dcd.seriesText, QStringLiteral("Equivalent Capacitance= 50,000 pF ±80%"));
+}
+
+// The colour digits read back: tolerance, working voltage, value, and the
+// tantalum multiplier and voltage, for every digit.
+TEST(CapacitorColourCodes, EveryDigitReads)
+{
+    const double tolerance[10] = {20, 1, 2, 3, 4, 5, 6, 7, 8, 10};
+    const double volts[10] = {0, 100, 250, 300, 400, 500, 600, 700, 800, 900};
+    const double tantalumMultiplier[10] = {1, 10, 100, 0, 0, 0, 0, 0, 0.01, 0.1};
+    const double tantalumVolts[10] = {10, 0, 0, 0, 6.3, 16, 20, 0, 25, 30};
+    for (int k = 0; k <= 9; ++k) {
+        const ColourReading r = readColourDigits({4, 7, k, k, k, k}, kMicro);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.tolerance, tolerance[k]);
+        EXPECT_EQ(r.volts, volts[k]);
+        EXPECT_DOUBLE_EQ(r.picofarads, 47 * std::pow(10.0, k));
+        EXPECT_DOUBLE_EQ(r.tantalumPicofarads, 47 * tantalumMultiplier[k] * 1e6);
+        EXPECT_EQ(r.tantalumVolts, tantalumVolts[k]);
+        EXPECT_EQ(r.digitTexts[2] == QLatin1String("Not Valid"), k >= 6);
+        EXPECT_EQ(r.tantalumMultiplier.endsWith(QLatin1String("Not Valid")),
+                  tantalumMultiplier[k] == 0);
+        EXPECT_EQ(r.tantalumVoltage.endsWith(QLatin1String("Not Valid")), tantalumVolts[k] == 0);
+    }
+    const ColourReading start = readColourDigits({4, 7, 3, 0, 2, 0}, kMicro);
+    EXPECT_EQ(start.ceramicText,
+              QStringLiteral("Value= 47,000 pF± 20%\n= 47 nF± 20%\n= 0.047 µF± 20%"));
+    EXPECT_EQ(start.digitTexts[4], QStringLiteral("250 Vdc"));
+    EXPECT_EQ(readColourDigits({0, 0, 0, 0, 0, 8}, kMicro).temperatureText, QString());
+    // Out-of-range digits never index past the tables.
+    EXPECT_EQ(readColourDigits({-1, 10, 99, -5, 12, 40}, kMicro).digitTexts[5],
+              QStringLiteral("+100 ppm"));
+}
+
+TEST(CapacitorColourCodes, IllustrationsStayOnTheFormInTheirColours)
+{
+    const Rgb digit[10] = {{0, 0, 0},       {176, 64, 0},   {255, 0, 0}, {255, 128, 0},
+                           {255, 255, 0},   {0, 255, 0},    {0, 0, 255}, {255, 0, 255},
+                           {192, 192, 192}, {255, 255, 255}};
+    for (int k = 0; k <= 9; ++k) {
+        const ColourPictures p = colourIllustrations({k, k, k, k, k, k}, 3800, 4065);
+        int coloured = 0;
+        for (const CapShape &s : p.shapes) {
+            const double rx =
+                s.kind == CapShape::Kind::Ellipse || s.kind == CapShape::Kind::Arc ? s.x2 : 0;
+            const double ry = rx > 0 ? s.y2 : 0;
+            const double x2 = rx > 0 ? s.x1 : s.x2, y2 = rx > 0 ? s.y1 : s.y2;
+            EXPECT_GT(std::min(s.x1, x2) - rx, 0);
+            EXPECT_LT(std::max(s.x1, x2) + rx, 11400);
+            EXPECT_GT(std::min(s.y1, y2) - ry, 0);
+            EXPECT_LT(std::max(s.y1, y2) + ry, 8130);
+            if (s.fill == digit[k])
+                ++coloured;
+        }
+        // 5 polyester bands, 4 + 5 dots, 4 + 3 bead bands and the dot, 4 body
+        // bands, 4 + 5 six-dot dots, at least.
+        EXPECT_GE(coloured, 35) << k;
+        EXPECT_EQ(p.labels.size(), 5u + 4 + 5 + 4 + 4 + 3);
+    }
+    // The bead trim runs the long way round, through 0.
+    const ColourPictures p = colourIllustrations({4, 7, 3, 0, 2, 0}, 3800, 4065);
+    const auto arc = std::find_if(p.shapes.begin(), p.shapes.end(),
+                                  [](const CapShape &s) { return s.kind == CapShape::Kind::Arc; });
+    ASSERT_NE(arc, p.shapes.end());
+    EXPECT_GT(arc->start, arc->end);
+    EXPECT_EQ(arc->width, 15);
+    EXPECT_NEAR(arc->y2 / arc->x2, 1.2, 1e-12);
 }
