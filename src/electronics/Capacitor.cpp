@@ -150,8 +150,7 @@ void Capacitor::ShowCapacitor()
     canvas().clear();
     Label7->setText(QString());
     const QString line = ui::listText(List2, List2->currentRow());
-    const QString micro =
-        Module1::Shell().MicroSign.isEmpty() ? QString(QChar(0xB5)) : Module1::Shell().MicroSign;
+    const QString micro = Module1::Shell().MicroSign;
     const electronics::CapacitorShown shown = electronics::ShowCapacitor(type_, line, micro);
     CapValuePf = shown.CapValuePf;
     CapTolerance = shown.CapTolerance;

@@ -141,8 +141,7 @@ electronics::ColourDigits Colour::digits() const
 void Colour::digitsChanged()
 {
     const electronics::ColourDigits d = digits();
-    const QString micro =
-        Module1::Shell().MicroSign.isEmpty() ? QString(QChar(0xB5)) : Module1::Shell().MicroSign;
+    const QString micro = Module1::Shell().MicroSign;
     const electronics::ColourReading r = electronics::readColourDigits(d, micro);
     for (std::size_t i = 0; i < 6; ++i)
         Label7[i]->setText(r.digitTexts[i]);
