@@ -112,6 +112,9 @@ Capacitor::Capacitor()
 
 void Capacitor::load()
 {
+    // The sign characters are set at start-up; a form opened on its own sets them too.
+    if (Module1::Shell().MicroSign.isEmpty())
+        Module1::SetSignCharacters();
     CapPair = {{{10, 10}, {10, 10}}};
     Label8->setText(QStringLiteral("This is not a comprehensive list of capacitors. It is based on "
                                    "the selection of capacitors in the Maplin catalogue"));

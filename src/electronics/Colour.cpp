@@ -115,6 +115,9 @@ Colour::Colour()
 
 void Colour::load()
 {
+    // The sign characters are set at start-up; a form opened on its own sets them too.
+    if (Module1::Shell().MicroSign.isEmpty())
+        Module1::SetSignCharacters();
     centreX_ = Module1::toInt32(formWidth() / 3.0, Module1::Rounding::HalfEven).value_or(0);
     centreY_ = Module1::toInt32(formHeight() / 2.0, Module1::Rounding::HalfEven).value_or(0);
     const int start[5] = {4, 7, 3, 0, 2};

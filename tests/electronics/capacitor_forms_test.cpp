@@ -521,3 +521,13 @@ TEST_F(ColourForm, HelpWorkedExample)
         EXPECT_TRUE(html.contains(QLatin1Char('"') + s + QLatin1Char('"')))
             << "the help quotes " << s.toStdString();
 }
+
+// Opened on its own, without the menu's start-up, a form still shows the micro sign.
+TEST_F(ColourForm, OpenedAloneShowsTheMicroSign)
+{
+    auto *f = static_cast<Colour *>(ui::Show(QStringLiteral("Colour")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Label15->text().endsWith(QStringLiteral("= 0.047 µF± 20%")));
+    auto *c = static_cast<Capacitor *>(ui::Show(QStringLiteral("Capacitor")));
+    EXPECT_TRUE(c->Label3->text().startsWith(QStringLiteral("Value= 0.0000018 µF")));
+}
