@@ -29,6 +29,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir folder(args[0]);
+    // The main menu's load step sets what every form relies on (the sign
+    // characters among it), as when the program starts.
+    ui::Load(QStringLiteral("StartUp"));
     ui::Form *last = nullptr;
     int failures = 0;
     auto save = [&] {

@@ -16,6 +16,8 @@
 #include "databook/maths.h"
 #include "databook/sinebar.h"
 #include "databook/toothed.h"
+#include "electronics/Capacitor.h"
+#include "electronics/Colour.h"
 #include "electronics/Resist.h"
 #include "fits/Lims.h"
 #include "graphs/Graphing.h"
@@ -84,10 +86,12 @@ void registerForms()
     add<Cutting>("Cutting");
     // Electronics.
     add<Resist>("Resist");
-    // Limits and fits.
+    add<Capacitor>("Capacitor");
+    add<Colour>("Colour");
+    // Limits and fits, optics, marking out.
     add<Lims>("Lims");
-    add<PCD>("PCD");
     add<Lens>("Lens");
+    add<PCD>("PCD");
     // Data book.
     add<sinebar>("sinebar");
     add<maths>("maths");
