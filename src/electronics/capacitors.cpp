@@ -1,11 +1,11 @@
 #include "electronics/capacitors.h"
+#include "shell/units.h"
 
 #include "shell/checked.h"
 #include "shell/numbers.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace electronics
 {
@@ -621,7 +621,7 @@ class Builder
     // Two S-bent leads under a ceramic plate or a tantalum bead of size h.
     void kinkedLeads(double h, double P)
     {
-        constexpr double pi = std::numbers::pi;
+        constexpr double pi = shell::kPi;
         const double s = d_.scale;
         const double a = whole((P / 2 - 0.75) * s);
         const double y0 = whole(cy_ + h / 2 * s);
