@@ -22,7 +22,7 @@ std::vector<std::int16_t> FullSet()
 {
     std::array<double, 53> three;
     three.fill(3);
-    return BuildGearSet(three);
+    return buildGearSet(three);
 }
 
 // The feed per revolution for the finish form's opening values (0.5 mm nose

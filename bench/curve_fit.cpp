@@ -44,7 +44,7 @@ void BM_PolynomialWithItsText(benchmark::State &state)
     const auto rows = FullList();
     for (auto _ : state) {
         const auto fit = Module1::FitPolynomial(rows, int(rows.size()), 10);
-        benchmark::DoNotOptimize(Module1::PolynomialEquationText(fit));
+        benchmark::DoNotOptimize(Module1::polynomialEquationText(fit));
     }
 }
 BENCHMARK(BM_PolynomialWithItsText)->Unit(benchmark::kMicrosecond);
@@ -68,17 +68,17 @@ void BM_GraphSetUpOf1001Lines(benchmark::State &state)
     std::sort(rows.begin(), rows.end(), [](auto &a, auto &b) { return a.x > b.x; });
     QStringList lines;
     for (const auto &r : rows)
-        lines << Module1::DataLineText(r.x, r.y, r.y1);
+        lines << Module1::dataLineText(r.x, r.y, r.y1);
     for (auto _ : state) {
         std::vector<Module1::GraphRow> data;
         data.reserve(std::size_t(lines.size()));
         for (const QString &line : lines)
-            data.push_back(Module1::ParseDataLine(line));
-        Module1::SortRowsByX(data);
-        const auto e = Module1::FindExtremes(data);
-        benchmark::DoNotOptimize(Module1::ScaleAxis(e.MinX, e.MaxX));
-        benchmark::DoNotOptimize(Module1::ScaleAxis(e.MinY, e.MaxY));
-        benchmark::DoNotOptimize(Module1::ScaleAxis(e.MinY1, e.MaxY1));
+            data.push_back(Module1::parseDataLine(line));
+        Module1::sortRowsByX(data);
+        const auto e = Module1::findExtremes(data);
+        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinX, e.MaxX));
+        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinY, e.MaxY));
+        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinY1, e.MaxY1));
     }
 }
 BENCHMARK(BM_GraphSetUpOf1001Lines)->Unit(benchmark::kMicrosecond);
@@ -87,10 +87,10 @@ void BM_ReadFullGraphFile(benchmark::State &state)
 {
     QStringList lines;
     for (const auto &r : FullList())
-        lines << Module1::DataLineText(r.x, r.y, r.y1);
-    const QByteArray bytes = Module1::WriteGraphFile(lines);
+        lines << Module1::dataLineText(r.x, r.y, r.y1);
+    const QByteArray bytes = Module1::writeGraphFile(lines);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Module1::ReadGraphFile(bytes));
+        benchmark::DoNotOptimize(Module1::readGraphFile(bytes));
 }
 BENCHMARK(BM_ReadFullGraphFile)->Unit(benchmark::kMicrosecond);
 

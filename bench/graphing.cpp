@@ -27,7 +27,7 @@ QStringList FullList()
     QStringList lines;
     for (int i = 0; i < Module1::MaxGraphLines; ++i) {
         const double xi = x(random);
-        lines << Module1::DataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
+        lines << Module1::dataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
                                        noise(random));
     }
     return lines;

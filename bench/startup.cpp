@@ -32,7 +32,7 @@ class QuitOnFirstPaint : public QObject
     {
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, [] { ui::QuitProgram(); });
+            QTimer::singleShot(0, qApp, [] { ui::quitProgram(); });
         }
         return false;
     }

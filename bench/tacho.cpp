@@ -93,7 +93,7 @@ void TachoTick(benchmark::State &state)
     const platform::ScopedServices use(services);
     auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
     form->Timer1->stop(); // ticks run only here
-    for (int i = 0; i < 10 && !Module2::SoundCapture().Capturing; ++i)
+    for (int i = 0; i < 10 && !Module2::soundCapture().Capturing; ++i)
         QCoreApplication::processEvents(); // the input opens once the form is shown
     for (auto _ : state)
         form->Timer1Timer();

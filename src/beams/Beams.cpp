@@ -71,7 +71,7 @@ Beams::Beams()
                       1020);
     for (int i = 0; i < beams::kShapeCount; ++i) {
         const auto shape = static_cast<beams::Shape>(i);
-        Shapes[i] = addOption(QStringLiteral("Option%1").arg(i + 3), beams::ShapeLetter(shape),
+        Shapes[i] = addOption(QStringLiteral("Option%1").arg(i + 3), beams::shapeLetter(shape),
                               150 + (i % 4) * 690, 240 + (i / 4) * 255, 600, kLine, Frame1);
     }
 
@@ -87,7 +87,7 @@ Beams::Beams()
     Label3->setMargin(2);
 
     // The dimension boxes by their arrows.
-    for (const beams::DimensionBox &b : beams::DimensionBoxes())
+    for (const beams::DimensionBox &b : beams::dimensionBoxes())
         Text[b.text] = addTextBox(QStringLiteral("Text%1").arg(b.text), QString(), b.x, b.y,
                                   beams::kBoxWidth, beams::kBoxHeight);
 
@@ -101,7 +101,7 @@ Beams::Beams()
     }
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculateSection(); });
     connect(Select, &QPushButton::clicked, this, [this] {
         calculateSection();
@@ -125,7 +125,7 @@ void Beams::load()
     Label6->setText(Module1::Shell().DegreeSign + QStringLiteral("C"));
     Module1::Shell().UnitsMetric = true;
     List1->clear();
-    List1->addItems(beams::MaterialRows());
+    List1->addItems(beams::materialRows());
     List1->setCurrentRow(11); // Steel 080M40, EN8
     Text1->setText(QStringLiteral("2000"));
     Text2->setText(QStringLiteral("50"));
@@ -137,7 +137,7 @@ void Beams::selectMaterial()
 {
     const QString row = ui::listText(List1, List1->currentRow());
     List2->clear();
-    List2->addItems(beams::SelectMaterial(row, Option2->isChecked(), Module1::Beam()));
+    List2->addItems(beams::selectMaterial(row, Option2->isChecked(), Module1::Beam()));
     calculateSection();
 }
 
@@ -147,7 +147,7 @@ void Beams::setUnits(bool metric)
     // The material is read again in the new units, then the section.
     const QString row = ui::listText(List1, List1->currentRow());
     List2->clear();
-    List2->addItems(beams::SelectMaterial(row, metric, Module1::Beam()));
+    List2->addItems(beams::selectMaterial(row, metric, Module1::Beam()));
     Module1::Shell().UnitsMetric = metric;
     calculateSection();
 }
@@ -163,7 +163,7 @@ void Beams::calculateSection()
     for (int i = 3; i <= 16; ++i)
         in.box[i] = Module1::Val(Text[i]->text());
     in.metric = Module1::Shell().UnitsMetric;
-    const beams::SectionResult r = beams::CalculateSection(in, Module1::Beam());
+    const beams::SectionResult r = beams::calculateSection(in, Module1::Beam());
     if (r.lengthReplaced)
         Text1->setText(QStringLiteral("1"));
     List3->clear();

@@ -79,7 +79,7 @@ Buckling::Buckling()
     List1 = addList(QStringLiteral("List1"), 4200, 120, 7080, 1150);
 
     for (int i = 0; i < beams::kStrutCases; ++i) {
-        const int y = static_cast<int>(beams::StrutY(static_cast<StrutEnds>(i)));
+        const int y = static_cast<int>(beams::strutY(static_cast<StrutEnds>(i)));
         QPlainTextEdit *title = addTextArea(QStringLiteral("Text%1").arg(i + 1), QString(),
                                             kBoxLeft, y - 720, 3420, 540, true);
         QFont bold = title->font();
@@ -99,13 +99,13 @@ Buckling::Buckling()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
 }
 
 void Buckling::load()
 {
     for (int i = 0; i < beams::kStrutCases; ++i)
-        titles[i]->setPlainText(beams::StrutTitle(static_cast<StrutEnds>(i)));
+        titles[i]->setPlainText(beams::strutTitle(static_cast<StrutEnds>(i)));
     Label1->setText(Module1::Shell().UnitsMetric ? QStringLiteral("Load, N")
                                                  : QStringLiteral("Load, lb"));
     Text6->setText(QStringLiteral("100"));
@@ -136,8 +136,8 @@ void Buckling::calculate()
     ui::Canvas &c = canvas();
     c.setDrawWidth(4);
     for (int i = 0; i < beams::kStrutCases; ++i) {
-        const auto shape = beams::BuckledShape(static_cast<StrutEnds>(i));
-        c.setCurrent(beams::kStrutLeft, beams::StrutY(static_cast<StrutEnds>(i)));
+        const auto shape = beams::buckledShape(static_cast<StrutEnds>(i));
+        c.setCurrent(beams::kStrutLeft, beams::strutY(static_cast<StrutEnds>(i)));
         for (const beams::DrawPoint &pt : shape)
             c.lineTo(pt.x, pt.y, ui::Red);
     }
@@ -157,15 +157,15 @@ void Buckling::paintEvent(QPaintEvent *event)
     p.setPen(QPen(ink, 1.5 * ui::kTwipsPerPixel));
 
     // The wall the four struts stand against.
-    const double top = beams::StrutY(StrutEnds::Pinned) - 700;
-    const double bottom = beams::StrutY(StrutEnds::Cantilever) + 700;
+    const double top = beams::strutY(StrutEnds::Pinned) - 700;
+    const double bottom = beams::strutY(StrutEnds::Cantilever) + 700;
     p.drawLine(QPointF(kWallRight, top), QPointF(kWallRight, bottom));
     for (double y = top; y < bottom; y += 150)
         p.drawLine(QPointF(kWallRight - 150, y + 150), QPointF(kWallRight, y));
 
     for (int i = 0; i < beams::kStrutCases; ++i) {
         const auto e = static_cast<StrutEnds>(i);
-        const double y = beams::StrutY(e), right = beams::kStrutRight;
+        const double y = beams::strutY(e), right = beams::kStrutRight;
         // The strut as it stands before it buckles.
         p.save();
         p.setPen(QPen(ink, ui::kTwipsPerPixel, Qt::DashLine));
@@ -190,7 +190,7 @@ void Buckling::paintEvent(QPaintEvent *event)
             break;
         case StrutEnds::Cantilever: {
             // The load rides on the free end: where it stands now.
-            const double endY = deflected_ ? beams::BuckledShape(e).back().y : y;
+            const double endY = deflected_ ? beams::buckledShape(e).back().y : y;
             loadArrow(p, right, endY);
             break;
         }

@@ -59,7 +59,7 @@ Discs::Discs()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
 }
 
 void Discs::load()
@@ -129,14 +129,14 @@ void Discs::calculate()
         return;
     }
 
-    for (const beams::DiscLine &l : beams::DiscSection(r.shape, x0_, y0_)) {
+    for (const beams::DiscLine &l : beams::discSection(r.shape, x0_, y0_)) {
         const QColor ink = l.ink == beams::DiscLine::Ink::Blue    ? ui::Blue
                            : l.ink == beams::DiscLine::Ink::Green ? ui::Green
                                                                   : ui::Black;
         c.line(l.x1, l.y1, l.x2, l.y2, ink);
     }
     // The diameter boxes stand just right of the hub, kept on the form.
-    placeDiameterBoxes(beams::DiscBoxLeft(r.shape, x0_, y0_, 120,
+    placeDiameterBoxes(beams::discBoxLeft(r.shape, x0_, y0_, 120,
                                           kFormWidth - 120 - kLabelWidth - 60 - kBoxWidth));
     update();
 }

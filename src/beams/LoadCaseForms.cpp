@@ -35,9 +35,9 @@ int clampX(double x, int width)
 } // namespace
 
 LoadCaseForm::LoadCaseForm(beams::LoadCase c)
-    : ui::Form(beams::Info(c).form, kFormWidth, 8205, beams::Info(c).caption), case_(c)
+    : ui::Form(beams::caseInfo(c).form, kFormWidth, 8205, beams::caseInfo(c).caption), case_(c)
 {
-    const beams::CaseInfo &info = beams::Info(c);
+    const beams::CaseInfo &info = beams::caseInfo(c);
     Quit = addButton(QStringLiteral("Quit"), QStringLiteral("&Quit"), 120, 120, 1200, 450);
     Calculate =
         addButton(QStringLiteral("Calculate"), QStringLiteral("&Calculate"), 1440, 120, 1200, 450);
@@ -46,7 +46,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
 
     // The heading and box of the load stand over the load in the sketch.
     const QRectF sketch = sketchArea();
-    const double loadX = sketch.left() + sketch.width() * beams::LoadPlace(c);
+    const double loadX = sketch.left() + sketch.width() * beams::loadPlace(c);
     const bool endMoments = c == beams::LoadCase::A4;
     const double headingX = endMoments ? sketch.left() + sketch.width() * 0.1 : loadX;
     // A heading near the form's edge is pulled in; its box stays under it.
@@ -72,7 +72,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
         // The position box under the dimension "a" from the left-hand end.
         const double left = sketch.left() + sketch.width() * 0.1;
         const double middle = (left + loadX) / 2;
-        const int y = static_cast<int>(beams::PositionDimensionY(sketch)) + 90;
+        const int y = static_cast<int>(beams::positionDimensionY(sketch)) + 90;
         Text2 = addTextBox(QStringLiteral("Text2"), QString(),
                            clampX(middle - kInputWidth / 2.0, kInputWidth), y, kInputWidth, kBox);
         Label2 = addLabel(QStringLiteral("Label2"), QString(),
@@ -82,12 +82,12 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
 }
 
 void LoadCaseForm::load()
 {
-    const beams::CaseInfo &info = beams::Info(case_);
+    const beams::CaseInfo &info = beams::caseInfo(case_);
     const bool metric = Module1::Shell().UnitsMetric;
     Label1->setText(metric ? info.labelMetric : info.labelInch);
     Text1->setText(info.text1);

@@ -65,10 +65,10 @@ Loading::Loading()
                                    120 + column * 2880, 420 + row * 960, 2760, 900);
         b->setIcon(QIcon(new SketchIcon(c)));
         b->setIconSize(b->size() - QSize(12, 10));
-        b->setToolTip(beams::Info(c).caption);
-        b->setAccessibleName(beams::Info(c).caption);
+        b->setToolTip(beams::caseInfo(c).caption);
+        b->setAccessibleName(beams::caseInfo(c).caption);
         Command1[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, c] { open(beams::Info(c).form); });
+        connect(b, &QPushButton::clicked, this, [this, c] { open(beams::caseInfo(c).form); });
     }
 
     Torsion = addButton(
@@ -117,7 +117,7 @@ void Loading::quit()
 void Loading::open(const QString &form)
 {
     // Forms not in this build yet leave the menu where it is.
-    if (!ui::IsRegistered(form))
+    if (!ui::isRegistered(form))
         return;
     if (ui::Show(form))
         ui::Hide(this);

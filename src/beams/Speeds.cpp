@@ -90,7 +90,7 @@ Speeds::Speeds()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printer, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(printer, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
 }
 
 void Speeds::load()
@@ -106,7 +106,7 @@ void Speeds::load()
     Text2->setText(QStringLiteral("2"));
     Text3->setText(QStringLiteral("0.3"));
     Text4->setText(QStringLiteral("0.4"));
-    Label7->setText(beams::SpanText(metric, Module1::Beam().BeamLength));
+    Label7->setText(beams::spanText(metric, Module1::Beam().BeamLength));
 }
 
 void Speeds::quit()
@@ -124,7 +124,7 @@ void Speeds::calculate()
     in.rightMass = Module1::Val(Text2->text());
     in.leftOverhang = Module1::Val(Text3->text());
     in.rightOverhang = Module1::Val(Text4->text());
-    List1->addItems(beams::CriticalSpeed(in, Module1::Shell().UnitsMetric, Module1::Beam()));
+    List1->addItems(beams::criticalSpeed(in, Module1::Shell().UnitsMetric, Module1::Beam()));
 }
 
 void Speeds::paintEvent(QPaintEvent *event)

@@ -183,12 +183,12 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
 
 } // namespace
 
-QRectF SectionsArea()
+QRectF sectionsArea()
 {
     return {120, 4740, 8160, 3400};
 }
 
-const std::vector<DimensionBox> &DimensionBoxes()
+const std::vector<DimensionBox> &dimensionBoxes()
 {
     static const std::vector<DimensionBox> boxes{
         {3, QStringLiteral("D"), 420, int(kRow1) - 142},
@@ -209,7 +209,7 @@ const std::vector<DimensionBox> &DimensionBoxes()
     return boxes;
 }
 
-QPointF ShapeLetterPlace(Shape s)
+QPointF shapeLetterPlace(Shape s)
 {
     const Slot &sl = slot(s);
     return {sl.cx - 620, sl.cy - 420};
@@ -231,13 +231,13 @@ void drawSections(QPainter &p, const QColor &ink, const QColor &fill)
         p.setFont(small);
         drawShape(p, s, QBrush(fill));
         p.setFont(f);
-        const QPointF at = ShapeLetterPlace(s.shape);
+        const QPointF at = shapeLetterPlace(s.shape);
         p.drawText(QRectF(at.x() - 150, at.y() - 150, 300, 300), Qt::AlignCenter,
-                   ShapeLetter(s.shape));
+                   shapeLetter(s.shape));
     }
     // The letter of each box in front of it.
     p.setFont(small);
-    for (const DimensionBox &b : DimensionBoxes())
+    for (const DimensionBox &b : dimensionBoxes())
         p.drawText(QRectF(b.x - 620, b.y, 600, kBoxHeight), Qt::AlignRight | Qt::AlignVCenter,
                    b.letter + QStringLiteral(" ="));
     p.restore();
@@ -383,13 +383,13 @@ void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s)
 
 } // namespace
 
-double LoadPlace(LoadCase c)
+double loadPlace(LoadCase c)
 {
     const Sketch s = sketchOf(c);
     return 0.1 + 0.8 * s.at;
 }
 
-double PositionDimensionY(const QRectF &r)
+double positionDimensionY(const QRectF &r)
 {
     const Frame f = frameOf(r);
     return f.y + f.t + f.unit * 2.3;
@@ -491,7 +491,7 @@ void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, c
     }
     // The position a of an offset load, from the left-hand end.
     if (s.position) {
-        const double dy = PositionDimensionY(r);
+        const double dy = positionDimensionY(r);
         QPen thin = pen;
         thin.setWidthF(pen.widthF() * 0.7);
         p.setPen(thin);

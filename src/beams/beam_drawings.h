@@ -27,10 +27,10 @@ struct DimensionBox {
 };
 inline constexpr int kBoxWidth = 480;
 inline constexpr int kBoxHeight = 285;
-QRectF SectionsArea();
-const std::vector<DimensionBox> &DimensionBoxes();
+QRectF sectionsArea();
+const std::vector<DimensionBox> &dimensionBoxes();
 // Where the shape's letter stands (the option button of that shape sits there).
-QPointF ShapeLetterPlace(Shape s);
+QPointF shapeLetterPlace(Shape s);
 
 // Draws the twelve shapes, their letters, dimension arrows and box letters;
 // the painter works in 1/1440 inch.
@@ -39,12 +39,12 @@ void drawSections(QPainter &p, const QColor &ink, const QColor &fill);
 // Where on a sketch the main load stands, as a fraction of the width (for
 // the heading and box of the load), and where the position dimension "a"
 // ends, when the case has one.
-double LoadPlace(LoadCase c);
+double loadPlace(LoadCase c);
 // Draws the beam, its supports and its loads into r; `small` leaves out the
 // letters for the picture buttons.
 void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, const QColor &fill,
                   bool small);
 // The height of the position dimension's line in a sketch of height h from r.top().
-double PositionDimensionY(const QRectF &r);
+double positionDimensionY(const QRectF &r);
 
 } // namespace beams

@@ -26,7 +26,7 @@ QString shown(double x)
 
 // ----- Buckling -----
 
-QString StrutTitle(StrutEnds e)
+QString strutTitle(StrutEnds e)
 {
     switch (e) {
     case StrutEnds::Pinned:
@@ -41,7 +41,7 @@ QString StrutTitle(StrutEnds e)
     return {};
 }
 
-double EndFactor(StrutEnds e)
+double endFactor(StrutEnds e)
 {
     switch (e) {
     case StrutEnds::Pinned:
@@ -60,8 +60,8 @@ double EndFactor(StrutEnds e)
 BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
 {
     BucklingResult r;
-    if (ThinTubeWall(v))
-        r.lines << ThinWallWarning();
+    if (thinTubeWall(v))
+        r.lines << thinWallWarning();
     const double P = std::fabs(load);
     if (P == 0)
         return r;
@@ -72,7 +72,7 @@ BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
     const double L = v.BeamLength;
     const double euler = kShaftPi * kShaftPi * v.YoungsModulus * I / (L * L);
     for (int i = 0; i < kStrutCases; ++i) {
-        const double critical = EndFactor(static_cast<StrutEnds>(i)) * euler;
+        const double critical = endFactor(static_cast<StrutEnds>(i)) * euler;
         const double buckling = critical / P;
         const double stress = v.YieldStress * v.SectionArea / critical;
         if (!(I > 0) || !(v.YoungsModulus > 0)) {
@@ -95,12 +95,12 @@ BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
     return r;
 }
 
-double StrutY(StrutEnds e)
+double strutY(StrutEnds e)
 {
     return 2220 + 1320 * static_cast<int>(e);
 }
 
-std::vector<DrawPoint> BuckledShape(StrutEnds e)
+std::vector<DrawPoint> buckledShape(StrutEnds e)
 {
     constexpr double span = kStrutRight - kStrutLeft;
     // 4.4934 / 5640: the built-in and pinned strut's shape per form unit.
@@ -152,7 +152,7 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     // Each diameter inside the one around it; a corrected one is written back.
     auto text = [&](double radius) {
         const double d = radius * diameterScale;
-        return std::isfinite(d) ? Module1::Str(d) : Module1::NonFiniteText(d);
+        return std::isfinite(d) ? Module1::Str(d) : Module1::nonFiniteText(d);
     };
     if (g.ro < g.rr) {
         g.rr = g.ro;
@@ -185,7 +185,7 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     const QString massLine =
         metric ? S("Mass= ") + shown(mass) + S(" kg") : S("mass= ") + shown(mass) + S(" lb");
     if (!std::isfinite(mass) || !std::isfinite(polar)) {
-        r.lines << OutOfRangeLines();
+        r.lines << outOfRangeLines();
         return r;
     }
     if (!(mass > 0)) {
@@ -204,7 +204,7 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     if (!std::isfinite(x) || !std::isfinite(diametral) ||
         !std::isfinite(diametral * inertiaScale) || !std::isfinite(polar * inertiaScale) ||
         !std::isfinite(x * scale)) {
-        r.lines << OutOfRangeLines();
+        r.lines << outOfRangeLines();
         return r;
     }
     r.lines << S("Moment of Inertia= ") + shown(diametral * inertiaScale) + inertiaUnit
@@ -215,7 +215,7 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     return r;
 }
 
-std::vector<DiscLine> DiscSection(const DiscShape &g, double x0, double y0)
+std::vector<DiscLine> discSection(const DiscShape &g, double x0, double y0)
 {
     using Ink = DiscLine::Ink;
     std::vector<DiscLine> out;
@@ -257,7 +257,7 @@ std::vector<DiscLine> DiscSection(const DiscShape &g, double x0, double y0)
     return out;
 }
 
-int DiscBoxLeft(const DiscShape &g, double x0, double y0, int least, int most)
+int discBoxLeft(const DiscShape &g, double x0, double y0, int least, int most)
 {
     const double s = g.ro > 0 ? y0 / (2 * g.ro) : 0;
     const double left = x0 + 585 + s * (g.ih + g.wh);

@@ -21,9 +21,9 @@ enum class StrutEnds { Pinned, BuiltIn, BuiltInAndPinned, Cantilever };
 inline constexpr int kStrutCases = 4;
 
 // The titles of the four cases.
-QString StrutTitle(StrutEnds e);
+QString strutTitle(StrutEnds e);
 // Critical load as a multiple of the Euler load of the pinned strut.
-double EndFactor(StrutEnds e);
+double endFactor(StrutEnds e);
 
 struct BucklingResult {
     QStringList lines; // the list: wall warning, material, length, section
@@ -42,9 +42,9 @@ struct DrawPoint {
 };
 // The buckled shape of one case on the form, in 1/1440 inch, from x = 1380
 // to 7020 in steps of 10 along its strut.
-std::vector<DrawPoint> BuckledShape(StrutEnds e);
+std::vector<DrawPoint> buckledShape(StrutEnds e);
 // The struts' height on the form and their ends.
-double StrutY(StrutEnds e);
+double strutY(StrutEnds e);
 inline constexpr double kStrutLeft = 1380;
 inline constexpr double kStrutRight = 7020;
 
@@ -87,9 +87,9 @@ struct DiscLine {
     Ink ink = Ink::Black;
 };
 // The section, drawn to scale about the axis at (x0, y0), the datum at x0.
-std::vector<DiscLine> DiscSection(const DiscShape &s, double x0, double y0);
+std::vector<DiscLine> discSection(const DiscShape &s, double x0, double y0);
 // The left edge of the diameter boxes: just right of the hub as drawn,
 // kept between `least` and `most`.
-int DiscBoxLeft(const DiscShape &s, double x0, double y0, int least, int most);
+int discBoxLeft(const DiscShape &s, double x0, double y0, int least, int most);
 
 } // namespace beams

@@ -18,7 +18,7 @@ QString S(const char *text)
 }
 } // namespace
 
-const CaseInfo &Info(LoadCase c)
+const CaseInfo &caseInfo(LoadCase c)
 {
     static const std::array<CaseInfo, kLoadCaseCount> cases = [] {
         const QString moment = S("Moment, Nm"), momentIn = S("Moment, lb in");
@@ -125,7 +125,7 @@ const CaseInfo &Info(LoadCase c)
     return cases[static_cast<std::size_t>(c)];
 }
 
-QStringList NoStiffnessLines()
+QStringList noStiffnessLines()
 {
     return {S("Cannot do calculation: the section has no stiffness."),
             S("Its area or second moment of area is zero or negative;"),
@@ -304,7 +304,7 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
     if (!(v.SecondMomentX > 0) || !(v.SectionArea > 0)) {
         out.material();
         out.section();
-        r.lines = out.lines + NoStiffnessLines();
+        r.lines = out.lines + noStiffnessLines();
         return r;
     }
     if (!(v.YoungsModulus > 0) || !(v.Density > 0)) {

@@ -26,7 +26,7 @@ struct CaseInfo {
     QString text2; // the position's default; empty when the case has none
     bool hasPosition = false;
 };
-const CaseInfo &Info(LoadCase c);
+const CaseInfo &caseInfo(LoadCase c);
 
 // Natural frequency constants: cantilever, simply supported, built-in.
 inline constexpr double kCantileverC = 0.565;
@@ -61,6 +61,6 @@ struct CaseResult {
 CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::BeamValues &v);
 
 // The lines shown in place of results when the section has no stiffness.
-QStringList NoStiffnessLines();
+QStringList noStiffnessLines();
 
 } // namespace beams

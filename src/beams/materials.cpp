@@ -12,7 +12,7 @@ BeamValues &Beam()
     return values;
 }
 
-void ResetBeam()
+void resetBeam()
 {
     Beam() = BeamValues{};
 }
@@ -22,7 +22,7 @@ void ResetBeam()
 namespace beams
 {
 
-const QStringList &MaterialRows()
+const QStringList &materialRows()
 {
     static const QStringList rows{
         QStringLiteral(
@@ -110,7 +110,7 @@ double field(const QString &row, int firstColumn, int width)
 }
 } // namespace
 
-MaterialRow ReadMaterialRow(const QString &row)
+MaterialRow readMaterialRow(const QString &row)
 {
     MaterialRow m;
     m.name = text(row, 1, 23);
@@ -130,12 +130,12 @@ MaterialRow ReadMaterialRow(const QString &row)
     return m;
 }
 
-QStringList SelectMaterial(const QString &row, bool metric, Module1::BeamValues &v)
+QStringList selectMaterial(const QString &row, bool metric, Module1::BeamValues &v)
 {
     using Module1::SigFig3;
     const Module1::ShellState &signs = Module1::Shell();
     const QString square = signs.SquareSign;
-    MaterialRow m = ReadMaterialRow(row);
+    MaterialRow m = readMaterialRow(row);
     v.MaterialName = m.name;
     v.PoissonsRatio = m.poisson;
     v.ExpansionCoeff = m.expansion;

@@ -41,7 +41,7 @@ struct BeamValues {
 // The shared values; the material and section form writes them.
 BeamValues &Beam();
 // Back to the values before the material and section form first loads (tests).
-void ResetBeam();
+void resetBeam();
 
 } // namespace Module1
 
@@ -49,7 +49,7 @@ namespace beams
 {
 
 // The 34 rows of the material list, 84 characters each, in list order.
-const QStringList &MaterialRows();
+const QStringList &materialRows();
 
 // What the temperature column of a row is.
 enum class TemperatureKind { None, MeltingRange, GlassTransition };
@@ -68,7 +68,7 @@ struct MaterialRow {
     double yieldUpper = 0;                        // columns 74-77, 0: no range
     double poisson = 0;                           // columns 81-84, 0: not given
 };
-MaterialRow ReadMaterialRow(const QString &row);
+MaterialRow readMaterialRow(const QString &row);
 
 // Conversion factors between the two unit systems, as the table has always
 // been converted with them.
@@ -79,6 +79,6 @@ inline constexpr double kPascalPerPsi = 6895;
 // shown ones in place, so the analyses work with the figures the user
 // reads) and returns the lines of the property list. The section
 // calculation that follows a selection is the caller's.
-QStringList SelectMaterial(const QString &row, bool metric, Module1::BeamValues &v);
+QStringList selectMaterial(const QString &row, bool metric, Module1::BeamValues &v);
 
 } // namespace beams

@@ -8,12 +8,12 @@
 namespace beams
 {
 
-QString ShapeLetter(Shape s)
+QString shapeLetter(Shape s)
 {
     return QString(QChar(u'A' + static_cast<int>(s)));
 }
 
-SectionProperties PropertiesOf(Shape shape, const Dimensions &d)
+SectionProperties propertiesOf(Shape shape, const Dimensions &d)
 {
     SectionProperties p;
     auto round = [&p](double D, double bore) {
@@ -119,7 +119,7 @@ SectionProperties PropertiesOf(Shape shape, const Dimensions &d)
     return p;
 }
 
-SectionResult CalculateSection(const SectionInput &in, Module1::BeamValues &v)
+SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v)
 {
     using Module1::SigFig3;
     const double scale = in.metric ? 1000.0 : 1.0;
@@ -127,8 +127,8 @@ SectionResult CalculateSection(const SectionInput &in, Module1::BeamValues &v)
         Dimensions d{};
         for (int i = 3; i <= 16; ++i)
             d[i] = std::fabs(in.box[i]) / scale;
-        const SectionProperties p = PropertiesOf(*in.shape, d);
-        v.SectionShape = ShapeLetter(*in.shape);
+        const SectionProperties p = propertiesOf(*in.shape, d);
+        v.SectionShape = shapeLetter(*in.shape);
         v.SectionArea = p.area;
         v.SecondMomentX = p.secondMomentX;
         v.SecondMomentY = p.secondMomentY;

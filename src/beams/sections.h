@@ -24,7 +24,7 @@ inline constexpr double kSectionQuarterPi = 0.7853981633975;
 // rectangular tube (K) and a channel open at the top (L).
 enum class Shape { A, B, C, D, E, F, G, H, I, J, K, L };
 inline constexpr int kShapeCount = 12;
-QString ShapeLetter(Shape s);
+QString shapeLetter(Shape s);
 
 // The numbers of the dimension boxes Text3 to Text16, indexed by box number
 // (entries 0 to 2 unused), each already taken as its size without sign and
@@ -42,7 +42,7 @@ struct SectionProperties {
 };
 // A section of no area has no second moment either (J and L would otherwise
 // divide 0 by 0) and, for L, no fibre distance.
-SectionProperties PropertiesOf(Shape shape, const Dimensions &d);
+SectionProperties propertiesOf(Shape shape, const Dimensions &d);
 
 // What the form gives the section calculation: the chosen shape (none before
 // the first choice), and the numbers read from Text1 to Text16 (index = box
@@ -58,6 +58,6 @@ struct SectionResult {
 };
 // Writes the section and the beam length into v (in inch-pound units the
 // shown area and moments are rounded in place) and gives the list lines.
-SectionResult CalculateSection(const SectionInput &in, Module1::BeamValues &v);
+SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v);
 
 } // namespace beams

@@ -36,25 +36,25 @@ QStringList noStiffnessLines()
 }
 } // namespace
 
-QStringList OutOfRangeLines()
+QStringList outOfRangeLines()
 {
     return {S("Cannot do calculation: the figures are too large or too small."),
             S("Check what you typed, the beam length and the cross section.")};
 }
 
-QStringList ZeroSectionLines()
+QStringList zeroSectionLines()
 {
     return {S("Cannot do calculation"), S("for a section of zero size")};
 }
 
-bool ThinTubeWall(const Module1::BeamValues &v)
+bool thinTubeWall(const Module1::BeamValues &v)
 {
     // A tube with no outside diameter has no wall to judge.
     return v.SectionShape == QLatin1String("C") && v.OuterDiameter > 0 &&
            1 - v.InnerDiameter / v.OuterDiameter < 0.1;
 }
 
-QString ThinWallWarning()
+QString thinWallWarning()
 {
     return S("Danger of Wrinkling or Buckling of Thin Tube Wall");
 }
@@ -69,8 +69,8 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
         v.PoissonsRatio = 0.5;
         v.ShearModulus = v.YoungsModulus / (2 * (1 + 0.5));
     }
-    if (ThinTubeWall(v))
-        out << ThinWallWarning();
+    if (thinTubeWall(v))
+        out << thinWallWarning();
     out << S("Material= ") + v.MaterialName;
     if (metric) {
         out << S("Outside Diameter= ") + shown(v.OuterDiameter * 1000) + S(" mm");
@@ -83,7 +83,7 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
 
     const double J = v.PolarMoment, G = v.ShearModulus, L = v.BeamLength, D = v.OuterDiameter;
     if (!(J > 0) || !(D > 0)) {
-        out << ZeroSectionLines();
+        out << zeroSectionLines();
         return r;
     }
     if (!(G > 0)) {
@@ -94,14 +94,14 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
     // Stiffness per radian.
     const double k = J * G / L;
     if (!(k > 0) || !std::isfinite(k)) {
-        out << OutOfRangeLines();
+        out << outOfRangeLines();
         return r;
     }
     double angle = torque / k * 180 / kShaftPi;
     const double stiffnessPerDegree = k / 180 * kShaftPi;
     double stress = torque * D / 2 / J;
     if (!finite({angle, stiffnessPerDegree, stress})) {
-        out << OutOfRangeLines();
+        out << outOfRangeLines();
     } else {
         out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shell().DegreeSign;
         out << S("Angular Stiffness= ") + shown(stiffnessPerDegree) +
@@ -124,14 +124,14 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
     const double stiffness = metric ? k : k * kInchGravity;
     auto frequencyLines = [&](double hertz) {
         if (!std::isfinite(hertz))
-            return QStringList{OutOfRangeLines().first()};
+            return QStringList{outOfRangeLines().first()};
         return QStringList{S("Torsional Angular Frequency= ") + shown(hertz) + S(" Hz")};
     };
     const double fixedDisc = std::fabs(in.fixedDisc) / inertiaScale;
     if (fixedDisc != 0)
         r.oneDisc = frequencyLines(kHertzPerRadianPerSecond * std::sqrt(stiffness / fixedDisc));
     else if (in.fixedDisc != 0)
-        r.oneDisc = QStringList{OutOfRangeLines().first()};
+        r.oneDisc = QStringList{outOfRangeLines().first()};
     const double i1 = std::fabs(in.rightDisc) / inertiaScale;
     const double i2 = std::fabs(in.leftDisc) / inertiaScale;
     if (i1 != 0 && i2 != 0) {
@@ -139,20 +139,20 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
         r.twoDiscs =
             frequencyLines(kHertzPerRadianPerSecond * std::sqrt(stiffness * (1 / i1 + 1 / i2)));
     } else if (in.rightDisc != 0 && in.leftDisc != 0) {
-        r.twoDiscs = QStringList{OutOfRangeLines().first()};
+        r.twoDiscs = QStringList{outOfRangeLines().first()};
     }
     return r;
 }
 
-QString SpanText(bool metric, double beamLength)
+QString spanText(bool metric, double beamLength)
 {
     const double span = metric ? beamLength * 1000 : beamLength;
     if (!std::isfinite(span))
-        return Module1::NonFiniteText(span) + S(metric ? " mm " : " in ");
+        return Module1::nonFiniteText(span) + S(metric ? " mm " : " in ");
     return Module1::Str(span) + S(metric ? " mm " : " in ");
 }
 
-QStringList CriticalSpeed(const SpeedsInput &in, bool metric, const Module1::BeamValues &v)
+QStringList criticalSpeed(const SpeedsInput &in, bool metric, const Module1::BeamValues &v)
 {
     QStringList out{S("Material= ") + v.MaterialName};
     const double scale = metric ? 1000.0 : 1.0;
@@ -161,7 +161,7 @@ QStringList CriticalSpeed(const SpeedsInput &in, bool metric, const Module1::Bea
     if (m1 == 0 || m2 == 0 || c == 0 || d == 0)
         return out;
     if (!(v.SecondMomentX > 0) || !(v.SectionArea > 0))
-        return out << ZeroSectionLines();
+        return out << zeroSectionLines();
     if (!(v.YoungsModulus > 0) || !(v.Density > 0))
         return out << noStiffnessLines();
 
@@ -177,7 +177,7 @@ QStringList CriticalSpeed(const SpeedsInput &in, bool metric, const Module1::Bea
     const double omega = 1 / std::sqrt(sum);
     const double rpm = omega * 30 / kShaftPi;
     if (!(sum > 0) || !finite({sum, omega, rpm}))
-        return out << OutOfRangeLines();
+        return out << outOfRangeLines();
     return out << S("Critical Speed= ") + shown(rpm) + S(" rpm");
 }
 

@@ -43,8 +43,8 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
 
 // Whether a tube of shape C has so thin a wall that it may wrinkle: the wall
 // is under a tenth of the radius (1 - d/D < 0.1). Only shape C is tested.
-bool ThinTubeWall(const Module1::BeamValues &v);
-QString ThinWallWarning();
+bool thinTubeWall(const Module1::BeamValues &v);
+QString thinWallWarning();
 
 // What the user typed on the critical-speed form, as read (sign kept).
 struct SpeedsInput {
@@ -57,15 +57,15 @@ struct SpeedsInput {
 // The first critical speed by Dunkerley's rule: each overhung disc on the
 // stiffness of its overhang, and the shaft's own first mode between the
 // bearings. A zero mass or overhang gives the material line only.
-QStringList CriticalSpeed(const SpeedsInput &in, bool metric, const Module1::BeamValues &v);
+QStringList criticalSpeed(const SpeedsInput &in, bool metric, const Module1::BeamValues &v);
 
 // The span between the bearings as the critical-speed sketch shows it: " 2000 mm ".
-QString SpanText(bool metric, double beamLength);
+QString spanText(bool metric, double beamLength);
 
 // The lines shown in place of figures that no double holds (a length of
 // 1e-300, a torque of 1e308).
-QStringList OutOfRangeLines();
+QStringList outOfRangeLines();
 // The lines shown when the section has no size.
-QStringList ZeroSectionLines();
+QStringList zeroSectionLines();
 
 } // namespace beams

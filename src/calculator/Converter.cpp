@@ -131,7 +131,7 @@ Converter::Converter()
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), kMargin + 1140, kTopRow,
                       1080, kTopRowHeight);
-    connect(Print, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Calculator and Units Converter"),
                       kMargin + 2400, kTopRow, 6000, kTopRowHeight);
     Label1->setFont(ui::fontFor(QStringLiteral("Arial"), 14, true));
@@ -263,7 +263,7 @@ Converter::Converter()
     const int optionWidth = kFrame23Width - 2 * 90;
     int optionTop = 270;
     for (int n = 1; n <= calculator::kFieldCount; ++n) {
-        auto *o = new WrappingOption(calculator::ConversionFields()[n - 1].option, Frame23);
+        auto *o = new WrappingOption(calculator::conversionFields()[n - 1].option, Frame23);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setFont(font());
         const int height = static_cast<int>(
@@ -320,14 +320,14 @@ void Converter::run(const calculator::Outcome &outcome)
         List1->scrollToBottom();
     }
     if (!outcome.warning.isEmpty())
-        ui::MsgBox(this, outcome.warning, QStringLiteral("Calculator"));
+        ui::msgBox(this, outcome.warning, QStringLiteral("Calculator"));
 }
 
 void Converter::selectField(int n)
 {
     if (n < 1 || n > calculator::kFieldCount)
         return;
-    const calculator::ConversionField &field = calculator::ConversionFields()[n - 1];
+    const calculator::ConversionField &field = calculator::conversionFields()[n - 1];
     Frame1->setTitle(field.title);
     const int count = std::min(ConversionCounts[n - 1], static_cast<int>(field.pairs.size()));
     ShowFieldButtons(count);
@@ -363,7 +363,7 @@ void Converter::convert(int index)
     const int k = index / 2;
     if (n < 1 || index < 0 || k >= ConversionCounts[n - 1])
         return;
-    const calculator::ConversionField &field = calculator::ConversionFields()[n - 1];
+    const calculator::ConversionField &field = calculator::conversionFields()[n - 1];
     if (k >= field.pairs.size())
         return;
     run(engine_.convert(field.pairs[k], index % 2 == 1));

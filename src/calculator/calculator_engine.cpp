@@ -24,11 +24,11 @@ const QString kCubeSign = QString(QChar(0xB3));
 double readBack(const QString &text)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    if (text == Module1::NonFiniteText(inf))
+    if (text == Module1::nonFiniteText(inf))
         return inf;
-    if (text == Module1::NonFiniteText(-inf))
+    if (text == Module1::nonFiniteText(-inf))
         return -inf;
-    if (text == Module1::NonFiniteText(std::numeric_limits<double>::quiet_NaN()))
+    if (text == Module1::nonFiniteText(std::numeric_limits<double>::quiet_NaN()))
         return std::numeric_limits<double>::quiet_NaN();
     return Module1::Val(text);
 }
@@ -72,7 +72,7 @@ bool atDigitLimit(const QString &text)
 QString FormatListValue(double v)
 {
     if (!std::isfinite(v))
-        return Module1::NonFiniteText(v);
+        return Module1::nonFiniteText(v);
     // The exponent of the three-figure scientific form: 999.7 counts as 10^3.
     const QString scientific = Module1::Format(std::fabs(v), QStringLiteral("Scientific"));
     const qsizetype e = scientific.indexOf(QLatin1Char('E'));
@@ -89,10 +89,10 @@ QString FormatListValue(double v)
     return Module1::Format(v, mask);
 }
 
-QString GeneralNumber(double v)
+QString generalNumber(double v)
 {
     if (!std::isfinite(v))
-        return Module1::NonFiniteText(v);
+        return Module1::nonFiniteText(v);
     QString s = Module1::Str(v);
     if (s.startsWith(QLatin1Char(' ')))
         s.remove(0, 1);
@@ -157,13 +157,13 @@ void CalculatorEngine::showComputed()
 void CalculatorEngine::ShowResult()
 {
     if (!std::isfinite(CurrentValue)) {
-        Readout = Module1::NonFiniteText(CurrentValue);
+        Readout = Module1::nonFiniteText(CurrentValue);
         DecimalFlag = false;
     } else if (CurrentValue == 0) {
         Readout = kZeroShown;
         DecimalFlag = false;
     } else {
-        Readout = GeneralNumber(CurrentValue);
+        Readout = generalNumber(CurrentValue);
         DecimalFlag = CurrentValue != std::trunc(CurrentValue);
     }
 }
@@ -336,7 +336,7 @@ Outcome CalculatorEngine::operation(Operator op)
             break;
         }
         CurrentValue = Result;
-        Readout = GeneralNumber(Result);
+        Readout = generalNumber(Result);
         Operand1 = Result;
         OperandCount = 1;
     }
@@ -394,7 +394,7 @@ Outcome CalculatorEngine::changeSign()
 {
     PreviousValue = CurrentValue;
     CurrentValue = -CurrentValue;
-    Readout = CurrentValue == 0 ? kZeroShown : GeneralNumber(CurrentValue);
+    Readout = CurrentValue == 0 ? kZeroShown : generalNumber(CurrentValue);
     LastInput = Input::Nums;
     return {};
 }
@@ -459,7 +459,7 @@ Outcome CalculatorEngine::pi()
 
 Outcome CalculatorEngine::memoryIn()
 {
-    Mem = GeneralNumber(CurrentValue);
+    Mem = generalNumber(CurrentValue);
     return {};
 }
 

@@ -21,7 +21,7 @@ QString FormatListValue(double v);
 // The readout's general number form: shortest text of up to 15 significant
 // digits, no grouping, "." as the point, exponent form for very small and very
 // large magnitudes ("0.5", "-2", "1.5E-05", "1E+15").
-QString GeneralNumber(double v);
+QString generalNumber(double v);
 
 enum class Key {
     Digit0,

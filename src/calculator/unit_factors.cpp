@@ -276,7 +276,7 @@ std::array<ConversionField, kFieldCount> buildFields()
 
 } // namespace
 
-const std::array<ConversionField, kFieldCount> &ConversionFields()
+const std::array<ConversionField, kFieldCount> &conversionFields()
 {
     static const std::array<ConversionField, kFieldCount> fields = buildFields();
     return fields;
@@ -286,7 +286,7 @@ std::array<int, kFieldCount> ConversionCounts()
 {
     std::array<int, kFieldCount> counts{};
     for (int i = 0; i < kFieldCount; ++i)
-        counts[i] = static_cast<int>(ConversionFields()[i].pairs.size());
+        counts[i] = static_cast<int>(conversionFields()[i].pairs.size());
     return counts;
 }
 

@@ -44,7 +44,7 @@ constexpr int kFieldCount = 23;
 constexpr int kMostPairs = 16; // room for the pair buttons: 32 buttons in all
 
 // The 23 fields, field 1 (Length) first.
-const std::array<ConversionField, kFieldCount> &ConversionFields();
+const std::array<ConversionField, kFieldCount> &conversionFields();
 
 // The number of pairs of each field, field 1 first.
 std::array<int, kFieldCount> ConversionCounts();

@@ -119,7 +119,7 @@ Cutting::Cutting()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Feeds, &QPushButton::clicked, this, [this] { LatheFeeds::openFrom(this); });
     ui::onClick(Material, [this](int) { calculate(); });
     for (QRadioButton *o : {Option1, Option2, Option3, Option4, Option5, Option6})
@@ -146,7 +146,7 @@ void Cutting::load()
     Option5->setChecked(true);
 
     Material->clear();
-    Material->addItems(cutting::MaterialRows());
+    Material->addItems(cutting::materialRows());
     Material->setCurrentRow(9); // Medium Steel; runs the calculation
 }
 
@@ -176,7 +176,7 @@ void Cutting::calculate()
     in.cutter = Option6->isChecked() ? cutting::MillingCutter::EndMill4Flute
                                      : cutting::MillingCutter::SlotDrill2Flute;
 
-    const cutting::CuttingFigures r = cutting::CalculateCutting(in);
+    const cutting::CuttingFigures r = cutting::calculateCutting(in);
     Label2->setText(r.drilling.speed);
     Label4->setText(r.drilling.feedrate);
     cooling->setText(r.drilling.coolant);

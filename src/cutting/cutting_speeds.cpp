@@ -67,7 +67,7 @@ QString feedText(double feed, bool inch)
 
 } // namespace
 
-const QStringList &MaterialRows()
+const QStringList &materialRows()
 {
     static const QStringList rows = {
         QStringLiteral("Aluminium           1 1 72 65   90 80   180 800 236 910"),
@@ -89,7 +89,7 @@ const QStringList &MaterialRows()
     return rows;
 }
 
-MaterialFigures ReadMaterialRow(const QString &row)
+MaterialFigures readMaterialRow(const QString &row)
 {
     MaterialFigures m;
     m.name = row.left(20).trimmed();
@@ -107,7 +107,7 @@ MaterialFigures ReadMaterialRow(const QString &row)
     return m;
 }
 
-double DrillFeedPerRev(int group, double dMm)
+double drillFeedPerRev(int group, double dMm)
 {
     switch (group) {
     case 1:
@@ -123,7 +123,7 @@ double DrillFeedPerRev(int group, double dMm)
     }
 }
 
-QString CoolantText(int code)
+QString coolantText(int code)
 {
     switch (code) {
     case 1:
@@ -139,7 +139,7 @@ QString CoolantText(int code)
     }
 }
 
-double ToolMaterialFactor(ToolMaterial tool)
+double toolMaterialFactor(ToolMaterial tool)
 {
     switch (tool) {
     case ToolMaterial::CarbonSteel:
@@ -154,7 +154,7 @@ double ToolMaterialFactor(ToolMaterial tool)
     return 1.0;
 }
 
-double MillingCutterFactor(MillingCutter cutter)
+double millingCutterFactor(MillingCutter cutter)
 {
     return cutter == MillingCutter::EndMill4Flute ? std::pow(2.0, 1.0 / 3.0) : 1.0;
 }
@@ -166,9 +166,9 @@ DrillingFigures Drilling(const MaterialFigures &m, double diameter, bool inch)
     double n = m.drilling * 1000 / Pi / d;
     out.speed = speedText(QStringLiteral("Drill Speed "), n);
     // The feed is worked from the speed as shown.
-    const double f = DrillFeedPerRev(m.feedGroup, d);
+    const double f = drillFeedPerRev(m.feedGroup, d);
     out.feedrate = feedText(inch ? (f / kMmPerInch) * n : f * n, inch);
-    out.coolant = CoolantText(m.coolantCode);
+    out.coolant = coolantText(m.coolantCode);
     out.drill =
         m.carbideDrill ? QStringLiteral("Tungsten Carbide Drill") : QStringLiteral("HSS Drill");
     return out;
@@ -179,7 +179,7 @@ MillingFigures Milling(const MaterialFigures &m, double diameter, bool inch, Mil
     MillingFigures out;
     const double vm = m.milling * 1000;
     const double d = millimetres(diameter, inch);
-    double n = vm / Pi / d / MillingCutterFactor(cutter);
+    double n = vm / Pi / d / millingCutterFactor(cutter);
     if (n == 0 || !std::isfinite(n)) {
         out.speed = kNoData;
         out.feedrate = kNoFeed;
@@ -198,7 +198,7 @@ MillingFigures Milling(const MaterialFigures &m, double diameter, bool inch, Mil
 TurningFigures Turning(const MaterialFigures &m, double diameter, bool inch, ToolMaterial tool)
 {
     TurningFigures out;
-    const double t = ToolMaterialFactor(tool);
+    const double t = toolMaterialFactor(tool);
     const double d = millimetres(diameter, inch);
     double coarse = m.coarse * 1000 / Pi / d * t;
     out.coarseCut = speedText(QStringLiteral("Speed for Course cut= "), coarse);
@@ -212,9 +212,9 @@ TurningFigures Turning(const MaterialFigures &m, double diameter, bool inch, Too
     return out;
 }
 
-CuttingFigures CalculateCutting(const CuttingInput &input)
+CuttingFigures calculateCutting(const CuttingInput &input)
 {
-    const MaterialFigures m = ReadMaterialRow(input.materialRow);
+    const MaterialFigures m = readMaterialRow(input.materialRow);
     CuttingFigures out;
     out.drilling = Drilling(m, input.drillDiameter, input.inch);
     out.milling = Milling(m, input.cutterDiameter, input.inch, input.cutter);

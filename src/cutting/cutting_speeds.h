@@ -17,7 +17,7 @@ namespace cutting
 inline constexpr double Pi = shell::kPiTwelveFigures;
 
 // The fifteen rows of the material list, in list order.
-const QStringList &MaterialRows();
+const QStringList &materialRows();
 
 // The figures of one material row. Speeds are in metres per minute.
 struct MaterialFigures {
@@ -36,23 +36,23 @@ struct MaterialFigures {
 };
 
 // Reads a row by column; a short or empty row reads as zeros.
-MaterialFigures ReadMaterialRow(const QString &row);
+MaterialFigures readMaterialRow(const QString &row);
 
 // Feed per revolution in mm of a drill of diameter dMm in feed group 1-4.
 // A group outside 1-4 has no feed (NaN).
-double DrillFeedPerRev(int group, double dMm);
+double drillFeedPerRev(int group, double dMm);
 
 // "Soluble Oil Coolant", "Mineral Oil Coolant", "Air Blast Cooling",
 // "Water Cooling" for codes 1-4; "" otherwise.
-QString CoolantText(int code);
+QString coolantText(int code);
 
 // Turning tool material, with its factor on the turning speeds.
 enum class ToolMaterial { CarbonSteel, HighSpeedSteel, TungstenCarbide, Cermet };
-double ToolMaterialFactor(ToolMaterial tool);
+double toolMaterialFactor(ToolMaterial tool);
 
 // Milling cutter, with its factor on the spindle speed.
 enum class MillingCutter { SlotDrill2Flute, EndMill4Flute };
-double MillingCutterFactor(MillingCutter cutter);
+double millingCutterFactor(MillingCutter cutter);
 
 // What the form gives the calculation: the chosen row, the three diameters as
 // read from the boxes (in the chosen unit, sign as typed), the unit and tools.
@@ -99,6 +99,6 @@ DrillingFigures Drilling(const MaterialFigures &m, double diameter, bool inch);
 MillingFigures Milling(const MaterialFigures &m, double diameter, bool inch, MillingCutter cutter);
 TurningFigures Turning(const MaterialFigures &m, double diameter, bool inch, ToolMaterial tool);
 
-CuttingFigures CalculateCutting(const CuttingInput &input);
+CuttingFigures calculateCutting(const CuttingInput &input);
 
 } // namespace cutting

@@ -56,12 +56,12 @@ QString FormatBeltValue(double x)
     return Format(x, QStringLiteral("####0.0##"));
 }
 
-double OpenBeltLength(double centres, double d1, double d2)
+double openBeltLength(double centres, double d1, double d2)
 {
     return 2 * centres + (d1 - d2) * (d1 - d2) / (4 * centres) + kPi * (d1 + d2) / 2;
 }
 
-double OpenBeltCentres(double length, double d1, double d2)
+double openBeltCentres(double length, double d1, double d2)
 {
     const double a = length / 4 - kPi * (d1 + d2) / 8;
     const double b = (d1 - d2) * (d1 - d2) / 8;
@@ -73,7 +73,7 @@ double OpenBeltCentres(double length, double d1, double d2)
 
 // ---- V-belts ----
 
-const QStringList &VBeltList()
+const QStringList &vBeltList()
 {
     static const QStringList list = {
         QStringLiteral(" SPZ     8.5     10     8     40     9.0     2.0     80     34  38   9.7   "
@@ -100,7 +100,7 @@ const QStringList &VBeltList()
     return list;
 }
 
-VBeltSection ParseVBeltSection(const QString &entry)
+VBeltSection parseVBeltSection(const QString &entry)
 {
     VBeltSection s;
     s.name = entry.left(4);
@@ -119,7 +119,7 @@ VBeltSection ParseVBeltSection(const QString &entry)
     return s;
 }
 
-VBeltPulley VBeltPulleyFor(const VBeltSection &s, double d)
+VBeltPulley vBeltPulleyFor(const VBeltSection &s, double d)
 {
     VBeltPulley p;
     p.pitchDiameter = d;
@@ -144,7 +144,7 @@ QString pulleyText(const QString &heading, const QString &widthCaption, const VB
 }
 } // namespace
 
-VBeltResult CalculateVBelt(const VBeltInput &in)
+VBeltResult calculateVBelt(const VBeltInput &in)
 {
     VBeltResult r;
     const VBeltSection &s = in.section;
@@ -158,8 +158,8 @@ VBeltResult CalculateVBelt(const VBeltInput &in)
         r.failure = kPulleyTooSmall + s.name;
         return r;
     }
-    r.pulley1 = VBeltPulleyFor(s, d1);
-    r.pulley2 = VBeltPulleyFor(s, d2);
+    r.pulley1 = vBeltPulleyFor(s, d1);
+    r.pulley2 = vBeltPulleyFor(s, d2);
 
     r.dataShown = true;
     r.beltText = QStringLiteral(" Belt data:-") + kLineEnd + QStringLiteral(" Maximum Width= ") +
@@ -182,7 +182,7 @@ VBeltResult CalculateVBelt(const VBeltInput &in)
     }
     const double unit = in.inch ? kMm : 1.0;
     if (in.fixed == BeltFixed::CentreDistance) {
-        l = OpenBeltLength(c, d1, d2);
+        l = openBeltLength(c, d1, d2);
         if (!allFinite({c, l})) {
             r.failure = kTooLarge;
             return r;
@@ -193,7 +193,7 @@ VBeltResult CalculateVBelt(const VBeltInput &in)
             r.failure = kTooLarge;
             return r;
         }
-        c = OpenBeltCentres(l, d1, d2);
+        c = openBeltCentres(l, d1, d2);
         // A belt too short to reach round both pulleys has no centre
         // distance at all; one that only just does puts them too close.
         if (!std::isfinite(c) || c <= 0) {
@@ -216,7 +216,7 @@ VBeltResult CalculateVBelt(const VBeltInput &in)
 
 // ---- Toothed belts ----
 
-const QStringList &ToothedBeltList()
+const QStringList &toothedBeltList()
 {
     static const QStringList list = {
         QStringLiteral("MXL     0.080  0.045  0.020  0.045  0.010"),
@@ -242,7 +242,7 @@ const QStringList &ToothedBeltList()
     return list;
 }
 
-ToothedProfile ParseToothedProfile(const QString &entry, bool inchProfile)
+ToothedProfile parseToothedProfile(const QString &entry, bool inchProfile)
 {
     // The numbers are the blank-separated fields after the name: pitch, a
     // tooth width no figure uses, tooth height, thickness and pitch-line
@@ -260,7 +260,7 @@ ToothedProfile ParseToothedProfile(const QString &entry, bool inchProfile)
     return p;
 }
 
-double ShortestToothedBelt(double pcd1, double pcd2)
+double shortestToothedBelt(double pcd1, double pcd2)
 {
     return (2 * kPi * (pcd1 + pcd2) + std::sqrt(32.0) * std::fabs(pcd1 - pcd2)) / 4;
 }
@@ -282,7 +282,7 @@ double wholeTeeth(double length, double pitch)
 }
 } // namespace
 
-ToothedResult CalculateToothedBelt(const ToothedInput &in)
+ToothedResult calculateToothedBelt(const ToothedInput &in)
 {
     ToothedResult r;
     const ToothedProfile &pr = in.profile;
@@ -328,7 +328,7 @@ ToothedResult CalculateToothedBelt(const ToothedInput &in)
             r.failure = kCentreTooSmall;
             return r;
         }
-        l = OpenBeltLength(c, r.pitchDiameter1, r.pitchDiameter2);
+        l = openBeltLength(c, r.pitchDiameter1, r.pitchDiameter2);
         if (!std::isfinite(l) || !std::isfinite(wholeTeeth(l, p))) {
             r.failure = kTooLarge;
             return r;
@@ -342,7 +342,7 @@ ToothedResult CalculateToothedBelt(const ToothedInput &in)
         }
         r.lengthText = FormatBeltValue(l / unit);
     }
-    if (l < ShortestToothedBelt(r.pitchDiameter1, r.pitchDiameter2)) {
+    if (l < shortestToothedBelt(r.pitchDiameter1, r.pitchDiameter2)) {
         r.failure = kBeltTooShort;
         return r;
     }

@@ -40,8 +40,8 @@ struct VBeltSection {
 };
 
 // The ten section entries of the list, in fixed columns.
-const QStringList &VBeltList();
-VBeltSection ParseVBeltSection(const QString &entry);
+const QStringList &vBeltList();
+VBeltSection parseVBeltSection(const QString &entry);
 
 struct VBeltPulley {
     double pitchDiameter = 0;
@@ -50,12 +50,12 @@ struct VBeltPulley {
     double grooveAngle = 0;
     double grooveWidth = 0;
 };
-VBeltPulley VBeltPulleyFor(const VBeltSection &s, double pitchDiameter);
+VBeltPulley vBeltPulleyFor(const VBeltSection &s, double pitchDiameter);
 
 // The open-belt pitch length for a centre distance, and back.
-double OpenBeltLength(double centres, double d1, double d2);
+double openBeltLength(double centres, double d1, double d2);
 // The centre distance for a belt length; not finite when there is none.
-double OpenBeltCentres(double length, double d1, double d2);
+double openBeltCentres(double length, double d1, double d2);
 
 struct VBeltInput {
     VBeltSection section;
@@ -74,7 +74,7 @@ struct VBeltResult {
     double centres = 0, length = 0;
     double heightAbovePitch = 0, depthBelowPitch = 0;
 };
-VBeltResult CalculateVBelt(const VBeltInput &in);
+VBeltResult calculateVBelt(const VBeltInput &in);
 
 // ---- Toothed belts ----
 
@@ -88,9 +88,9 @@ struct ToothedProfile {
 };
 
 // The 19 profile entries; the first six are in inches.
-const QStringList &ToothedBeltList();
+const QStringList &toothedBeltList();
 inline constexpr int kInchProfiles = 6;
-ToothedProfile ParseToothedProfile(const QString &entry, bool inchProfile);
+ToothedProfile parseToothedProfile(const QString &entry, bool inchProfile);
 
 struct ToothedInput {
     ToothedProfile profile;
@@ -109,10 +109,10 @@ struct ToothedResult {
     double pitchDiameter1 = 0, pitchDiameter2 = 0, outside1 = 0, outside2 = 0;
     double centres = 0, length = 0;
 };
-ToothedResult CalculateToothedBelt(const ToothedInput &in);
+ToothedResult calculateToothedBelt(const ToothedInput &in);
 
 // The shortest toothed belt (pitch length) for which two pulleys of these
 // pitch diameters have a real centre distance.
-double ShortestToothedBelt(double pcd1, double pcd2);
+double shortestToothedBelt(double pcd1, double pcd2);
 
 } // namespace Module1

@@ -117,8 +117,8 @@ BendResult calculateBend(const BendInput &in)
 BendDrawing bendDrawing(const BendResult &r, double w, double h)
 {
     BendDrawing dr;
-    const double x0 = Module1::RoundHalfEven(w / 2.1);
-    const double y0 = Module1::RoundHalfEven(3.0 * h / 4.0);
+    const double x0 = Module1::roundHalfEven(w / 2.1);
+    const double y0 = Module1::roundHalfEven(3.0 * h / 4.0);
     const double d = r.length, e = r.height, t = r.thickness, a = r.angle;
     const double l1 = r.inclined, l2 = r.base, rt = r.radius + t;
     // No part to scale without a height and a length.
@@ -141,7 +141,7 @@ BendDrawing bendDrawing(const BendResult &r, double w, double h)
          y0 - (e + t * std::cos(a)) * s},
         {x0, y0 - e * s, x0 + t * std::sin(a) * s, y0 - (e + t * std::cos(a)) * s},
     };
-    const double u = Module1::RoundHalfEven((l1 + l2 + r.allowance) * s / 50.0);
+    const double u = Module1::roundHalfEven((l1 + l2 + r.allowance) * s / 50.0);
     dr.dimensions = {
         {x0, y0 + 2 * u, x0 + d * s, y0 + 2 * u},     {x0, y0 + u, x0, y0 + 3 * u},
         {x0 + d * s, y0 + u, x0 + d * s, y0 + 3 * u}, {x0 - 2 * u, y0, x0 - 2 * u, y0 - e * s},

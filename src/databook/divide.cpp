@@ -52,7 +52,7 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 240, 4500, 1800, 495);
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 240, 5160, 1800, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 
@@ -89,7 +89,7 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
     Text3->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 9.75));
 
     for (int p = 0; p < 4; ++p)
-        connect(plateBoxes()[p], &QCheckBox::toggled, this, [this, p] { PlateClick(p); });
+        connect(plateBoxes()[p], &QCheckBox::toggled, this, [this, p] { plateClick(p); });
 }
 
 void divide::load()
@@ -104,10 +104,10 @@ void divide::load()
     Check4->setChecked(false);
     Check5->setChecked(false);
     for (int p = 0; p < 4; ++p)
-        PlateClick(p);
+        plateClick(p);
 }
 
-void divide::PlateClick(int plate)
+void divide::plateClick(int plate)
 {
     const bool ticked = plateBoxes()[plate]->isChecked();
     plateFrames()[plate]->setVisible(ticked);
@@ -123,7 +123,7 @@ void divide::Calculate()
             continue;
         const int k = i - int(Module1::kPlateCircles.size());
         circles.append(k < 0 ? double(Module1::kPlateCircles[i])
-                             : Module1::TypedCircleHoles(Text4[k]->text()));
+                             : Module1::typedCircleHoles(Text4[k]->text()));
     }
-    Text3->setPlainText(lines(Module1::DividingText(Text1->text(), Text2->text(), circles)));
+    Text3->setPlainText(lines(Module1::dividingText(Text1->text(), Text2->text(), circles)));
 }

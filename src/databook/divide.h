@@ -45,7 +45,7 @@ class divide : public ui::Form
     void Calculate();
 
   private:
-    void PlateClick(int plate);
+    void plateClick(int plate);
     std::array<QCheckBox *, 4> plateBoxes() const { return {Check2, Check3, Check4, Check5}; }
     std::array<QGroupBox *, 4> plateFrames() const { return {Frame1, Frame2, Frame3, Frame4}; }
 };

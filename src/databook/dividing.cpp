@@ -27,7 +27,7 @@ std::optional<int> usableCount(double x)
 }
 } // namespace
 
-std::optional<IndexMove> IndexFor(int worm, int divisions, int circle)
+std::optional<IndexMove> indexFor(int worm, int divisions, int circle)
 {
     if (worm < 1 || divisions < 1 || circle < 1)
         return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<IndexMove> IndexFor(int worm, int divisions, int circle)
     return move;
 }
 
-QString IndexLine(const IndexMove &m)
+QString indexLine(const IndexMove &m)
 {
     QString line = QStringLiteral("For Index Circle ") + count(m.circle) + QStringLiteral(",   ");
     if (m.turns == 0)
@@ -61,13 +61,13 @@ QString IndexLine(const IndexMove &m)
     return line + kLineEnd;
 }
 
-double TypedCircleHoles(const QString &typed)
+double typedCircleHoles(const QString &typed)
 {
     const double n = roundAs(Val(typed), Rounding::WholePart);
     return n == 0 ? 1 : n;
 }
 
-QString DividingText(const QString &wormText, const QString &divisionsText,
+QString dividingText(const QString &wormText, const QString &divisionsText,
                      const QList<double> &circles)
 {
     QString text = QStringLiteral("Result- ") + kLineEnd;
@@ -91,8 +91,8 @@ QString DividingText(const QString &wormText, const QString &divisionsText,
     }
     bool found = false;
     for (int n : holes) {
-        if (const auto move = IndexFor(*worm, *divisions, n)) {
-            text += IndexLine(*move);
+        if (const auto move = indexFor(*worm, *divisions, n)) {
+            text += indexLine(*move);
             found = true;
         }
     }

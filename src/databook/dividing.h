@@ -32,21 +32,21 @@ struct IndexMove {
 
 // The move for one division, or nothing when the circle does not give a
 // whole number of holes. worm, divisions and circle must be 1 or more.
-std::optional<IndexMove> IndexFor(int worm, int divisions, int circle);
+std::optional<IndexMove> indexFor(int worm, int divisions, int circle);
 
 // The result line of a move, ending in CR LF.
-QString IndexLine(const IndexMove &move);
+QString indexLine(const IndexMove &move);
 
 // The hole count of a circle typed for another plate: the whole part of the
 // typed number, 0 or nothing counting as 1.
-double TypedCircleHoles(const QString &typed);
+double typedCircleHoles(const QString &typed);
 
 // The whole result text: "Result- ", then one line per ticked circle that
 // gives a whole number of holes, or "No Solution". wormText and
 // divisionsText are as typed; circles are the hole counts of the ticked
 // circles in order. A worm ratio, division count or hole count that is not
 // a whole number from 1 to 32767 gives "No Solution" and a line saying why.
-QString DividingText(const QString &wormText, const QString &divisionsText,
+QString dividingText(const QString &wormText, const QString &divisionsText,
                      const QList<double> &circles);
 
 } // namespace Module1

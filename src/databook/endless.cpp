@@ -56,7 +56,7 @@ endless::endless()
     Command1 =
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10320, 1590, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 
@@ -84,7 +84,7 @@ void endless::load()
     Text1->setText(QStringLiteral("224.0"));
     Text2->setText(QStringLiteral("316.0"));
     Text3->setText(QStringLiteral("345.0"));
-    List1->addItems(Module1::VBeltList());
+    List1->addItems(Module1::vBeltList());
     List1->setCurrentRow(3);
     Calculate();
 }
@@ -94,7 +94,7 @@ void endless::Calculate()
     Text6->hide();
     Text6->setPlainText(QString());
     Module1::VBeltInput in;
-    in.section = Module1::ParseVBeltSection(ui::listText(List1, SelectedSection));
+    in.section = Module1::parseVBeltSection(ui::listText(List1, SelectedSection));
     in.d1 = Text1->text();
     in.d2 = Text2->text();
     in.centres = Text3->text();
@@ -102,7 +102,7 @@ void endless::Calculate()
     in.fixed =
         Option4->isChecked() ? Module1::BeltFixed::BeltLength : Module1::BeltFixed::CentreDistance;
     in.inch = Option2->isChecked();
-    const Module1::VBeltResult r = Module1::CalculateVBelt(in);
+    const Module1::VBeltResult r = Module1::calculateVBelt(in);
     if (r.dataShown) {
         Text5->setPlainText(lines(r.beltText));
         Text7->setPlainText(lines(r.pulley1Text));
@@ -128,9 +128,9 @@ void endless::Calculate()
     // The drive across the middle half of the form.
     const double w = formWidth(), h = formHeight();
     const double c = r.centres, d1 = r.pulley1.pitchDiameter, d2 = r.pulley2.pitchDiameter;
-    const double y0 = Module1::RoundHalfEven(h / 2.2);
+    const double y0 = Module1::roundHalfEven(h / 2.2);
     const double s = w / (c + d1 / 2 + d2 / 2) / 2;
-    const double x0 = Module1::RoundHalfEven(w / 2 - c / 2 * s);
+    const double x0 = Module1::roundHalfEven(w / 2 - c / 2 * s);
     const double cb = std::cos(beta), sb = std::sin(beta);
     // The belt's outer edges, then its inner edges, upper and lower spans.
     for (double off : {r.heightAbovePitch, -r.depthBelowPitch}) {

@@ -129,7 +129,7 @@ class Run
 
 int roundedFifth(int twoDigits)
 {
-    return int(Module1::RoundHalfEven(twoDigits / 5.0));
+    return int(Module1::roundHalfEven(twoDigits / 5.0));
 }
 
 // The whole inches: 4, 3, 2 and 1, each once as the rest allows.
@@ -334,8 +334,8 @@ SineBarDrawing sineBarDrawing(double length, double angleDegrees, double formWid
     SineBarDrawing d;
     const double l = std::abs(length);
     const double angle = std::abs(angleDegrees) * kSineBarRadiansPerDegree;
-    d.x0 = Module1::RoundHalfEven(formWidth / 2.0);
-    d.y0 = Module1::RoundHalfEven(formHeight / 2.0);
+    d.x0 = Module1::roundHalfEven(formWidth / 2.0);
+    d.y0 = Module1::roundHalfEven(formHeight / 2.0);
     const double s = d.y0 / l;
     d.x1 = d.x0 + l * s * std::cos(angle);
     d.y1 = d.y0 - l * s * std::sin(angle);

@@ -26,7 +26,7 @@ bool allFinite(std::initializer_list<double> xs)
 }
 } // namespace
 
-const QStringList &DiametralPitchList()
+const QStringList &diametralPitchList()
 {
     static const QStringList list = {
         QStringLiteral("0.5"), QStringLiteral("0.625"), QStringLiteral("0.75"),
@@ -40,7 +40,7 @@ const QStringList &DiametralPitchList()
     return list;
 }
 
-const QStringList &ModuleList()
+const QStringList &moduleList()
 {
     static const QStringList list = {
         QStringLiteral("0.3"), QStringLiteral("0.4"), QStringLiteral("0.5"), QStringLiteral("0.6"),
@@ -53,19 +53,19 @@ const QStringList &ModuleList()
     return list;
 }
 
-GearInput ReadGearInput(PitchSystem system, double pitch, const QString &pressureAngle,
+GearInput readGearInput(PitchSystem system, double pitch, const QString &pressureAngle,
                         const QString &teeth, const QString &cutterWidth, bool inch)
 {
     GearInput in;
     in.system = system;
     in.pitch = pitch;
     in.pressureAngle = std::fabs(Val(pressureAngle));
-    in.teeth = RoundHalfEven(std::fabs(Val(teeth)));
+    in.teeth = roundHalfEven(std::fabs(Val(teeth)));
     in.cutterWidth = std::fabs(Val(cutterWidth)) * (inch ? shell::kMmPerInch : 1.0);
     return in;
 }
 
-GearFigures GearsFor(const GearInput &in)
+GearFigures gearsFor(const GearInput &in)
 {
     GearFigures g;
     const double n = in.teeth;
@@ -116,7 +116,7 @@ GearFigures GearsFor(const GearInput &in)
     return g;
 }
 
-QString GearDataText(const GearFigures &g)
+QString gearDataText(const GearFigures &g)
 {
     if (!g.gearOk)
         return QStringLiteral("Error") + kLineEnd +
@@ -130,7 +130,7 @@ QString GearDataText(const GearFigures &g)
            FormatMmWithInch(g.addendum);
 }
 
-QString CutterDataText(const GearFigures &g)
+QString cutterDataText(const GearFigures &g)
 {
     if (!g.gearOk || !g.cutterOk)
         return QStringLiteral("Error");

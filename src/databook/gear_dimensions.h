@@ -14,8 +14,8 @@ enum class PitchSystem { Diametral, Module };
 
 // The standard diametral pitches (teeth per inch of pitch diameter) and
 // modules (mm) of the two lists, in their order.
-const QStringList &DiametralPitchList();
-const QStringList &ModuleList();
+const QStringList &diametralPitchList();
+const QStringList &moduleList();
 
 struct GearInput {
     PitchSystem system = PitchSystem::Diametral;
@@ -28,7 +28,7 @@ struct GearInput {
 // Reads the typed boxes: the pressure angle and cutter width as their size,
 // the teeth rounded to a whole number (halves to even), the cutter width
 // from inches when inch is chosen.
-GearInput ReadGearInput(PitchSystem system, double pitch, const QString &pressureAngle,
+GearInput readGearInput(PitchSystem system, double pitch, const QString &pressureAngle,
                         const QString &teeth, const QString &cutterWidth, bool inch);
 
 struct GearFigures {
@@ -51,10 +51,10 @@ struct GearFigures {
     double halfWidth = 0; // c: half the cutter width
 };
 
-GearFigures GearsFor(const GearInput &in);
+GearFigures gearsFor(const GearInput &in);
 
 // The gear data and the cutter data boxes' texts (CR LF line breaks).
-QString GearDataText(const GearFigures &g);
-QString CutterDataText(const GearFigures &g);
+QString gearDataText(const GearFigures &g);
+QString cutterDataText(const GearFigures &g);
 
 } // namespace Module1

@@ -75,17 +75,17 @@ gears::gears()
     Command1 =
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10440, 1320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 }
 
 void gears::load()
 {
-    List1->addItems(Module1::DiametralPitchList());
-    List2->addItems(Module1::ModuleList());
-    List1->setCurrentRow(int(Module1::DiametralPitchList().indexOf(QStringLiteral("20"))));
-    List2->setCurrentRow(int(Module1::ModuleList().indexOf(QStringLiteral("1"))));
+    List1->addItems(Module1::diametralPitchList());
+    List2->addItems(Module1::moduleList());
+    List1->setCurrentRow(int(Module1::diametralPitchList().indexOf(QStringLiteral("20"))));
+    List2->setCurrentRow(int(Module1::moduleList().indexOf(QStringLiteral("1"))));
     Text1->setText(QStringLiteral("20.0"));
     Text2->setText(QStringLiteral("25"));
     Text3->setText(QStringLiteral("4.00"));
@@ -105,12 +105,12 @@ void gears::Calculate()
     const QListWidget *list = dp ? List1 : List2;
     const QListWidgetItem *item = list->currentItem();
     const double pitch = item ? Module1::Val(item->text()) : 0;
-    const Module1::GearInput in = Module1::ReadGearInput(
+    const Module1::GearInput in = Module1::readGearInput(
         dp ? Module1::PitchSystem::Diametral : Module1::PitchSystem::Module, pitch, Text1->text(),
         Text2->text(), Text3->text(), Option4->isChecked());
-    const Module1::GearFigures g = Module1::GearsFor(in);
-    Text5->setPlainText(lines(Module1::CutterDataText(g)));
-    Text4->setPlainText(lines(Module1::GearDataText(g)));
+    const Module1::GearFigures g = Module1::gearsFor(in);
+    Text5->setPlainText(lines(Module1::cutterDataText(g)));
+    Text4->setPlainText(lines(Module1::gearDataText(g)));
     if (!g.gearOk)
         return;
 
@@ -119,8 +119,8 @@ void gears::Calculate()
     ui::Canvas &cv = canvas();
     const double w0 = formWidth(), h0 = formHeight();
     const double s = h0 / (1.5 * g.outside);
-    const double x0 = Module1::RoundHalfEven(w0 * 11 / 16);
-    const double y0 = Module1::RoundHalfEven(h0 - g.outside / 2 * s);
+    const double x0 = Module1::roundHalfEven(w0 * 11 / 16);
+    const double y0 = Module1::roundHalfEven(h0 - g.outside / 2 * s);
     const double k = (g.pinOffset - g.dedendum) * s;
     const double g0 = (g.pitchCircle / 2 - g.dedendum) * s;
     const double c = g.halfWidth;

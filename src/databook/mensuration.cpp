@@ -348,9 +348,9 @@ TriangleDrawing drawTriangle(const double sides[3], const double angles[3], doub
                              double formHeight, std::optional<double> top)
 {
     TriangleDrawing d;
-    d.w = Module1::RoundHalfEven(formWidth / 2.6);
-    d.x0 = Module1::RoundHalfEven(d.w / 100.0 * 2.6);
-    d.y0 = Module1::RoundHalfEven(0.82 * formHeight);
+    d.w = Module1::roundHalfEven(formWidth / 2.6);
+    d.x0 = Module1::roundHalfEven(d.w / 100.0 * 2.6);
+    d.y0 = Module1::roundHalfEven(0.82 * formHeight);
     const double span = d.w - d.x0;
     const double a = sides[0], b = sides[1], c = sides[2];
     const double beta = angles[1] * TriangleDegree, gamma = angles[2] * TriangleDegree;

@@ -78,7 +78,7 @@ toothed::toothed()
     Command1 =
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10260, 4320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 
@@ -96,7 +96,7 @@ void toothed::load()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    List1->addItems(Module1::ToothedBeltList());
+    List1->addItems(Module1::toothedBeltList());
     List1->setCurrentRow(11);
     Option1->setChecked(true);
     Option4->setChecked(true);
@@ -113,7 +113,7 @@ void toothed::Calculate()
     Text6->setPlainText(QString());
     const bool inchProfile = SelectedProfile >= 0 && SelectedProfile < Module1::kInchProfiles;
     Module1::ToothedInput in;
-    in.profile = Module1::ParseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
+    in.profile = Module1::parseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
     in.teeth1 = Text1->text();
     in.teeth2 = Text2->text();
     in.centres = Text3->text();
@@ -121,7 +121,7 @@ void toothed::Calculate()
     in.fixed =
         Option3->isChecked() ? Module1::BeltFixed::CentreDistance : Module1::BeltFixed::BeltLength;
     in.inch = Option2->isChecked();
-    const Module1::ToothedResult r = Module1::CalculateToothedBelt(in);
+    const Module1::ToothedResult r = Module1::calculateToothedBelt(in);
     if (r.dataShown) {
         Text8->setPlainText(lines(r.beltText));
         Text5->setPlainText(lines(r.pulley1Text));
@@ -148,9 +148,9 @@ void toothed::Calculate()
     const Module1::ToothedProfile &pr = in.profile;
     const double w = formWidth(), h = formHeight();
     const double c = r.centres, p1 = r.pitchDiameter1, p2 = r.pitchDiameter2;
-    const double y0 = Module1::RoundHalfEven(h / 2);
+    const double y0 = Module1::roundHalfEven(h / 2);
     const double s = w / (c + p1 / 2 + p2 / 2) / 2;
-    const double x0 = Module1::RoundHalfEven(w / 2 - c / 2 * s);
+    const double x0 = Module1::roundHalfEven(w / 2 - c / 2 * s);
     const double ct = std::cos(theta), st = std::sin(theta);
     auto spans = [&](double off, const QColor &colour) {
         const double r1 = p1 / 2 + off, r2 = p2 / 2 + off;
@@ -165,7 +165,7 @@ void toothed::Calculate()
     // The inch profiles' teeth are shallow; their notches are drawn deeper
     // so that they show.
     const double depthScale = pr.inch ? 10 : 1;
-    const double x2 = x0 + Module1::RoundHalfEven(c * s);
+    const double x2 = x0 + Module1::roundHalfEven(c * s);
     DrawToothedPulley(x0, y0, r.outside1, r.teeth1, s, pr.toothHeight, depthScale);
     DrawToothedPulley(x2, y0, r.outside2, r.teeth2, s, pr.toothHeight, depthScale);
     cv.setFillSolid(false);

@@ -95,7 +95,7 @@ Capacitor::Capacitor()
     Label8->setWordWrap(true);
 
     connect(quit, &QPushButton::clicked, this, [this] { ui::Form::quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Color, &QPushButton::clicked, this, [this] {
         ui::Hide(this);
         ui::Show(QStringLiteral("Colour"));
@@ -114,7 +114,7 @@ void Capacitor::load()
 {
     // The sign characters are set at start-up; a form opened on its own sets them too.
     if (Module1::Shell().MicroSign.isEmpty())
-        Module1::SetSignCharacters();
+        Module1::setSignCharacters();
     CapPair = {{{10, 10}, {10, 10}}};
     Label8->setText(QStringLiteral("This is not a comprehensive list of capacitors. It is based on "
                                    "the selection of capacitors in the Maplin catalogue"));

@@ -108,7 +108,7 @@ Colour::Colour()
     }
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     for (QScrollBar *bar : VScroll1)
         connect(bar, &QScrollBar::valueChanged, this, [this] { digitsChanged(); });
 }
@@ -117,7 +117,7 @@ void Colour::load()
 {
     // The sign characters are set at start-up; a form opened on its own sets them too.
     if (Module1::Shell().MicroSign.isEmpty())
-        Module1::SetSignCharacters();
+        Module1::setSignCharacters();
     centreX_ = Module1::toInt32(formWidth() / 3.0, Module1::Rounding::HalfEven).value_or(0);
     centreY_ = Module1::toInt32(formHeight() / 2.0, Module1::Rounding::HalfEven).value_or(0);
     const int start[5] = {4, 7, 3, 0, 2};

@@ -97,7 +97,7 @@ constexpr Module1::Rgb kLightOrange{255, 192, 128};
 // Positions are whole units, halves to even.
 double w(double x)
 {
-    return Module1::RoundHalfEven(x);
+    return Module1::roundHalfEven(x);
 }
 
 class Pictures

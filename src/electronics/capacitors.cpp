@@ -302,7 +302,7 @@ QString field(const QString &line, const int (&cols)[2])
 {
     if (cols[0] == 0)
         return {};
-    return Mid(line, cols[0], cols[1] - cols[0] + 1);
+    return midText(line, cols[0], cols[1] - cols[0] + 1);
 }
 
 double number(const QString &line, const int (&cols)[2])
@@ -318,9 +318,9 @@ QString voltageChars(CapType type, const QString &line)
     case CapType::RES:
     case CapType::RE:
     case CapType::REHT:
-        return Mid(line, 14, 3);
+        return midText(line, 14, 3);
     default:
-        return Mid(line, 13, 3);
+        return midText(line, 13, 3);
     }
 }
 
@@ -376,7 +376,7 @@ const QStringList &capacitorRows(CapType type)
     return lines[static_cast<std::size_t>(type)];
 }
 
-QString Mid(const QString &text, int start, int length)
+QString midText(const QString &text, int start, int length)
 {
     if (start < 1 || length <= 0 || start > text.size())
         return {};
@@ -388,7 +388,7 @@ CapacitorRow readCapacitorRow(CapType type, const QString &line)
     const ReadColumns c = readColumns(type);
     CapacitorRow r;
     r.value = number(line, c.value);
-    r.unit = Mid(line, 9, 2);
+    r.unit = midText(line, 9, 2);
     r.microfarads = r.value;
     if (r.unit == QLatin1String("pF"))
         r.microfarads = r.value / 1000000;
@@ -408,7 +408,7 @@ CapacitorRow readCapacitorRow(CapType type, const QString &line)
 QString CapCode(double picofarads)
 {
     const QString s = Module1::Format(picofarads, QStringLiteral("Scientific"));
-    const QString first = Mid(s, 1, 1), second = Mid(s, 3, 1);
+    const QString first = midText(s, 1, 1), second = midText(s, 3, 1);
     const int e = lastExponentDigit(picofarads);
     if (e <= 0)
         return first + QLatin1Char('R') + second;
@@ -507,7 +507,7 @@ CapacitorShown ShowCapacitor(CapType type, const QString &line, const QString &m
         s.marking = code + QLatin1Char('K');
         break;
     case CapType::PL:
-        s.marking = NanoCode(nf) + QLatin1Char('\n') + Mid(line, 13, 3);
+        s.marking = NanoCode(nf) + QLatin1Char('\n') + midText(line, 13, 3);
         break;
     case CapType::MPF:
         s.marking = code + QLatin1Char('M');
@@ -575,7 +575,7 @@ constexpr Module1::Rgb kOlive{128, 128, 0};
 // Drawing half-units are rounded to whole ones with halves to even.
 double whole(double x)
 {
-    return Module1::RoundHalfEven(x);
+    return Module1::roundHalfEven(x);
 }
 
 class Builder
@@ -751,8 +751,8 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
             digits.remove(0, 1);
         double hundreds = r.V / 100;
         const QString bands[5] = {
-            Mid(digits, 1, 1),
-            Mid(digits, 2, 1).isEmpty() ? QStringLiteral("0") : Mid(digits, 2, 1),
+            midText(digits, 1, 1),
+            midText(digits, 2, 1).isEmpty() ? QStringLiteral("0") : midText(digits, 2, 1),
             CapMultiplierDigit(pf), QStringLiteral("0"),
             Module1::Str(Module1::roundAs(hundreds, Module1::Rounding::WholePart))};
         const double top = cy - H / 2 * s;
@@ -798,7 +798,7 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         // Printed on the body: white on the dark bodies, black on the bright ones.
         const Module1::Rgb ink =
             colour == Module1::kViolet || colour == Module1::kRed ? kBlack : kWhite;
-        const QString value = Mid(line, 1, 4) + microSign + QLatin1Char('F');
+        const QString value = midText(line, 1, 4) + microSign + QLatin1Char('F');
         const QString volts = voltageChars(type, line) + QLatin1Char('V');
         if (type == CapType::ENP) {
             d.texts.push_back({cx - 160, cy - 160, 8, 0, value, ink});
@@ -818,7 +818,7 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         d.size = under(cx, cy + 1.05 * D * s);
         d.sizeText = lengthText(L);
         d.texts.push_back(
-            {cx - 160, cy - 160, 7, 0, Mid(line, 1, 4) + microSign + QLatin1Char('F'), kWhite});
+            {cx - 160, cy - 160, 7, 0, midText(line, 1, 4) + microSign + QLatin1Char('F'), kWhite});
         d.texts.push_back(
             {cx - 160, cy, 7, 0, voltageChars(type, line) + QLatin1Char('V'), kWhite});
         break;

@@ -31,7 +31,7 @@ const QStringList &capacitorRows(CapType type);
 
 // Characters start (1-based) to start + length - 1 of a text; what lies past
 // the end reads as nothing, so a short row reads as empty text.
-QString Mid(const QString &text, int start, int length);
+QString midText(const QString &text, int start, int length);
 
 // The fields of a row; those a type does not hold read 0 (or "").
 struct CapacitorRow {

@@ -14,7 +14,7 @@ constexpr std::array<Rgb, 10> kDigits = {kBlack, kBrown, kRed,    kOrange, kYell
                                          kGreen, kBlue,  kViolet, kGrey,   kWhite};
 } // namespace
 
-Rgb DigitColourRgb(int digit)
+Rgb digitColourRgb(int digit)
 {
     if (digit == -1)
         return kGold;
@@ -30,7 +30,7 @@ Rgb ColourCodeRgb(const QString &text)
     const std::optional<std::int32_t> n = toInt32(Val(text.trimmed()), Rounding::HalfEven);
     if (!n || *n < 1 || *n > 9)
         return kBlack;
-    return DigitColourRgb(*n);
+    return digitColourRgb(*n);
 }
 
 } // namespace Module1

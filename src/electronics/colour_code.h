@@ -32,7 +32,7 @@ inline constexpr Rgb kSilver{224, 224, 224};
 
 // The colour of a digit 0 to 9; -1 is gold and -2 silver (the multipliers
 // 0.1 and 0.01). Anything else is black.
-Rgb DigitColourRgb(int digit);
+Rgb digitColourRgb(int digit);
 
 // The colour of the digit written in a text: blanks trimmed, read as a typed
 // number, rounded to a whole number with halves to even. Only 1 to 9 have a

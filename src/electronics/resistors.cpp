@@ -145,7 +145,7 @@ Module1::Rgb bandColour(int bandCount, int index, int value)
         if (value == 4)
             return Module1::kSilver;
     }
-    return Module1::DigitColourRgb(value);
+    return Module1::digitColourRgb(value);
 }
 
 Module1::Rgb bodyColour(int bandCount)

@@ -68,7 +68,7 @@ Lims::Lims() : ui::Form(QStringLiteral("Lims"), 15240, 6840, QStringLiteral("Lim
     Label9 = addLabel(QStringLiteral("Label9"), QString(), kRight, 6480, kRightW, kLine);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(calc, &QPushButton::clicked, this, [this] { CalculateLimits(); });
     ui::onClick(List1, [this](int) { CalculateLimits(); });
     ui::onClick(List2, [this](int) { CalculateLimits(); });
@@ -84,10 +84,10 @@ void Lims::load()
     for (QLabel *l : {Label3, Label4, Label5, Label6, Label9})
         l->clear();
     List1->clear();
-    List1->addItems(fits::FitCaptions());
+    List1->addItems(fits::fitCaptions());
     List1->setCurrentRow(5);
     List2->clear();
-    List2->addItems(beams::MaterialRows());
+    List2->addItems(beams::materialRows());
     List2->setCurrentRow(11); // Steel 080M40, EN8
     Text1->setText(QStringLiteral("2.9"));
     Text2->setText(QStringLiteral("100"));

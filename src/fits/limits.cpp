@@ -273,7 +273,7 @@ constexpr Cell kTable[kRangeCount][kFitCount] = {
 
 } // namespace
 
-const QStringList &FitCaptions()
+const QStringList &fitCaptions()
 {
     static const QStringList captions = {
         QStringLiteral("Easy Running Fit,  H11-c11, Bearings"),
@@ -290,7 +290,7 @@ const QStringList &FitCaptions()
     return captions;
 }
 
-int SizeRange(double dMm)
+int sizeRange(double dMm)
 {
     for (int i = 0; i < int(kUpperBounds.size()); ++i)
         if (dMm <= kUpperBounds[i])
@@ -298,7 +298,7 @@ int SizeRange(double dMm)
     return kRangeCount - 1; // over 450, infinity and anything undefined
 }
 
-double RangeUpperBound(int range)
+double rangeUpperBound(int range)
 {
     if (range >= 0 && range < int(kUpperBounds.size()))
         return kUpperBounds[range];
@@ -319,7 +319,7 @@ LimitsFigures CalculateLimits(const LimitsInput &in)
 
     const double typed = std::fabs(Module1::Val(in.diameterText));
     double d = in.inch ? typed * shell::kMmPerInch : typed;
-    const FitDeviations dev = FitLimits(SizeRange(d), in.fit);
+    const FitDeviations dev = FitLimits(sizeRange(d), in.fit);
 
     // Deviations are held in micrometres and shown in mm or inches.
     const double perUnit = in.inch ? 1000.0 * shell::kMmPerInch : 1000.0;
@@ -346,7 +346,7 @@ LimitsFigures CalculateLimits(const LimitsInput &in)
     out.smallestClearance = shown(dev.holeLower - dev.shaftUpper) + unit;
 
     const double t = std::fabs(Module1::Val(in.temperatureText));
-    const double a = beams::ReadMaterialRow(in.materialRow).expansion; // um per m per K
+    const double a = beams::readMaterialRow(in.materialRow).expansion; // um per m per K
     const double change = d * a * t / 1000000.0;                       // mm
     out.temperatureChange =
         QStringLiteral("Change in Diameter due to Temperature= ") +

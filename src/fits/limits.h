@@ -24,7 +24,7 @@ inline constexpr int kFitCount = 10;
 inline constexpr int kRangeCount = 23;
 
 // The fits list, in list order (index = fit number).
-const QStringList &FitCaptions();
+const QStringList &fitCaptions();
 
 // Limit deviations in micrometres (hole basis: the hole's lower deviation is 0).
 struct FitDeviations {
@@ -36,9 +36,9 @@ struct FitDeviations {
 
 // The size range of a diameter in mm: the first range whose upper bound is
 // at least d (0 falls in the first, anything over 450 in the last).
-int SizeRange(double dMm);
+int sizeRange(double dMm);
 // The upper bound of a range in mm (the last range has none: +infinity).
-double RangeUpperBound(int range);
+double rangeUpperBound(int range);
 // The deviations of a fit in a size range; both indexes must be in range.
 FitDeviations FitLimits(int range, int fit);
 

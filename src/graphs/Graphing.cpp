@@ -53,7 +53,7 @@ int RoundedInt(double x)
 // The text of a tick's value.
 QString TickLabelText(double value)
 {
-    return GraphNumberText(value);
+    return graphNumberText(value);
 }
 
 // Width in 1/1440 inch of a text in Arial at this size, as the drawing
@@ -173,12 +173,12 @@ Graphing::Graphing()
     Label7 = addLabel(QStringLiteral("Label7"), QString(), 60, 7770, 6000, 285);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { PrintGraph(); });
+    connect(prn, &QPushButton::clicked, this, [this] { printGraph(); });
     connect(showy, &QPushButton::clicked, this, [this] { ShowGraph(); });
-    connect(hidey, &QPushButton::clicked, this, [this] { HideGraph(); });
-    connect(add, &QPushButton::clicked, this, [this] { AddToList(); });
-    connect(deleteButton, &QPushButton::clicked, this, [this] { RemoveSelectedLine(); });
-    connect(Clear, &QPushButton::clicked, this, [this] { ClearList(); });
+    connect(hidey, &QPushButton::clicked, this, [this] { hideGraph(); });
+    connect(add, &QPushButton::clicked, this, [this] { addToList(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { removeSelectedLine(); });
+    connect(Clear, &QPushButton::clicked, this, [this] { clearList(); });
 }
 
 void Graphing::load()
@@ -211,7 +211,7 @@ void Graphing::load()
     LoadGraphData();
     updateLineCount();
     if (!fileMessage_.isEmpty())
-        ui::MsgBox(this, fileMessage_);
+        ui::msgBox(this, fileMessage_);
 }
 
 void Graphing::LoadGraphData()
@@ -219,7 +219,7 @@ void Graphing::LoadGraphData()
     const QString path = platform::dataFilePath(QStringLiteral("graph.dat"));
     const GraphFileLoad load = loadGraphFile(path);
     fileNeedsBackup_ = load.needsBackup;
-    fileMessage_ = GraphFileLoadMessage(load.state, path);
+    fileMessage_ = graphFileLoadMessage(load.state, path);
     List1->addItems(load.lines);
 }
 
@@ -228,10 +228,10 @@ void Graphing::updateLineCount()
     Label11->setText(QStringLiteral("Number of Lines in List= ") + Str(List1->count()));
 }
 
-void Graphing::AddToList()
+void Graphing::addToList()
 {
     if (List1->count() >= MaxGraphLines) {
-        ui::MsgBox(this, QStringLiteral("The list is full: it holds at most 1001 lines."));
+        ui::msgBox(this, QStringLiteral("The list is full: it holds at most 1001 lines."));
         return;
     }
     const double x = Val(Text1[0]->text());
@@ -239,11 +239,11 @@ void Graphing::AddToList()
     const double y1 = Val(Text1[2]->text());
     for (QLineEdit *box : Text1)
         box->clear();
-    List1->addItem(DataLineText(x, y, y1));
+    List1->addItem(dataLineText(x, y, y1));
     updateLineCount();
 }
 
-void Graphing::RemoveSelectedLine()
+void Graphing::removeSelectedLine()
 {
     const int row = List1->currentRow();
     if (row < 0 || !List1->item(row)->isSelected())
@@ -255,7 +255,7 @@ void Graphing::RemoveSelectedLine()
     updateLineCount();
 }
 
-void Graphing::ClearList()
+void Graphing::clearList()
 {
     List1->clear();
     updateLineCount();
@@ -316,7 +316,7 @@ void Graphing::clippedLine(double x1, double y1, double x2, double y2, const QCo
 void Graphing::setUpAxes()
 {
     auto scaled = [](double low, double high) {
-        const AxisTicks ticks = ScaleAxis(low, high);
+        const AxisTicks ticks = scaleAxis(low, high);
         Axis axis;
         axis.valid = ticks.valid;
         axis.AxisScale = ticks.AxisScale;
@@ -369,9 +369,9 @@ void Graphing::ShowGraph()
     const int rows = std::min(List1->count(), MaxGraphLines);
     GraphData.reserve(std::size_t(rows));
     for (int i = 0; i < rows; ++i)
-        GraphData.push_back(ParseDataLine(List1->item(i)->text()));
-    SortRowsByX(GraphData);
-    Extremes = FindExtremes(GraphData);
+        GraphData.push_back(parseDataLine(List1->item(i)->text()));
+    sortRowsByX(GraphData);
+    Extremes = findExtremes(GraphData);
     setUpAxes();
 
     Label9->setText(Text5->toPlainText());
@@ -531,7 +531,7 @@ void Graphing::placeEquation()
     Label10->raise();
 }
 
-void Graphing::HideGraph()
+void Graphing::hideGraph()
 {
     canvas().clear();
     Frame1->show();
@@ -574,12 +574,12 @@ void Graphing::drawXAxisLabels(double height)
 {
     // Labels at least their own width apart.
     double widest = 0;
-    for (int s : AxisLabelTicks(AxisX.FirstTick, AxisX.LastTick, 1))
+    for (int s : axisLabelTicks(AxisX.FirstTick, AxisX.LastTick, 1))
         widest = std::max(widest, TextWidth(TickLabelText(s / AxisX.AxisScale), 8));
     const double minimumStep = AxisX.TickSpacing > 0 ? (widest + 150) / AxisX.TickSpacing : 1;
     canvas().setForeColor(Black);
     canvas().setDrawWidth(1);
-    for (int s : AxisLabelTicks(AxisX.FirstTick, AxisX.LastTick, minimumStep)) {
+    for (int s : axisLabelTicks(AxisX.FirstTick, AxisX.LastTick, minimumStep)) {
         const double px =
             roundAs(OriginX + (s - AxisX.FirstTick) * AxisX.TickSpacing, Rounding::HalfEven);
         const QString text = TickLabelText(s / AxisX.AxisScale);
@@ -598,7 +598,7 @@ void Graphing::drawYAxisLabels(const Axis &axis, int offset, double *labelEdge)
     const double right = OriginX + AxisX.TickCount * AxisX.TickSpacing;
     double edge = offset == 0 ? OriginX : right;
     canvas().setDrawWidth(1);
-    for (int s : AxisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
+    for (int s : axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
         const double py =
             roundAs(OriginY - (s - axis.FirstTick) * axis.TickSpacing, Rounding::HalfEven);
         const QString text = TickLabelText(s / axis.AxisScale);
@@ -801,14 +801,14 @@ void Graphing::drawFit()
 
     if (Option2[1]->isChecked()) {
         const StraightLineFit fit = FitStraightLine(GraphData);
-        Label10->setText(StraightLineEquationText(fit));
+        Label10->setText(straightLineEquationText(fit));
         if (drawCurve && fit.status == FitStatus::Fitted) {
             clippedLine(mapX(Extremes.MinX), mapY(AxisY, fit.valueAt(Extremes.MinX)),
                         mapX(Extremes.MaxX), mapY(AxisY, fit.valueAt(Extremes.MaxX)), Green);
         }
     } else if (Option2[2]->isChecked()) {
         const PowerLawFit fit = FitPowerLaw(GraphData);
-        Label10->setText(PowerLawEquationText(fit));
+        Label10->setText(powerLawEquationText(fit));
         if (drawCurve && fit.status == FitStatus::Fitted) {
             const double step = 10 * AxisX.AxisScale;
             for (int v = 10 * AxisX.FirstTick; v <= 10 * AxisX.LastTick; ++v) {
@@ -826,7 +826,7 @@ void Graphing::drawFit()
             std::clamp(1 + toInt32(std::fabs(Val(Text6->text())), Rounding::WholePart).value_or(2),
                        1, MaxCoefficients);
         const PolynomialFit fit = FitPolynomial(GraphData, int(GraphData.size()), M);
-        Label10->setText(PolynomialEquationText(fit));
+        Label10->setText(polynomialEquationText(fit));
         if (drawCurve && fit.status == FitStatus::Fitted) {
             const double step = 10 * AxisX.AxisScale;
             for (int v = 10 * AxisX.FirstTick; v <= 10 * AxisX.LastTick - 10; ++v) {
@@ -842,7 +842,7 @@ void Graphing::drawFit()
 // ---------------------------------------------------------------------------
 // Printing and leaving.
 
-void Graphing::PrintGraph()
+void Graphing::printGraph()
 {
     // The Show and Hide buttons are left off the printout and come back as
     // they were, whatever happens while printing.
@@ -866,7 +866,7 @@ void Graphing::PrintGraph()
         printed = ui::PrintForm(this);
     }
     if (!printed)
-        ui::MsgBox(this, QStringLiteral("The form can't be printed."));
+        ui::msgBox(this, QStringLiteral("The form can't be printed."));
 }
 
 bool Graphing::saveGraphFile()
@@ -883,9 +883,9 @@ void Graphing::quit()
     const QString previousBackup = lastBackup_;
     const bool saved = saveGraphFile();
     if (lastBackup_ != previousBackup)
-        ui::MsgBox(this, GraphFileBackupMessage(lastBackup_));
+        ui::msgBox(this, graphFileBackupMessage(lastBackup_));
     if (!saved)
-        ui::MsgBox(this, QStringLiteral("The graph data can't be saved."));
+        ui::msgBox(this, QStringLiteral("The graph data can't be saved."));
     ui::Show(QStringLiteral("StartUp"));
     ui::Hide(this);
 }

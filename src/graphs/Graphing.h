@@ -96,11 +96,11 @@ class Graphing : public ui::Form
     // The handlers.
     void LoadGraphData();
     void ShowGraph();
-    void HideGraph();
-    void AddToList();
-    void RemoveSelectedLine();
-    void ClearList();
-    void PrintGraph();
+    void hideGraph();
+    void addToList();
+    void removeSelectedLine();
+    void clearList();
+    void printGraph();
 
   private:
     void updateLineCount();

@@ -87,7 +87,7 @@ LineFit FitLine(const std::vector<double> &xs, const std::vector<double> &ys)
 // value itself is left as it is.
 QString ThreeFigures(double value)
 {
-    return GraphNumberText(value);
+    return graphNumberText(value);
 }
 
 QString NoteText(const QString &heading, FitStatus status, const QString &allEqualNote)
@@ -621,7 +621,7 @@ QString PolynomialTermText(double value, int power)
     return sign + number + QStringLiteral(" x^") + ThreeFigures(power);
 }
 
-QString StraightLineEquationText(const StraightLineFit &fit)
+QString straightLineEquationText(const StraightLineFit &fit)
 {
     const QString heading = QStringLiteral("Equation of the Straight Line is:-");
     if (fit.status != FitStatus::Fitted)
@@ -634,7 +634,7 @@ QString StraightLineEquationText(const StraightLineFit &fit)
     return text;
 }
 
-QString PowerLawEquationText(const PowerLawFit &fit)
+QString powerLawEquationText(const PowerLawFit &fit)
 {
     const QString heading = QStringLiteral("Equation of the Power Law Line is:-");
     if (fit.status == FitStatus::TooFewPoints)
@@ -650,7 +650,7 @@ QString PowerLawEquationText(const PowerLawFit &fit)
     return heading + LineBreak + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor);
 }
 
-QString PolynomialEquationText(const PolynomialFit &fit)
+QString polynomialEquationText(const PolynomialFit &fit)
 {
     const QString heading = QStringLiteral("Equation of the Polynomial Line is:-");
     if (fit.status != FitStatus::Fitted)

@@ -121,8 +121,8 @@ std::array<double, MaxCoefficients + 1> PowersOfX(double x, int M);
 QString PolynomialTermText(double value, int power);
 
 // The equation texts shown under the fitting choices (lines joined by CR LF).
-QString StraightLineEquationText(const StraightLineFit &fit);
-QString PowerLawEquationText(const PowerLawFit &fit); // empty for TooFewPoints
-QString PolynomialEquationText(const PolynomialFit &fit);
+QString straightLineEquationText(const StraightLineFit &fit);
+QString powerLawEquationText(const PowerLawFit &fit); // empty for TooFewPoints
+QString polynomialEquationText(const PolynomialFit &fit);
 
 } // namespace Module1

@@ -37,7 +37,7 @@ bool FitsInt16(double x)
 
 } // namespace
 
-AxisTicks ScaleAxis(double minValue, double maxValue)
+AxisTicks scaleAxis(double minValue, double maxValue)
 {
     AxisTicks axis;
     if (!std::isfinite(minValue) || !std::isfinite(maxValue))
@@ -102,12 +102,12 @@ std::vector<int> TicksEvery(int c, std::int16_t first, std::int16_t last)
 
 } // namespace
 
-std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last)
+std::vector<int> labelledTicks(std::int16_t first, std::int16_t last)
 {
     return TicksEvery(LabelStep(first, last), first, last);
 }
 
-std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep)
+std::vector<int> axisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep)
 {
     int c = LabelStep(first, last);
     if (std::isfinite(minimumStep) && minimumStep > c) {
@@ -135,7 +135,7 @@ std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double mi
 namespace Module1
 {
 
-QString GraphNumberText(double value)
+QString graphNumberText(double value)
 {
     const double magnitude = std::fabs(value);
     if (value != 0 && (magnitude >= 1e9 || magnitude < 1e-5))

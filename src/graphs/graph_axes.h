@@ -27,21 +27,21 @@ struct AxisTicks {
 
 // The axis for data from minValue to maxValue (given the other way round, the
 // two are swapped).
-AxisTicks ScaleAxis(double minValue, double maxValue);
+AxisTicks scaleAxis(double minValue, double maxValue);
 
 // The ticks that carry a label on an axis from first to last, ascending: every
 // 1, 2, 5 or 10 ticks by the larger of |first| and |last|, counted from 0.
-std::vector<int> LabelledTicks(std::int16_t first, std::int16_t last);
-// The ticks to label on a drawn axis: those of LabelledTicks, but never closer
+std::vector<int> labelledTicks(std::int16_t first, std::int16_t last);
+// The ticks to label on a drawn axis: those of labelledTicks, but never closer
 // than minimumStep ticks apart (the step is then the next of 1, 2, 5, 10, 20,
 // 50, ... not below it, so that labels do not run into each other), and only
 // the ones within first .. last (an axis wholly below 0 does not reach 0).
-std::vector<int> AxisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep);
+std::vector<int> axisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep);
 
 // A number as the graph writes it, in tick labels and fitted equations: three
 // significant figures ("1,230", "0.0123"), or the scientific form ("1.23E+09",
 // "4.56E-07") from a thousand million up and below 0.00001, where three
 // figures would run long or show nothing but 0.0.
-QString GraphNumberText(double value);
+QString graphNumberText(double value);
 
 } // namespace Module1

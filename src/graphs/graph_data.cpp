@@ -106,7 +106,7 @@ class RecordReader
 
 } // namespace
 
-QStringList DefaultGraphLines()
+QStringList defaultGraphLines()
 {
     return {
         QStringLiteral("1.0   8.4    1.0    "),  QStringLiteral("2.0   9.1    -1.0    "),
@@ -117,7 +117,7 @@ QStringList DefaultGraphLines()
     };
 }
 
-GraphFileContent ReadGraphFile(const QByteArray &bytes)
+GraphFileContent readGraphFile(const QByteArray &bytes)
 {
     RecordReader reader;
     QByteArray data = bytes;
@@ -145,7 +145,7 @@ GraphFileContent ReadGraphFile(const QByteArray &bytes)
     return reader.content;
 }
 
-QByteArray WriteGraphFile(const QStringList &lines)
+QByteArray writeGraphFile(const QStringList &lines)
 {
     QByteArray bytes;
     for (QString line : lines) {
@@ -182,12 +182,12 @@ GraphFileLoad loadGraphFile(const QString &path)
     GraphFileLoad load;
     switch (file.status) {
     case shell::ReadStatus::Missing:
-        load.lines = DefaultGraphLines();
+        load.lines = defaultGraphLines();
         load.state = GraphFileState::Missing;
         return load;
     case shell::ReadStatus::NotRegularFile:
     case shell::ReadStatus::Unreadable:
-        load.lines = DefaultGraphLines();
+        load.lines = defaultGraphLines();
         load.needsBackup = true;
         load.state = file.status == shell::ReadStatus::Unreadable ? GraphFileState::Unreadable
                                                                   : GraphFileState::NotAFile;
@@ -196,14 +196,14 @@ GraphFileLoad loadGraphFile(const QString &path)
     case shell::ReadStatus::TooLong:
         break;
     }
-    const GraphFileContent content = ReadGraphFile(file.bytes);
+    const GraphFileContent content = readGraphFile(file.bytes);
     load.lines = content.lines;
     load.needsBackup = !content.complete || file.status == shell::ReadStatus::TooLong;
     load.state = load.needsBackup ? GraphFileState::Partial : GraphFileState::Read;
     return load;
 }
 
-QString GraphFileLoadMessage(GraphFileState state, const QString &path)
+QString graphFileLoadMessage(GraphFileState state, const QString &path)
 {
     const QString file = QDir::toNativeSeparators(path);
     const QString kept = QStringLiteral(" When the list is saved, that file will first be kept "
@@ -227,7 +227,7 @@ QString GraphFileLoadMessage(GraphFileState state, const QString &path)
                                  "demonstration data.");
 }
 
-QString GraphFileBackupMessage(const QString &backupPath)
+QString graphFileBackupMessage(const QString &backupPath)
 {
     return QStringLiteral("The graph data file that could not be read whole was kept as ") +
            QDir::toNativeSeparators(backupPath) + QLatin1Char('.');
@@ -253,16 +253,16 @@ bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBac
         backupPath = backup;
         needsBackup = false;
     }
-    return shell::writeFile(path, WriteGraphFile(lines)) == shell::WriteStatus::Ok;
+    return shell::writeFile(path, writeGraphFile(lines)) == shell::WriteStatus::Ok;
 }
 
-QString DataLineText(double x, double y, double y1)
+QString dataLineText(double x, double y, double y1)
 {
     const QString gap = QStringLiteral("  ");
     return Str(x) + gap + Str(y) + gap + Str(y1) + gap;
 }
 
-std::array<QString, 3> DataLineFields(const QString &line)
+std::array<QString, 3> dataLineFields(const QString &line)
 {
     std::array<QString, 3> fields;
     qsizetype pos = 0;
@@ -280,13 +280,13 @@ std::array<QString, 3> DataLineFields(const QString &line)
     return fields;
 }
 
-GraphRow ParseDataLine(const QString &line)
+GraphRow parseDataLine(const QString &line)
 {
-    const auto fields = DataLineFields(line);
+    const auto fields = dataLineFields(line);
     return {Val(fields[0]), Val(fields[1]), Val(fields[2])};
 }
 
-void SortRowsByX(std::vector<GraphRow> &rows)
+void sortRowsByX(std::vector<GraphRow> &rows)
 {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const GraphRow row = rows[i];
@@ -299,7 +299,7 @@ void SortRowsByX(std::vector<GraphRow> &rows)
     }
 }
 
-GraphExtremes FindExtremes(std::span<const GraphRow> rows)
+GraphExtremes findExtremes(std::span<const GraphRow> rows)
 {
     GraphExtremes e;
     for (const GraphRow &r : rows) {

@@ -44,18 +44,18 @@ struct GraphFileContent {
 };
 
 // The ten lines the list starts with when there is no graph.dat.
-QStringList DefaultGraphLines();
+QStringList defaultGraphLines();
 
 // Reads the records of graph.dat. A record is a quoted text (the quotes
 // removed, blanks inside kept) or, in a hand-made file, unquoted text up to
 // a comma or the line end with its outer blanks removed (and no quote in it). Records on one line
 // are separated by commas. CR LF, LF and CR all end a line; blank lines and a
 // UTF-8 byte order mark are passed over.
-GraphFileContent ReadGraphFile(const QByteArray &bytes);
+GraphFileContent readGraphFile(const QByteArray &bytes);
 // The bytes of graph.dat for these lines: each in double quotes, then CR LF.
 // A double quote, CR or LF inside a line cannot be kept in this format and is
 // left out.
-QByteArray WriteGraphFile(const QStringList &lines);
+QByteArray writeGraphFile(const QStringList &lines);
 
 // How graph.dat was found at load.
 enum class GraphFileState {
@@ -82,10 +82,10 @@ GraphFileLoad loadGraphFile(const QString &path);
 
 // What the user is told as the form opens about graph.dat at `path`; empty
 // when it was read whole or is not there.
-QString GraphFileLoadMessage(GraphFileState state, const QString &path);
+QString graphFileLoadMessage(GraphFileState state, const QString &path);
 // What the user is told when a file that could not be read whole has been
 // kept under `backupPath`.
-QString GraphFileBackupMessage(const QString &backupPath);
+QString graphFileBackupMessage(const QString &backupPath);
 
 // Writes the list to graph.dat at `path`, whole or not at all. When
 // `needsBackup` is set and a regular file stands at the path, that file is
@@ -98,16 +98,16 @@ bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBac
 // The line that Add to List appends: each value by the number-to-text
 // conversion followed by two blanks. (A value that is not finite is written as
 // its word, which reads back as 0.)
-QString DataLineText(double x, double y, double y1);
+QString dataLineText(double x, double y, double y1);
 // The first three fields of a data line: leading blanks dropped, each field
 // runs up to the next blank, and the blanks after it are dropped. A tab counts
 // as a blank. Missing fields are empty.
-std::array<QString, 3> DataLineFields(const QString &line);
+std::array<QString, 3> dataLineFields(const QString &line);
 // The row a data line stands for (each field read as a typed number).
-GraphRow ParseDataLine(const QString &line);
+GraphRow parseDataLine(const QString &line);
 
 // Sorts rows by x, ascending; rows with equal x keep their order.
-void SortRowsByX(std::vector<GraphRow> &rows);
+void sortRowsByX(std::vector<GraphRow> &rows);
 
 // The extremes of x, y and y1. Each maximum starts at -1,000,000 and each
 // minimum at 1,000,000, so data lying wholly beyond those keep that bound.
@@ -116,6 +116,6 @@ struct GraphExtremes {
     double MinY = 1000000, MaxY = -1000000;
     double MinY1 = 1000000, MaxY1 = -1000000;
 };
-GraphExtremes FindExtremes(std::span<const GraphRow> rows);
+GraphExtremes findExtremes(std::span<const GraphRow> rows);
 
 } // namespace Module1

@@ -145,10 +145,10 @@ void Tacho::load()
 
 void Tacho::startMeasuring()
 {
-    Module2::SoundCaptureState &capture = Module2::SoundCapture();
+    Module2::SoundCaptureState &capture = Module2::soundCapture();
     capture.StopRequested = false;
     // A missing or unreadable file leaves the values the form has.
-    if (const auto saved = instruments::ReadTachoSettings(settingsPath()))
+    if (const auto saved = instruments::readTachoSettings(settingsPath()))
         applySettings(*saved);
     showPulsesPerRev(0);
     showPulsesPerRev(1);
@@ -167,9 +167,9 @@ void Tacho::stopMeasuring()
     if (!measuring_)
         return;
     measuring_ = false;
-    Module2::SoundCapture().StopRequested = true;
+    Module2::soundCapture().StopRequested = true;
     Timer1->stop();
-    if (Module2::SoundCapture().Capturing)
+    if (Module2::soundCapture().Capturing)
         Module2::StopCapture();
 }
 
@@ -177,7 +177,7 @@ void Tacho::quit()
 {
     stopMeasuring();
     // A settings file that cannot be written keeps its old content.
-    instruments::WriteTachoSettings(settingsPath(), currentSettings());
+    instruments::writeTachoSettings(settingsPath(), currentSettings());
     stoppedByQuit_ = true;
     ui::Form::quit();
 }
@@ -222,18 +222,18 @@ void Tacho::showPulsesPerRev(int channel)
 
 void Tacho::Timer1Timer()
 {
-    Module2::SoundCaptureState &capture = Module2::SoundCapture();
+    Module2::SoundCaptureState &capture = Module2::soundCapture();
     // A tick never runs inside another (a message box runs the event loop).
     if (ticking_ || capture.StopRequested || !capture.Capturing)
         return;
     ticking_ = true;
-    const QString failure = Module2::CaptureFailure();
+    const QString failure = Module2::captureFailure();
     if (!failure.isEmpty()) {
         Module2::StopCapture();
-        ui::MsgBox(this, failure);
+        ui::msgBox(this, failure);
     } else {
         // A copy: the capture never writes into a block it has handed over.
-        const QByteArray block = Module2::CaptureBuffer();
+        const QByteArray block = Module2::captureBuffer();
         measure(block, 0);
         measure(block, 1);
     }
@@ -244,7 +244,7 @@ void Tacho::measure(const QByteArray &block, int channel)
 {
     ui::PictureBox *picture = channel == 0 ? Picture1 : Picture2;
     QLabel *speed = channel == 0 ? Label1 : Label2;
-    const instruments::ChannelScan scan = instruments::ScanChannel(
+    const instruments::ChannelScan scan = instruments::scanChannel(
         block, channel == 0 ? instruments::Channel::Left : instruments::Channel::Right);
 
     ui::Canvas &canvas = picture->canvas();
@@ -253,7 +253,7 @@ void Tacho::measure(const QByteArray &block, int channel)
         const double w = picture->width() * ui::kTwipsPerPixel;
         const double h = picture->height() * ui::kTwipsPerPixel;
         const QColor colour = channel == 0 ? ui::Blue : ui::Red;
-        const QList<QPointF> trace = instruments::ThinTrace(scan.trace, picture->width());
+        const QList<QPointF> trace = instruments::thinTrace(scan.trace, picture->width());
         canvas.setCurrent(w * trace.first().x(), h / 2 - trace.first().y() * h / 2);
         for (qsizetype k = 1; k < trace.size(); ++k)
             canvas.lineTo(w * trace[k].x(), h / 2 - trace[k].y() * h / 2, colour);
@@ -261,5 +261,5 @@ void Tacho::measure(const QByteArray &block, int channel)
 
     // The pulses per revolution as the label shows them.
     const auto n = Module1::toInt32(Module1::Val(Label6[channel]->text()));
-    speed->setText(instruments::SpeedText(scan.period, n.value_or(1)));
+    speed->setText(instruments::speedText(scan.period, n.value_or(1)));
 }

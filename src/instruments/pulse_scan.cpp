@@ -17,7 +17,7 @@ constexpr int kStep = 4;
 constexpr double kFullScale = 32767.0;
 } // namespace
 
-ChannelScan ScanChannel(const QByteArray &block, Channel channel)
+ChannelScan scanChannel(const QByteArray &block, Channel channel)
 {
     ChannelScan result;
     const int shift = channel == Channel::Left ? 0 : 2;
@@ -50,7 +50,7 @@ ChannelScan ScanChannel(const QByteArray &block, Channel channel)
     return result;
 }
 
-double SpeedFromPeriod(int periodBytes, int pulsesPerRev)
+double speedFromPeriod(int periodBytes, int pulsesPerRev)
 {
     if (periodBytes < 2)
         return 0;
@@ -62,21 +62,21 @@ double SpeedFromPeriod(int periodBytes, int pulsesPerRev)
 QString RoundRpm(double value)
 {
     if (!std::isfinite(value))
-        return Module1::NonFiniteText(value);
+        return Module1::nonFiniteText(value);
     const double whole = Module1::roundAs(std::fabs(value), Module1::Rounding::WholePart);
     // Three significant figures through the scientific form, e.g. 1.23E+03.
     const double cut = Module1::Val(Module1::Format(whole, QStringLiteral("Scientific")));
     return Module1::Format(cut, QStringLiteral("##,###,###"));
 }
 
-QString SpeedText(int periodBytes, int pulsesPerRev)
+QString speedText(int periodBytes, int pulsesPerRev)
 {
     if (periodBytes < 2)
         return QStringLiteral("0");
-    return RoundRpm(SpeedFromPeriod(periodBytes, pulsesPerRev));
+    return RoundRpm(speedFromPeriod(periodBytes, pulsesPerRev));
 }
 
-QList<QPointF> ThinTrace(const QList<QPointF> &trace, int columns)
+QList<QPointF> thinTrace(const QList<QPointF> &trace, int columns)
 {
     if (columns < 1 || trace.size() <= 2 * qsizetype(columns) + 2)
         return trace;

@@ -36,23 +36,23 @@ struct ChannelScan {
 // Scans left samples at byte offsets 32, 36, ... up to 76990 and right
 // samples at 34, 38, ... up to 76992 (19,240 samples each), stopping early
 // at the end of a shorter block and once two periods are traced.
-ChannelScan ScanChannel(const QByteArray &block, Channel channel);
+ChannelScan scanChannel(const QByteArray &block, Channel channel);
 
 // Revolutions per minute for a period of periodBytes bytes: the whole part
 // of 60 / a x 4 x 44100, divided by the pulses per revolution (a count that
 // is not positive counts as 1). A period under 2 bytes gives 0.
-double SpeedFromPeriod(int periodBytes, int pulsesPerRev);
+double speedFromPeriod(int periodBytes, int pulsesPerRev);
 
 // The whole part of |value| rounded to three significant figures, written
 // with digit groups: 1234.5 gives "1,230".
 QString RoundRpm(double value);
 
 // The readout for a period: "0" when there is none, else RoundRpm of the speed.
-QString SpeedText(int periodBytes, int pulsesPerRev);
+QString speedText(int periodBytes, int pulsesPerRev);
 
 // A trace drawn across `columns` pixel columns, with at most its lowest and
 // highest point (in their order) in each column besides the first and last
 // points, so that a long trace draws the same picture with few lines.
-QList<QPointF> ThinTrace(const QList<QPointF> &trace, int columns);
+QList<QPointF> thinTrace(const QList<QPointF> &trace, int columns);
 
 } // namespace instruments

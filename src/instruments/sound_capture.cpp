@@ -7,7 +7,7 @@
 namespace Module2
 {
 
-SoundCaptureState &SoundCapture()
+SoundCaptureState &soundCapture()
 {
     static SoundCaptureState state;
     return state;
@@ -15,7 +15,7 @@ SoundCaptureState &SoundCapture()
 
 bool StartCapture(QWidget *parent)
 {
-    SoundCaptureState &s = SoundCapture();
+    SoundCaptureState &s = soundCapture();
     if (s.Capturing)
         return true;
     s.CaptureHandle = platform::createAudioCapture();
@@ -23,7 +23,7 @@ bool StartCapture(QWidget *parent)
                                           : QStringLiteral("No sound input was found.");
     if (!error.isEmpty()) {
         s.CaptureHandle.reset();
-        ui::MsgBox(parent, error);
+        ui::msgBox(parent, error);
         return false;
     }
     s.Capturing = true;
@@ -32,7 +32,7 @@ bool StartCapture(QWidget *parent)
 
 void StopCapture()
 {
-    SoundCaptureState &s = SoundCapture();
+    SoundCaptureState &s = soundCapture();
     s.Capturing = false;
     if (s.CaptureHandle) {
         s.CaptureHandle->stop();
@@ -40,21 +40,21 @@ void StopCapture()
     }
 }
 
-void ResetSoundCapture()
+void resetSoundCapture()
 {
     StopCapture();
-    SoundCapture() = SoundCaptureState{};
+    soundCapture() = SoundCaptureState{};
 }
 
-QByteArray CaptureBuffer()
+QByteArray captureBuffer()
 {
-    const SoundCaptureState &s = SoundCapture();
+    const SoundCaptureState &s = soundCapture();
     return s.CaptureHandle ? s.CaptureHandle->latestBlock() : QByteArray();
 }
 
-QString CaptureFailure()
+QString captureFailure()
 {
-    const SoundCaptureState &s = SoundCapture();
+    const SoundCaptureState &s = soundCapture();
     return s.CaptureHandle ? s.CaptureHandle->failure() : QString();
 }
 

@@ -24,7 +24,7 @@ struct SoundCaptureState {
     bool StopRequested = false;
 };
 
-SoundCaptureState &SoundCapture();
+SoundCaptureState &soundCapture();
 
 // Starts capture unless it is running. When the input cannot be opened, a
 // message box (on parent) says why, and the result is false.
@@ -32,11 +32,11 @@ bool StartCapture(QWidget *parent);
 // Stops capture and releases the input.
 void StopCapture();
 // Back to the state before the RPM indicator was first opened (tests).
-void ResetSoundCapture();
+void resetSoundCapture();
 
 // The most recently completed block (empty before the first one).
-QByteArray CaptureBuffer();
+QByteArray captureBuffer();
 // The text of a failure met while capturing, or "".
-QString CaptureFailure();
+QString captureFailure();
 
 } // namespace Module2

@@ -7,7 +7,7 @@
 namespace instruments
 {
 
-std::optional<TachoSettings> ParseTachoSettings(QByteArrayView line)
+std::optional<TachoSettings> parseTachoSettings(QByteArrayView line)
 {
     static constexpr Range tens{0, TachoSettings::kTensMax};
     static constexpr Range units{0, TachoSettings::kUnitsMax};
@@ -23,23 +23,23 @@ std::optional<TachoSettings> ParseTachoSettings(QByteArrayView line)
     return s;
 }
 
-QByteArray TachoSettingsLine(const TachoSettings &s)
+QByteArray tachoSettingsLine(const TachoSettings &s)
 {
     const std::array<qint64, 4> n{s.leftTens, s.rightTens, s.leftUnits, s.rightUnits};
     return integerLine(n);
 }
 
-std::optional<TachoSettings> ReadTachoSettings(const QString &path)
+std::optional<TachoSettings> readTachoSettings(const QString &path)
 {
     const auto line = readSettingsLine(path);
     if (!line)
         return std::nullopt;
-    return ParseTachoSettings(*line);
+    return parseTachoSettings(*line);
 }
 
-bool WriteTachoSettings(const QString &path, const TachoSettings &settings)
+bool writeTachoSettings(const QString &path, const TachoSettings &settings)
 {
-    return writeSettingsLine(path, TachoSettingsLine(settings));
+    return writeSettingsLine(path, tachoSettingsLine(settings));
 }
 
 } // namespace instruments

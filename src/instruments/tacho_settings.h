@@ -24,15 +24,15 @@ struct TachoSettings {
 // The settings of one line (without its line break), checked whole before
 // anything is taken: exactly four whole numbers, tens 0 to 120 and units 0
 // to 9, blanks around them allowed. Anything else gives nothing.
-std::optional<TachoSettings> ParseTachoSettings(QByteArrayView line);
+std::optional<TachoSettings> parseTachoSettings(QByteArrayView line);
 
 // The line the file holds, without its line break.
-QByteArray TachoSettingsLine(const TachoSettings &settings);
+QByteArray tachoSettingsLine(const TachoSettings &settings);
 
 // Reads the file; nothing when it is missing, not a plain file, too large or
-// its first line is not as ParseTachoSettings wants it.
-std::optional<TachoSettings> ReadTachoSettings(const QString &path);
+// its first line is not as parseTachoSettings wants it.
+std::optional<TachoSettings> readTachoSettings(const QString &path);
 // Writes the line and CR LF, replacing the old file only once the new one is complete.
-bool WriteTachoSettings(const QString &path, const TachoSettings &settings);
+bool writeTachoSettings(const QString &path, const TachoSettings &settings);
 
 } // namespace instruments

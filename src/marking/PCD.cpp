@@ -75,7 +75,7 @@ PCD::PCD()
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] {
         Timer1->stop();
-        ui::PrintFormOrSay(this);
+        ui::printFormOrSay(this);
         Timer1->start();
     });
     ui::onClick(Option1, [this] { setUnitLabels(QStringLiteral("mm")); });
@@ -91,8 +91,8 @@ void PCD::load()
     Text4->setText(QStringLiteral("20.0"));
     Text1->setText(QStringLiteral("6"));
     Option1->setChecked(true);
-    cx_ = int(Module1::RoundHalfEven(formWidth() / 3.0));
-    cy_ = int(Module1::RoundHalfEven(formHeight() / 2.0));
+    cx_ = int(Module1::roundHalfEven(formWidth() / 3.0));
+    cy_ = int(Module1::roundHalfEven(formHeight() / 2.0));
     refresh(); // at once, rather than half a second after the form appears
     Timer1->start();
 }
@@ -137,7 +137,7 @@ void PCD::Timer1_Timer()
 void PCD::refresh()
 {
     const marking::PcdInput in = inputs();
-    const marking::PcdLayout layout = marking::MarkOut(in, cx_, cy_);
+    const marking::PcdLayout layout = marking::markOut(in, cx_, cy_);
 
     ui::Canvas &c = canvas();
     c.clear();

@@ -47,7 +47,7 @@ Mark text(double x, double y, const QString &t, int size, int angle)
 
 } // namespace
 
-PcdLayout MarkOut(const PcdInput &in, int cx, int cy)
+PcdLayout markOut(const PcdInput &in, int cx, int cy)
 {
     PcdLayout out;
     double n = std::trunc(std::fabs(Module1::Val(in.holes)));

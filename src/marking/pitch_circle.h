@@ -48,6 +48,6 @@ struct PcdLayout {
 };
 
 // cx, cy: the circle's centre on the form, in 1/1440 inch.
-PcdLayout MarkOut(const PcdInput &in, int cx, int cy);
+PcdLayout markOut(const PcdInput &in, int cx, int cy);
 
 } // namespace marking

@@ -97,7 +97,7 @@ Lens::Lens()
     Label13 = addLabel(QStringLiteral("Label13"), QString(), 60, 7740, 8000, kLine);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Calc, &QPushButton::clicked, this, [this] { LensCalculate(); });
 }
 

@@ -107,7 +107,7 @@ bool drawable(const std::vector<Mark> &marks)
 
 } // namespace
 
-double RoundDown(double x, int decimals)
+double roundDown(double x, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     const double scaled = x * scale;
@@ -229,7 +229,7 @@ LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
 
     for (int i = 0; i < 4; ++i)
         if (c[i])
-            out.shown[i] = Module1::Str(RoundDown(q[i], i == Magnification ? 4 : 2));
+            out.shown[i] = Module1::Str(roundDown(q[i], i == Magnification ? 4 : 2));
     out.value = q;
     out.solved = true;
     return out;

@@ -48,6 +48,6 @@ struct LensSolution {
 LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight);
 
 // x rounded down (towards minus infinity) to the given decimals.
-double RoundDown(double x, int decimals);
+double roundDown(double x, int decimals);
 
 } // namespace optics

@@ -74,7 +74,7 @@ Services installServices(Services replacement)
     fill(replacement.clock, real.clock);
     fill(replacement.changewheelSearch, real.changewheelSearch);
     // The number formatting of the core prints dates through the same clock.
-    Module1::SetClock(replacement.clock);
+    Module1::setClock(replacement.clock);
     return std::exchange(current(), std::move(replacement));
 }
 

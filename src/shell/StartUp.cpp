@@ -120,10 +120,10 @@ void StartUp::addEntry(const QString &name, const QString &caption, const QStrin
 void StartUp::load()
 {
     Module1::CopyShortcutToDesktop(this);
-    Module1::SetSignCharacters();
+    Module1::setSignCharacters();
     // A calculator that is not part of this build yet cannot be opened.
     for (const Entry &e : entries_) {
-        const bool built = ui::IsRegistered(e.form);
+        const bool built = ui::isRegistered(e.form);
         e.button->setEnabled(built);
         e.button->setToolTip(built ? QString()
                                    : QStringLiteral("This calculator is not available yet."));
@@ -144,5 +144,5 @@ void StartUp::open(const QString &form)
 
 void StartUp::quit()
 {
-    ui::QuitProgram();
+    ui::quitProgram();
 }

@@ -18,7 +18,7 @@ enum class Rounding {
 
 // The rounded value as a double (non-finite input comes back unchanged).
 double roundAs(double x, Rounding how);
-inline double RoundHalfEven(double x)
+inline double roundHalfEven(double x)
 {
     return roundAs(x, Rounding::HalfEven);
 }

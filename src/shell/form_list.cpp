@@ -42,7 +42,7 @@ namespace
 {
 template <typename F> void add(const char *name)
 {
-    ui::RegisterForm(QString::fromLatin1(name), [] { return new F; });
+    ui::registerForm(QString::fromLatin1(name), [] { return new F; });
 }
 } // namespace
 

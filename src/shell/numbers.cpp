@@ -14,7 +14,7 @@
 namespace Module1
 {
 
-QString NonFiniteText(double x)
+QString nonFiniteText(double x)
 {
     if (std::isnan(x))
         return QStringLiteral("Undefined");
@@ -340,7 +340,7 @@ QString groupThousands(const std::string &digits)
 QString formatWithMask(double x, const Mask &m)
 {
     if (!std::isfinite(x))
-        return m.prefix + NonFiniteText(x) + m.suffix;
+        return m.prefix + nonFiniteText(x) + m.suffix;
 
     const qsizetype decimals = m.fraction.size();
     std::string units = roundedUnits(std::fabs(x), decimals);
@@ -384,7 +384,7 @@ QString formatWithMask(double x, const Mask &m)
 QString formatScientific(double x)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     if (x == 0)
         return QStringLiteral("0.00E+00");
     const Digits15 s = digits15(std::fabs(x));
@@ -434,7 +434,7 @@ QString Format(double x, const QString &mask)
     return formatWithMask(x, m);
 }
 
-void SetClock(std::function<QDateTime()> newClock)
+void setClock(std::function<QDateTime()> newClock)
 {
     clock() = std::move(newClock);
 }
@@ -442,7 +442,7 @@ void SetClock(std::function<QDateTime()> newClock)
 QString Str(double x)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     if (x == 0)
         return QStringLiteral(" 0");
     QString out = x < 0 ? QStringLiteral("-") : QStringLiteral(" ");
@@ -506,7 +506,7 @@ ScientificParts scientificParts(double magnitude)
 QString SigFig3(double &x)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     const double sign = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
     const ScientificParts t = scientificParts(std::fabs(x));
     const double mantissa = Val(t.text.left(4));
@@ -523,7 +523,7 @@ QString SigFig3(double &x)
 QString SigFig2(double &x)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     x = roundAs(std::fabs(x), Rounding::WholePart);
     const ScientificParts t = scientificParts(x);
     const double mantissa = Val(t.text.left(3));

@@ -17,7 +17,7 @@ namespace Module1
 {
 
 // The text for a value that is not finite ("Infinity", "-Infinity", "Undefined").
-QString NonFiniteText(double x);
+QString nonFiniteText(double x);
 
 // Reads the longest leading number of a typed text (spaces, tabs and line
 // feeds removed first). Never fails: text without a number reads as 0.
@@ -44,7 +44,7 @@ double Val(const QString &text);
 // mask's decimals with halves away from zero (2.675 -> 2.68). A negative
 // value whose written digits are all zero gets no "-" (-0.04 with "##0.0"
 // gives 0.0); otherwise "-" stands in front of everything, literal text
-// included ("-  5.0 inch"). A non-finite x writes NonFiniteText in place of
+// included ("-  5.0 inch"). A non-finite x writes nonFiniteText in place of
 // the number, between the literal texts. A mask with no placeholder and no
 // point is returned as it is; the empty mask writes Str(x) without its
 // leading space.
@@ -91,6 +91,6 @@ QString FormatMmWithInch(double x); // "##0.0## mm" + "  ##0.0### inch" + CR LF
 
 // The clock used by the "ddddd ttttt" mask; tests replace it. An empty
 // function brings back the system clock (QDateTime::currentDateTime).
-void SetClock(std::function<QDateTime()> clock);
+void setClock(std::function<QDateTime()> clock);
 
 } // namespace Module1

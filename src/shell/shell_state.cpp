@@ -9,12 +9,12 @@ ShellState &Shell()
     return state;
 }
 
-void ResetShell()
+void resetShell()
 {
     Shell() = ShellState{};
 }
 
-void SetSignCharacters()
+void setSignCharacters()
 {
     ShellState &s = Shell();
     s.MicroSign = QString(QChar(0xB5));

@@ -17,9 +17,9 @@ struct ShellState {
 };
 
 ShellState &Shell();
-void ResetShell(); // back to the values before start-up (tests)
+void resetShell(); // back to the values before start-up (tests)
 
 // Sets the five sign characters (the start-up step does this).
-void SetSignCharacters();
+void setSignCharacters();
 
 } // namespace Module1

@@ -42,7 +42,7 @@ void CopyShortcutToDesktop(QWidget *parent)
     QString templates = SpecialFolderPath(SpecialFolder::Templates);
     templates.chop(qMin(kTemplatesNameLength, templates.size()));
     if (desktop.isEmpty() || startMenu.isEmpty() || templates.isEmpty()) {
-        ui::MsgBox(
+        ui::msgBox(
             parent,
             QStringLiteral("Error retrieving folder paths.\nUnable to copy shortcut to desktop."));
         return;

@@ -281,15 +281,15 @@ Springs::Springs()
 
 void Springs::load()
 {
-    Text10->setPlainText(displayed(springs::LeafNote()));
+    Text10->setPlainText(displayed(springs::leafNote()));
     showKind(Kind::Coil);
 
-    List1->addItems(springs::CoilMaterialRows());
-    List2->addItems(springs::WireGaugeRows());
-    List3->addItems(springs::LeafMaterialRows());
-    List4->addItems(springs::DiscMaterialRows());
-    List5->addItems(springs::TorsionMaterialRows());
-    List6->addItems(springs::WireGaugeRows());
+    List1->addItems(springs::coilMaterialRows());
+    List2->addItems(springs::wireGaugeRows());
+    List3->addItems(springs::leafMaterialRows());
+    List4->addItems(springs::discMaterialRows());
+    List5->addItems(springs::torsionMaterialRows());
+    List6->addItems(springs::wireGaugeRows());
 
     const struct {
         QLineEdit *box;
@@ -339,7 +339,7 @@ void Springs::hideEvent(QHideEvent *event)
 void Springs::print()
 {
     Timer1->stop();
-    ui::PrintFormOrSay(this);
+    ui::printFormOrSay(this);
     if (isVisible())
         Timer1->start();
 }
@@ -444,7 +444,7 @@ void Springs::calculateCoil()
     in.force = value(Text2);
     in.coils = value(Text4);
     in.inch = inch->isChecked();
-    const springs::CoilFigures r = springs::CalculateCoil(in);
+    const springs::CoilFigures r = springs::calculateCoil(in);
     write(Label9, r.wire);
     write(Label7, r.otherDiameter);
     write(Label10, r.index);
@@ -468,7 +468,7 @@ void Springs::calculateLeaf()
     in.span = value(Text7);
     in.force = value(Text9);
     in.inch = inch->isChecked();
-    const springs::LeafFigures r = springs::CalculateLeaf(in);
+    const springs::LeafFigures r = springs::calculateLeaf(in);
     write(Label34, r.rate);
     write(Label29, r.deflection);
     write(Label30, r.stress);
@@ -490,7 +490,7 @@ void Springs::calculateDisc()
     in.discs = value(Text15);
     in.force = value(Text16);
     in.inch = inch->isChecked();
-    const springs::DiscFigures r = springs::CalculateDisc(in);
+    const springs::DiscFigures r = springs::calculateDisc(in);
     write(Label49, r.perDisc);
     write(Label50, r.total);
     write(Label52, r.rate);
@@ -510,7 +510,7 @@ void Springs::calculateTorsion()
     in.coils = value(Text19);
     in.torque = value(Text20);
     in.inch = inch->isChecked();
-    const springs::TorsionFigures r = springs::CalculateTorsion(in);
+    const springs::TorsionFigures r = springs::calculateTorsion(in);
     write(Label58, r.wire);
     write(Label60, r.angle);
     write(Label63, r.stress);
@@ -550,19 +550,19 @@ void Springs::redraw()
     switch (chosenKind()) {
     case Kind::Coil:
         if (coil_)
-            picture = springs::CoilPicture(*coil_, AnimationPhase, sheet);
+            picture = springs::coilPicture(*coil_, AnimationPhase, sheet);
         break;
     case Kind::Leaf:
         if (leaf_)
-            picture = springs::LeafPicture(*leaf_, AnimationPhase, sheet);
+            picture = springs::leafPicture(*leaf_, AnimationPhase, sheet);
         break;
     case Kind::Disc:
         if (disc_)
-            picture = springs::DiscPicture(*disc_, AnimationPhase, sheet);
+            picture = springs::discPicture(*disc_, AnimationPhase, sheet);
         break;
     case Kind::Torsion:
         if (torsion_)
-            picture = springs::TorsionPicture(*torsion_, AnimationPhase, sheet);
+            picture = springs::torsionPicture(*torsion_, AnimationPhase, sheet);
         break;
     }
     // Only what the last frame and this one cover is painted on the window.

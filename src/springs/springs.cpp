@@ -65,7 +65,7 @@ double wholePart(double x)
 
 double rounded(double x)
 {
-    return Module1::RoundHalfEven(x);
+    return Module1::roundHalfEven(x);
 }
 
 // caption + the figure to three significant figures + unit; a figure that
@@ -119,7 +119,7 @@ const QString kCoilGeneral = QStringLiteral(
 
 } // namespace
 
-const QStringList &CoilMaterialRows()
+const QStringList &coilMaterialRows()
 {
     static const QStringList rows = {
         QStringLiteral("Piano Wire       8.300   1.320  7860"),
@@ -134,7 +134,7 @@ const QStringList &CoilMaterialRows()
     return rows;
 }
 
-const QStringList &WireGaugeRows()
+const QStringList &wireGaugeRows()
 {
     static const QStringList rows = {
         QStringLiteral("14 SWG  2.032"), QStringLiteral("15 SWG  1.829"),
@@ -150,7 +150,7 @@ const QStringList &WireGaugeRows()
     return rows;
 }
 
-const QStringList &LeafMaterialRows()
+const QStringList &leafMaterialRows()
 {
     static const QStringList rows = {
         QStringLiteral("Spring Steel      29 184"), QStringLiteral("70/30 Hard Brass  16  68"),
@@ -160,7 +160,7 @@ const QStringList &LeafMaterialRows()
     return rows;
 }
 
-const QStringList &DiscMaterialRows()
+const QStringList &discMaterialRows()
 {
     static const QStringList rows = {
         QStringLiteral("Spring Steel      29 184 0.25"),
@@ -171,7 +171,7 @@ const QStringList &DiscMaterialRows()
     return rows;
 }
 
-const QStringList &TorsionMaterialRows()
+const QStringList &torsionMaterialRows()
 {
     static const QStringList rows = {
         QStringLiteral("Piano Wire        206   896"),
@@ -184,7 +184,7 @@ const QStringList &TorsionMaterialRows()
     return rows;
 }
 
-QString LeafNote()
+QString leafNote()
 {
     return QStringLiteral("The minimum number of leaves is 2, for Safety, and these are of equal "
                           "length.\r\nThe leaves are made a parabolic shape, and become straight "
@@ -193,7 +193,7 @@ QString LeafNote()
 
 // --- Coil ---------------------------------------------------------------------
 
-CoilFigures CalculateCoil(const CoilInput &in)
+CoilFigures calculateCoil(const CoilInput &in)
 {
     CoilFigures r;
     double n = rounded(std::fabs(in.coils));
@@ -298,7 +298,7 @@ CoilFigures CalculateCoil(const CoilInput &in)
 
 // --- Leaf ---------------------------------------------------------------------
 
-LeafFigures CalculateLeaf(const LeafInput &in)
+LeafFigures calculateLeaf(const LeafInput &in)
 {
     LeafFigures r;
     double n = rounded(wholePart(std::fabs(in.leaves)));
@@ -327,7 +327,7 @@ LeafFigures CalculateLeaf(const LeafInput &in)
     double k = F / deflection;
     const double stress = 3 * F * L / (2 * n * b * t * t);
 
-    r.note = LeafNote();
+    r.note = leafNote();
     if (n > kMostLeavesDrawn)
         r.note +=
             kCrLf + QStringLiteral("The drawing shows the first %1 leaves.").arg(kMostLeavesDrawn);
@@ -356,7 +356,7 @@ LeafFigures CalculateLeaf(const LeafInput &in)
 
 // --- Disc ---------------------------------------------------------------------
 
-DiscFigures CalculateDisc(const DiscInput &in)
+DiscFigures calculateDisc(const DiscInput &in)
 {
     DiscFigures r;
     const double unit = in.inch ? kMmPerInch : 1.0;
@@ -478,7 +478,7 @@ DiscFigures CalculateDisc(const DiscInput &in)
 
 // --- Torsion ------------------------------------------------------------------
 
-TorsionFigures CalculateTorsion(const TorsionInput &in)
+TorsionFigures calculateTorsion(const TorsionInput &in)
 {
     TorsionFigures r;
     const double exactD = field(in.wireRow, 9, 5);
@@ -562,7 +562,7 @@ constexpr int kRun = 500; // a run of circles has kRun + 1 of them
 
 } // namespace
 
-Picture CoilPicture(const CoilShape &s, double phase, Sheet sheet)
+Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double compressionX = rounded(a / 4);
@@ -621,7 +621,7 @@ Picture CoilPicture(const CoilShape &s, double phase, Sheet sheet)
     return out.take();
 }
 
-Picture LeafPicture(const LeafShape &s, double phase, Sheet sheet)
+Picture leafPicture(const LeafShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double L = s.span, t = s.thickness, n = s.leaves;
@@ -665,7 +665,7 @@ Picture LeafPicture(const LeafShape &s, double phase, Sheet sheet)
     return out.take();
 }
 
-Picture DiscPicture(const DiscShape &s, double phase, Sheet sheet)
+Picture discPicture(const DiscShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double cx = rounded(a / 1.7);
@@ -710,7 +710,7 @@ Picture DiscPicture(const DiscShape &s, double phase, Sheet sheet)
     return out.take();
 }
 
-Picture TorsionPicture(const TorsionShape &s, double phase, Sheet sheet)
+Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double x0 = rounded(a / 4);

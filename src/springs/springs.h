@@ -33,14 +33,14 @@ namespace springs
 enum class Kind { Coil, Leaf, Disc, Torsion };
 
 // Rows of the lists, in list order.
-const QStringList &CoilMaterialRows();    // List1
-const QStringList &WireGaugeRows();       // List2 and List6
-const QStringList &LeafMaterialRows();    // List3
-const QStringList &DiscMaterialRows();    // List4
-const QStringList &TorsionMaterialRows(); // List5
+const QStringList &coilMaterialRows();    // List1
+const QStringList &wireGaugeRows();       // List2 and List6
+const QStringList &leafMaterialRows();    // List3
+const QStringList &discMaterialRows();    // List4
+const QStringList &torsionMaterialRows(); // List5
 
 // The note the leaf frame shows (CR LF between its two sentences).
-QString LeafNote();
+QString leafNote();
 
 // The text a result line shows in place of a figure it cannot give.
 inline const QString kNoFigure = QStringLiteral("-");
@@ -85,7 +85,7 @@ struct CoilFigures {
     CoilShape shape;       // valid when drawable
 };
 
-CoilFigures CalculateCoil(const CoilInput &in);
+CoilFigures calculateCoil(const CoilInput &in);
 
 // --- Leaf springs -------------------------------------------------------------
 
@@ -117,7 +117,7 @@ struct LeafFigures {
     LeafShape shape;
 };
 
-LeafFigures CalculateLeaf(const LeafInput &in);
+LeafFigures calculateLeaf(const LeafInput &in);
 
 // --- Disc springs -------------------------------------------------------------
 
@@ -152,7 +152,7 @@ struct DiscFigures {
     DiscShape shape;
 };
 
-DiscFigures CalculateDisc(const DiscInput &in);
+DiscFigures calculateDisc(const DiscInput &in);
 
 // --- Torsion coil springs -------------------------------------------------------
 
@@ -182,7 +182,7 @@ struct TorsionFigures {
     TorsionShape shape;
 };
 
-TorsionFigures CalculateTorsion(const TorsionInput &in);
+TorsionFigures calculateTorsion(const TorsionInput &in);
 
 // --- Pictures -------------------------------------------------------------------
 
@@ -207,9 +207,9 @@ struct Sheet {
 
 // The pictures at an animation phase of 0 to 100 (one full swing), marks in
 // drawing order. Marks whose place is not finite are left out.
-Picture CoilPicture(const CoilShape &s, double phase, Sheet sheet);
-Picture LeafPicture(const LeafShape &s, double phase, Sheet sheet);
-Picture DiscPicture(const DiscShape &s, double phase, Sheet sheet);
-Picture TorsionPicture(const TorsionShape &s, double phase, Sheet sheet);
+Picture coilPicture(const CoilShape &s, double phase, Sheet sheet);
+Picture leafPicture(const LeafShape &s, double phase, Sheet sheet);
+Picture discPicture(const DiscShape &s, double phase, Sheet sheet);
+Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet);
 
 } // namespace springs

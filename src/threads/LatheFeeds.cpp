@@ -78,7 +78,7 @@ LatheFeeds::LatheFeeds()
     buildResultsButton(9000, 4560, 2160, 495);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(
             FeedPerRevInch, 10,
@@ -126,7 +126,7 @@ void LatheFeeds::UpdateFinish()
     ui::Canvas &c = canvas();
     c.clear();
     const Module1::LatheFinish fin =
-        Module1::UpdateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
+        Module1::updateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
                                     !Option4->isChecked(), Module1::Shell().MicroSign);
     FeedPerRevInch = fin.FeedPerRevInch;
     Label6->setText(fin.FeedText);

@@ -110,7 +110,7 @@ Screwcutting::Screwcutting()
     buildResultsButton(240, 1590, 2535, 435);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(thread_.PitchInch, 0.02,
                          QStringLiteral("This thread has no pitch to search for."));
@@ -159,7 +159,7 @@ void Screwcutting::unloading()
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f = Module1::FillScrewcuttingFigures(thread_);
+    const Module1::ScrewcuttingFigures f = Module1::fillScrewcuttingFigures(thread_);
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -173,17 +173,17 @@ void Screwcutting::FillScrewcutting()
     TopslideTravel = f.TopslideTravel;
     BoreDiameter = f.BoreDiameter;
     Text13->setPlainText(Lines(f.Notes));
-    DrawScrewcutting(f);
+    drawScrewcutting(f);
 }
 
-void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
+void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
 {
     const Module1::CurrentThreadState &ct = thread_;
     const int series = ct.CurrentSeries;
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
-    const double cx = Module1::RoundHalfEven(formWidth() / 2.0),
-                 cy = Module1::RoundHalfEven(formHeight() / 2.0);
+    const double cx = Module1::roundHalfEven(formWidth() / 2.0),
+                 cy = Module1::roundHalfEven(formHeight() / 2.0);
     ui::Canvas &c = canvas();
 
     // The topslide travel: one line, or the external and the internal
@@ -229,7 +229,7 @@ void Screwcutting::DrawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         c.line(X(0), line, X(3 * p), line, ui::DarkGreen);
         c.line(X(0), Y(H), X(3 * p), Y(H), ui::DarkGreen);
         c.setDrawWidth(2);
-        Module1::DrawThreadProfile(c, profile, bolt, cx, y0, S, true, colour);
+        Module1::drawThreadProfile(c, profile, bolt, cx, y0, S, true, colour);
 
         if (!bolt)
             continue;

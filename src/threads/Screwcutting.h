@@ -55,5 +55,5 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
   private:
     Module1::CurrentThreadState thread_;
     QString returnTo_ = QStringLiteral("Threading");
-    void DrawScrewcutting(const Module1::ScrewcuttingFigures &figures);
+    void drawScrewcutting(const Module1::ScrewcuttingFigures &figures);
 };

@@ -48,8 +48,8 @@ Threading::Threading()
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Screwcutting Help"), 2400, 60,
                          1400, 495);
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::PrintFormOrSay(this); });
-    connect(Command1, &QPushButton::clicked, this, [this] { OpenScrewcutting(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] { openScrewcutting(); });
 
     Label12 = addLabel(QStringLiteral("Label12"),
                        QStringLiteral("Press F1 for Background Information"), 10320, 60, 1095, 645);
@@ -142,34 +142,34 @@ Threading::Threading()
                                   &Option7, &Option8, &Option9, &Option10, &Option11, &Option12};
     for (int s = 1; s <= 12; ++s) {
         const int column = (s - 1) / 3, row = (s - 1) % 3;
-        QRadioButton *o = addOption(QStringLiteral("Option%1").arg(s), Module1::SeriesCaption(s),
+        QRadioButton *o = addOption(QStringLiteral("Option%1").arg(s), Module1::seriesCaption(s),
                                     120 + column * 1600, 270 + row * 285, 1560, 270, Frame1);
         *options[s - 1] = o;
         options_[s] = o;
-        ui::onClick(o, [this, s] { OptionClick(s); });
+        ui::onClick(o, [this, s] { optionClick(s); });
     }
 }
 
 void Threading::load()
 {
-    Module1::CurrentThread().HalfAngle = Module1::HalfAngle60;
+    Module1::currentThread().HalfAngle = Module1::HalfAngle60;
     Module1::FillThreadTables1To6();
     Module1::FillThreadTables7To12();
-    List1->addItems(Module1::ThreadSizeKeys(1));
+    List1->addItems(Module1::threadSizeKeys(1));
     List1->setVisible(true);
     Option1->setChecked(true);
     for (int s = 2; s <= 12; ++s) {
-        sizeLists_[s]->addItems(Module1::ThreadSizeKeys(s));
+        sizeLists_[s]->addItems(Module1::threadSizeKeys(s));
         sizeLists_[s]->setVisible(false);
     }
-    List13->addItems(Module1::TappingDrillList());
+    List13->addItems(Module1::tappingDrillList());
     List1->setCurrentRow(0);
     UpdateThread();
 }
 
-void Threading::OptionClick(int series)
+void Threading::optionClick(int series)
 {
-    Module1::CurrentThread().CurrentSeries = static_cast<std::int16_t>(series);
+    Module1::currentThread().CurrentSeries = static_cast<std::int16_t>(series);
     HideSizeLists();
     QListWidget *list = sizeLists_[series];
     list->setVisible(true);
@@ -186,11 +186,11 @@ void Threading::HideSizeLists()
 void Threading::UpdateThread()
 {
     canvas().clear();
-    const double cx = Module1::RoundHalfEven(formWidth() / 2.0);
-    const double cy = Module1::RoundHalfEven(formHeight() / 2.0);
-    DrawArtwork();
+    const double cx = Module1::roundHalfEven(formWidth() / 2.0);
+    const double cy = Module1::roundHalfEven(formHeight() / 2.0);
+    drawArtwork();
     ShowSeriesDimensions();
-    DrawThreadForm(cx, cy);
+    drawThreadForm(cx, cy);
 }
 
 void Threading::ShowSeriesDimensions()
@@ -201,12 +201,12 @@ void Threading::ShowSeriesDimensions()
             series = s;
     if (!series)
         return;
-    auto &ct = Module1::CurrentThread();
+    auto &ct = Module1::currentThread();
     QListWidget *list = sizeLists_[series];
     ct.CurrentRow = static_cast<std::int16_t>(list->currentRow() + 1);
     ct.CurrentSizeText = ui::listText(list, list->currentRow());
 
-    const Module1::ThreadDimensions d = Module1::SeriesDimensions(series, ct.CurrentRow);
+    const Module1::ThreadDimensions d = Module1::seriesDimensions(series, ct.CurrentRow);
     showBoxes(d.boxes);
     ct.TriangleHeight = d.TriangleHeight;
     ct.PitchInch = d.PitchInch;
@@ -218,8 +218,8 @@ void Threading::ShowSeriesDimensions()
 
     const int drill = List13->currentRow();
     if (drill >= 0) {
-        ct.TapDrillInch = Module1::TapDrillOfEntry(ui::listText(List13, drill));
-        ct.Engagement = Module1::ThreadEngagement(series, ct.CurrentRow, ct.TapDrillInch);
+        ct.TapDrillInch = Module1::tapDrillOfEntry(ui::listText(List13, drill));
+        ct.Engagement = Module1::threadEngagement(series, ct.CurrentRow, ct.TapDrillInch);
         ShowEngagement();
     }
 }
@@ -246,7 +246,7 @@ void Threading::showBoxes(const Module1::ThreadBoxes &b)
 
 void Threading::ShowEngagement()
 {
-    Text11->setText(Module1::EngagementText(Module1::CurrentThread().Engagement));
+    Text11->setText(Module1::engagementText(Module1::currentThread().Engagement));
 }
 
 void Threading::PrintAtThreading(double x, double y, const QString &text)
@@ -254,12 +254,12 @@ void Threading::PrintAtThreading(double x, double y, const QString &text)
     canvas().printAt(x, y, text);
 }
 
-void Threading::OpenScrewcutting()
+void Threading::openScrewcutting()
 {
-    Screwcutting::openFor(Module1::CurrentThread(), this);
+    Screwcutting::openFor(Module1::currentThread(), this);
 }
 
-void Threading::DrawArtwork()
+void Threading::drawArtwork()
 {
     ui::Canvas &c = canvas();
     c.setDrawWidth(1);
@@ -323,9 +323,9 @@ void Threading::DrawArtwork()
     c.line(ax, ny + flat, ax + 45, ny + flat - 90, Blue);
 }
 
-void Threading::DrawThreadForm(double cx, double cy)
+void Threading::drawThreadForm(double cx, double cy)
 {
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
     const int series = ct.CurrentSeries;
@@ -333,8 +333,8 @@ void Threading::DrawThreadForm(double cx, double cy)
 
     // 1. Scale and origin; the picture depends only on the thread's proportions.
     const double S = 2 * cy / (2.28 * H);
-    const double X0 = Module1::RoundHalfEven(2 * cx / 3);
-    const double Y0 = Module1::RoundHalfEven(1.136 * cy);
+    const double X0 = Module1::roundHalfEven(2 * cx / 3);
+    const double Y0 = Module1::roundHalfEven(1.136 * cy);
     const double E = H * S;
     const double h = p / 2;
     const double tanA = std::tan(alpha);
@@ -407,7 +407,7 @@ void Threading::DrawThreadForm(double cx, double cy)
     c.setDrawWidth(3);
     const Module1::ThreadProfile profile{series, H, p, r, c1, c2, alpha};
     for (const bool bolt : {false, true})
-        Module1::DrawThreadProfile(c, profile, bolt, X0, Y0 + (bolt ? E / 90 : 0), S, false,
+        Module1::drawThreadProfile(c, profile, bolt, X0, Y0 + (bolt ? E / 90 : 0), S, false,
                                    bolt ? Blue : Red);
     c.setDrawWidth(1);
 }

@@ -4,7 +4,7 @@
 // engagement of any drill picked from the tapping-drill list. It leads on to
 // the screwcutting help, which works from the thread shown here.
 //
-// The values the screwcutting help reads are in CurrentThread()
+// The values the screwcutting help reads are in currentThread()
 // (current_thread.h). Opening it hides its results box Text11, shows its
 // lathe-details frame Frame1, hides this form, shows it and has it fill
 // itself from the current thread.
@@ -69,10 +69,10 @@ class Threading : public ui::Form
         *Option9, *Option10, *Option11, *Option12;
 
   private:
-    void OptionClick(int series);
-    void OpenScrewcutting();
-    void DrawArtwork();
-    void DrawThreadForm(double cx, double cy);
+    void optionClick(int series);
+    void openScrewcutting();
+    void drawArtwork();
+    void drawThreadForm(double cx, double cy);
 
     // Index 1..12 (0 unused): the size lists and the series options.
     std::array<QListWidget *, 13> sizeLists_{};

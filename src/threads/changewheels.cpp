@@ -43,7 +43,7 @@
 namespace Module1
 {
 
-std::vector<std::int16_t> BuildGearSet(const std::array<double, 53> &quantities)
+std::vector<std::int16_t> buildGearSet(const std::array<double, 53> &quantities)
 {
     std::vector<std::int16_t> set;
     for (std::size_t i = 0; i < quantities.size(); ++i) {
@@ -54,7 +54,7 @@ std::vector<std::int16_t> BuildGearSet(const std::array<double, 53> &quantities)
     return set;
 }
 
-double ReadLeadscrewPitchInch(double figure, bool threadsPerInch)
+double readLeadscrewPitchInch(double figure, bool threadsPerInch)
 {
     const double magnitude = std::abs(figure);
     if (threadsPerInch)
@@ -62,7 +62,7 @@ double ReadLeadscrewPitchInch(double figure, bool threadsPerInch)
     return magnitude / shell::kMmPerInch;
 }
 
-std::int16_t ReadFixedDriverTeeth(double figure)
+std::int16_t readFixedDriverTeeth(double figure)
 {
     return toInt16(std::abs(figure), Rounding::WholePart).value_or(0);
 }
@@ -703,7 +703,7 @@ ChangewheelResult FindChangewheels(const ChangewheelQuery &query)
     return FindImpl(query, nullptr);
 }
 
-QString ChangewheelsText(const ChangewheelResult &result)
+QString changewheelsText(const ChangewheelResult &result)
 {
     if (result.Solutions.empty())
         return QStringLiteral("No solution");

@@ -38,28 +38,28 @@ inline constexpr int MaxChangewheelSolutions = 20;
 // quantities[i] is the number read from the quantity box of size i: its
 // whole part of the magnitude, when it is 1, 2 or 3, adds that many wheels;
 // anything else (0, 4 or more, not a number) adds none.
-std::vector<std::int16_t> BuildGearSet(const std::array<double, 53> &quantities);
+std::vector<std::int16_t> buildGearSet(const std::array<double, 53> &quantities);
 
 // The same, straight from the texts of the 53 quantity boxes (a missing
 // text counts as empty).
-inline std::vector<std::int16_t> BuildGearSetFromTexts(const QStringList &quantityTexts)
+inline std::vector<std::int16_t> buildGearSetFromTexts(const QStringList &quantityTexts)
 {
     std::array<double, 53> quantities{};
     for (std::size_t i = 0; i < quantities.size(); ++i)
         quantities[i] = Val(quantityTexts.value(static_cast<qsizetype>(i)));
-    return BuildGearSet(quantities);
+    return buildGearSet(quantities);
 }
 
 // The leadscrew advance per turn in inches from the figure typed for it
 // (its magnitude): threads per inch, or the pitch in millimetres. A figure
 // of 0 (or one whose reciprocal overflows) gives 0 or infinity, which the
 // search refuses as an invalid leadscrew.
-double ReadLeadscrewPitchInch(double figure, bool threadsPerInch);
+double readLeadscrewPitchInch(double figure, bool threadsPerInch);
 
 // The teeth of the fixed driver from the figure typed for it: the whole part
 // of its magnitude, or 0 when that is not a 16-bit count (the search refuses
 // 0 as an invalid driver).
-std::int16_t ReadFixedDriverTeeth(double figure);
+std::int16_t readFixedDriverTeeth(double figure);
 
 struct ChangewheelQuery {
     std::vector<std::int16_t> GearSet; // the user's wheels, one entry each
@@ -104,6 +104,6 @@ ChangewheelResult FindChangewheels(const ChangewheelQuery &query);
 // The text of the results box: every train as its lines of wheels and its
 // pitch error, a train equal in all six wheels to the one before it left
 // out; "No solution" when there is no train.
-QString ChangewheelsText(const ChangewheelResult &result);
+QString changewheelsText(const ChangewheelResult &result);
 
 } // namespace Module1

@@ -3,15 +3,15 @@
 namespace Module1
 {
 
-CurrentThreadState &CurrentThread()
+CurrentThreadState &currentThread()
 {
     static CurrentThreadState state;
     return state;
 }
 
-void ResetCurrentThread()
+void resetCurrentThread()
 {
-    CurrentThread() = CurrentThreadState{};
+    currentThread() = CurrentThreadState{};
 }
 
 } // namespace Module1

@@ -30,8 +30,8 @@ struct CurrentThreadState {
     double Engagement = 0;          // percentage of thread engagement for that drill
 };
 
-CurrentThreadState &CurrentThread();
+CurrentThreadState &currentThread();
 // Back to the values before the thread form first loads (tests).
-void ResetCurrentThread();
+void resetCurrentThread();
 
 } // namespace Module1

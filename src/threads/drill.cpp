@@ -32,7 +32,7 @@ drill::drill()
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 
     List1 = addList(QStringLiteral("List1"), 120, 720, 2700, 5475, true);
-    ui::onClick(List1, [this](int row) { ListClick(row); });
+    ui::onClick(List1, [this](int row) { listClick(row); });
 
     Command4 = addButton(QStringLiteral("Command4"),
                          QStringLiteral("&Select a Drill from the List to Show Size Below"), 3000,
@@ -46,7 +46,7 @@ drill::drill()
     Command3 = addButton(QStringLiteral("Command3"),
                          QStringLiteral("&Find Nearest Standard Drill Size to Value Below"), 3000,
                          2280, 5940, 495);
-    connect(Command3, &QPushButton::clicked, this, [this] { FindNearest(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { findNearest(); });
     setCalculateButton(Command3);
 
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 4200, 3000, 1800, 420);
@@ -67,21 +67,21 @@ drill::drill()
 void drill::load()
 {
     Option1->setChecked(true);
-    List1->addItems(Module1::StandardDrillList());
+    List1->addItems(Module1::standardDrillList());
     List1->setCurrentRow(10);
     Text1->setText(QStringLiteral("6.0"));
     Text2->setPlainText(QString());
 }
 
-void drill::ListClick(int row)
+void drill::listClick(int row)
 {
     const QString entry = ui::listText(List1, row);
     if (entry.isEmpty())
         return;
-    Text3->setPlainText(lines(Module1::DrillSizeText(entry)));
+    Text3->setPlainText(lines(Module1::drillSizeText(entry)));
 }
 
-void drill::FindNearest()
+void drill::findNearest()
 {
     List1->setCurrentRow(0);
     ResultText.clear();
@@ -91,8 +91,8 @@ void drill::FindNearest()
     list.reserve(List1->count());
     for (int i = 0; i < List1->count(); ++i)
         list << List1->item(i)->text();
-    WantedSize = Module1::WantedDrillInch(Text1->text(), Option1->isChecked());
-    const Module1::NearestDrills found = Module1::FindNearestDrill(list, WantedSize);
+    WantedSize = Module1::wantedDrillInch(Text1->text(), Option1->isChecked());
+    const Module1::NearestDrills found = Module1::findNearestDrill(list, WantedSize);
     List1->setCurrentRow(found.row);
     if (QListWidgetItem *item = List1->item(found.row))
         List1->scrollToItem(item, QAbstractItemView::PositionAtCenter);

@@ -34,6 +34,6 @@ class drill : public ui::Form
     QString ResultText;
 
   private:
-    void ListClick(int row);
-    void FindNearest();
+    void listClick(int row);
+    void findNearest();
 };

@@ -44,22 +44,22 @@ QString Difference(double inch)
 }
 } // namespace
 
-double DrillEntryInch(const QString &entry)
+double drillEntryInch(const QString &entry)
 {
     if (entry.mid(7, 2) == QLatin1String("mm"))
         return std::fabs(Val(entry.left(6))) / shell::kMmPerInch;
     return EntryValue(entry);
 }
 
-QString DrillSizeText(const QString &entry)
+QString drillSizeText(const QString &entry)
 {
-    const double size = DrillEntryInch(entry);
+    const double size = drillEntryInch(entry);
     return Format(size * shell::kMmPerInch, QStringLiteral("###0.0##")) +
            QStringLiteral(" mm\r\n") + Format(size, QStringLiteral("###0.0###")) +
            QStringLiteral(" inch");
 }
 
-double WantedDrillInch(const QString &typed, bool millimetres)
+double wantedDrillInch(const QString &typed, bool millimetres)
 {
     double x = std::fabs(Val(typed));
     if (millimetres)
@@ -70,7 +70,7 @@ double WantedDrillInch(const QString &typed, bool millimetres)
     return x;
 }
 
-NearestDrills FindNearestDrill(const QStringList &list, double x)
+NearestDrills findNearestDrill(const QStringList &list, double x)
 {
     NearestDrills found;
     for (int i = 1; i < list.size(); ++i) {

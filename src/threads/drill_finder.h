@@ -1,6 +1,6 @@
 #pragma once
 // The drill finder: the size of a drill picked from the standard drill list
-// (StandardDrillList), and the standard drills nearest to a wanted size.
+// (standardDrillList), and the standard drills nearest to a wanted size.
 
 #include <QString>
 #include <QStringList>
@@ -11,15 +11,15 @@ namespace Module1
 // The diameter in inches of a drill-list entry: a metric entry ("mm" in its
 // eighth and ninth characters) from its millimetres, any other from the
 // figure in its last eight characters.
-double DrillEntryInch(const QString &entry);
+double drillEntryInch(const QString &entry);
 
 // The size of a picked drill in both units, CR LF between them:
 // "6.8 mm\r\n0.2677 inch".
-QString DrillSizeText(const QString &entry);
+QString drillSizeText(const QString &entry);
 
 // The wanted size in inches from the typed text: its magnitude, converted
 // from millimetres where typed so. Sizes above one inch are taken as one inch.
-double WantedDrillInch(const QString &typed, bool millimetres);
+double wantedDrillInch(const QString &typed, bool millimetres);
 
 struct NearestDrills {
     int row = 0;  // the entry found: the drill equal to the size, or the first above it
@@ -34,6 +34,6 @@ struct NearestDrills {
 // otherwise the drill above and the one below, each with the difference in
 // millimetres and inches. The list ends in a drill larger than any wanted
 // size, so a size of at most one inch always stops.
-NearestDrills FindNearestDrill(const QStringList &list, double wantedInch);
+NearestDrills findNearestDrill(const QStringList &list, double wantedInch);
 
 } // namespace Module1

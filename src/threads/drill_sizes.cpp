@@ -101,18 +101,18 @@ QString Entry(const QString &name, double value, int decimals)
 
 } // namespace
 
-double NumberDrillInch(int number)
+double numberDrillInch(int number)
 {
     return number >= 1 && number <= 80 ? NumberDrills[number - 1] : 0.0;
 }
 
-double LetterDrillInch(QChar letter)
+double letterDrillInch(QChar letter)
 {
     const char16_t c = letter.unicode();
     return c >= u'A' && c <= u'Z' ? LetterDrills[c - u'A'] : 0.0;
 }
 
-QStringList TappingDrillList()
+QStringList tappingDrillList()
 {
     QStringList list;
     for (const Drill &d : AllDrills())
@@ -121,7 +121,7 @@ QStringList TappingDrillList()
     return list;
 }
 
-QStringList StandardDrillList()
+QStringList standardDrillList()
 {
     QStringList list{Entry(QStringLiteral("   0.0"), 0.0, 6)};
     for (const Drill &d : AllDrills())

@@ -12,10 +12,10 @@ namespace Module1
 {
 
 // Diameter in inches of number drill No.1 .. No.80; 0 for any other number.
-double NumberDrillInch(int number);
+double numberDrillInch(int number);
 
 // Diameter in inches of letter drill A .. Z; 0 for any other character.
-double LetterDrillInch(QChar letter);
+double letterDrillInch(QChar letter);
 
 // The tapping-drill list of the thread form, one entry per drill, 17
 // characters each: the size name in the first ten ("  6.80 mm", "    No.22",
@@ -24,16 +24,16 @@ double LetterDrillInch(QChar letter);
 // 0.95 mm by 0.05, 1.00 to 13.90 mm by 0.1 without 4.70, 14.00 to 21.50 and
 // 23.00 to 25.00 mm by 0.5; all number drills; letters without K;
 // fractions 1/64 to 1 inch without 57/64 and 7/8.
-QStringList TappingDrillList();
+QStringList tappingDrillList();
 
 // The drill finder's list, 338 entries of 19 characters: the name in the
 // first ten, a space, the diameter in inches with six decimals. It opens
-// with "   0.0     0.000000", holds every drill of TappingDrillList (same
+// with "   0.0     0.000000", holds every drill of tappingDrillList (same
 // names, same order) together with 4.70, 22.00 and 22.50 mm and 57/64 and
 // 7/8 inch, and ends with "N/A        9.999999". Metric diameters are the
 // millimetres over 25.4 to six decimals, number and letter drills their
 // standard diameters, fractions rounded to four decimals (halves up) and
 // written with six ("1/32 inch  0.031300").
-QStringList StandardDrillList();
+QStringList standardDrillList();
 
 } // namespace Module1

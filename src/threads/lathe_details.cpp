@@ -16,7 +16,7 @@ const QByteArray Crlf("\r\n");
 
 QByteArray Quoted(const QString &text)
 {
-    return '"' + LatheDetailsField(text).toUtf8() + '"';
+    return '"' + latheDetailsField(text).toUtf8() + '"';
 }
 
 QByteArray Truth(bool b)
@@ -66,14 +66,14 @@ std::optional<bool> TruthField(const QString &line)
 
 } // namespace
 
-QString LatheDetailsField(const QString &text)
+QString latheDetailsField(const QString &text)
 {
     QString s = text;
     s.removeIf([](QChar c) { return c == QLatin1Char('"') || IsControl(c); });
     return s;
 }
 
-QByteArray WriteLatheDetails(const LatheDetails &d)
+QByteArray writeLatheDetails(const LatheDetails &d)
 {
     QByteArray out;
     for (const QString &q : d.Quantities)
@@ -86,7 +86,7 @@ QByteArray WriteLatheDetails(const LatheDetails &d)
     return out;
 }
 
-std::optional<LatheDetails> ReadLatheDetails(const QByteArray &bytes)
+std::optional<LatheDetails> readLatheDetails(const QByteArray &bytes)
 {
     if (bytes.size() > MaxLatheDetailsBytes)
         return std::nullopt;
@@ -133,22 +133,22 @@ std::optional<LatheDetails> ReadLatheDetails(const QByteArray &bytes)
     return d;
 }
 
-std::optional<LatheDetails> LoadLatheDetailsFile(const QString &path)
+std::optional<LatheDetails> loadLatheDetailsFile(const QString &path)
 {
     const shell::FileRead file = shell::readFile(path, MaxLatheDetailsBytes);
     if (!file.ok())
         return std::nullopt;
-    return ReadLatheDetails(file.bytes);
+    return readLatheDetails(file.bytes);
 }
 
-bool LatheDetailsFitAFile(const LatheDetails &details)
+bool latheDetailsFitAFile(const LatheDetails &details)
 {
-    return WriteLatheDetails(details).size() <= MaxLatheDetailsBytes;
+    return writeLatheDetails(details).size() <= MaxLatheDetailsBytes;
 }
 
-bool SaveLatheDetailsFile(const QString &path, const LatheDetails &details)
+bool saveLatheDetailsFile(const QString &path, const LatheDetails &details)
 {
-    const QByteArray bytes = WriteLatheDetails(details);
+    const QByteArray bytes = writeLatheDetails(details);
     if (bytes.size() > MaxLatheDetailsBytes)
         return false;
     return shell::writeFile(path, bytes) == shell::WriteStatus::Ok;

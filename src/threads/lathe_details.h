@@ -38,10 +38,10 @@ struct LatheDetails {
 // The text a box's content is written as: a double quote or a control
 // character (tab, CR, LF, NUL ...) cannot be read back from a quoted field,
 // so they are left out (the boxes hold numbers).
-QString LatheDetailsField(const QString &text);
+QString latheDetailsField(const QString &text);
 
-// The bytes of the file, fields written through LatheDetailsField (UTF-8).
-QByteArray WriteLatheDetails(const LatheDetails &details);
+// The bytes of the file, fields written through latheDetailsField (UTF-8).
+QByteArray writeLatheDetails(const LatheDetails &details);
 
 // The details a file holds, or nothing when it is not a lathe-details file:
 // other than 58 lines (LF alone also ends a line; blank lines after the
@@ -50,20 +50,20 @@ QByteArray WriteLatheDetails(const LatheDetails &details);
 // control characters, truth lines other than #TRUE# / #FALSE# (exactly one
 // of lines 55 and 56 true), a driver line other than 0 or 1. Text that is
 // not UTF-8 is read as Windows-1252 (Latin-1).
-std::optional<LatheDetails> ReadLatheDetails(const QByteArray &bytes);
+std::optional<LatheDetails> readLatheDetails(const QByteArray &bytes);
 
 // Reads a lathe-details file from disk: only a regular file of at most
 // MaxLatheDetailsBytes, read whole. Nothing when it cannot be read or is not
 // a lathe-details file.
-std::optional<LatheDetails> LoadLatheDetailsFile(const QString &path);
+std::optional<LatheDetails> loadLatheDetailsFile(const QString &path);
 
 // Whether the details, written, stay within what reading accepts
 // (MaxLatheDetailsBytes): boxes can hold far longer texts than any number.
-bool LatheDetailsFitAFile(const LatheDetails &details);
+bool latheDetailsFitAFile(const LatheDetails &details);
 
 // Writes the file whole through a temporary file, so that a failed write
 // leaves any file already there as it was. Returns false on any failure,
 // and writes nothing for details that would not fit a file.
-bool SaveLatheDetailsFile(const QString &path, const LatheDetails &details);
+bool saveLatheDetailsFile(const QString &path, const LatheDetails &details);
 
 } // namespace Module1

@@ -33,12 +33,12 @@ double SegmentArea(double phi)
 
 QString Undefined()
 {
-    return NonFiniteText(std::numeric_limits<double>::quiet_NaN());
+    return nonFiniteText(std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace
 
-LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const QString &microSign)
+LatheFinish updateFinishValues(double radius, double finish, bool metric, const QString &microSign)
 {
     LatheFinish out;
     out.FeedPerRevInch = std::numeric_limits<double>::quiet_NaN();

@@ -40,6 +40,6 @@ struct LatheFinish {
 // As the form shows them, the metric texts are of the figures rounded to
 // three significant figures, and the class is taken from the rounded Ra;
 // in inches the class is taken from the unrounded Ra in micrometres.
-LatheFinish UpdateFinishValues(double radius, double finish, bool metric, const QString &microSign);
+LatheFinish updateFinishValues(double radius, double finish, bool metric, const QString &microSign);
 
 } // namespace Module1

@@ -190,9 +190,9 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     Module1::ChangewheelQuery q;
     q.DriverFixed = Check1->isChecked();
     if (q.DriverFixed) {
-        q.FixedDriverTeeth = Module1::ReadFixedDriverTeeth(Module1::Val(Text16->text()));
+        q.FixedDriverTeeth = Module1::readFixedDriverTeeth(Module1::Val(Text16->text()));
         if (q.FixedDriverTeeth <= 0) {
-            ui::MsgBox(
+            ui::msgBox(
                 form_,
                 QStringLiteral("The fixed driver's teeth must be a whole number from 1 to 32767. "
                                "No search was made."));
@@ -200,21 +200,21 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
         }
     }
     q.LeadscrewPitchInch =
-        Module1::ReadLeadscrewPitchInch(Module1::Val(Text10->text()), Option1->isChecked());
+        Module1::readLeadscrewPitchInch(Module1::Val(Text10->text()), Option1->isChecked());
     if (!std::isfinite(q.LeadscrewPitchInch) || q.LeadscrewPitchInch <= 0) {
-        ui::MsgBox(form_, QStringLiteral(
+        ui::msgBox(form_, QStringLiteral(
                               "The leadscrew figure reads as 0 (or is too small to use): type its "
                               "threads per inch or its pitch in mm. No search was made."));
         return;
     }
     if (!std::isfinite(targetInch) || targetInch <= 0) {
-        ui::MsgBox(form_, undefinedTarget);
+        ui::msgBox(form_, undefinedTarget);
         return;
     }
     QStringList quantities;
     for (QLineEdit *t : Text9)
         quantities << t->text();
-    q.GearSet = Module1::BuildGearSetFromTexts(quantities);
+    q.GearSet = Module1::buildGearSetFromTexts(quantities);
     q.TargetInch = targetInch;
     q.TolerancePercent = tolerancePercent;
 
@@ -229,7 +229,7 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
 
 void LatheDetailsPanel::searchEnded(const Module1::ChangewheelResult &result)
 {
-    Text11->setPlainText(Lines(Module1::ChangewheelsText(result)));
+    Text11->setPlainText(Lines(Module1::changewheelsText(result)));
     haveResults_ = true;
     Command5->setVisible(true);
     updateResultsButton();
@@ -252,8 +252,8 @@ void LatheDetailsPanel::saveDetails()
     if (!dialogs)
         return;
     const Module1::LatheDetails details = latheDetails();
-    if (!Module1::LatheDetailsFitAFile(details)) {
-        ui::MsgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
+    if (!Module1::latheDetailsFitAFile(details)) {
+        ui::msgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
                                          "number: shorten it before saving. Nothing was saved."));
         return;
     }
@@ -262,8 +262,8 @@ void LatheDetailsPanel::saveDetails()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".det");
-    if (!Module1::SaveLatheDetailsFile(path, details)) {
-        ui::MsgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
+    if (!Module1::saveLatheDetailsFile(path, details)) {
+        ui::msgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
         return;
     }
     form_->setWindowTitle(QFileInfo(path).absoluteFilePath());
@@ -278,9 +278,9 @@ void LatheDetailsPanel::reloadDetails()
         dialogs->openFileName(form_, QStringLiteral("Reload Lathe Details"), Filter);
     if (path.isEmpty())
         return;
-    const auto details = Module1::LoadLatheDetailsFile(path);
+    const auto details = Module1::loadLatheDetailsFile(path);
     if (!details) {
-        ui::MsgBox(form_, QStringLiteral(
+        ui::msgBox(form_, QStringLiteral(
                               "This is not a lathe details file that can be read, so nothing has "
                               "been changed:\n%1")
                               .arg(path));

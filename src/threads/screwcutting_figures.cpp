@@ -46,7 +46,7 @@ bool Sellers(int s)
 
 } // namespace
 
-ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &t)
+ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &t)
 {
     ScrewcuttingFigures f;
     const int series = t.CurrentSeries;

@@ -32,6 +32,6 @@ struct ScrewcuttingFigures {
     std::array<QString, 2> TravelText;
 };
 
-ScrewcuttingFigures FillScrewcuttingFigures(const CurrentThreadState &thread);
+ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &thread);
 
 } // namespace Module1

@@ -48,7 +48,7 @@ bool IsWhole(double x)
 
 } // namespace
 
-double SeriesHalfAngle(int series)
+double seriesHalfAngle(int series)
 {
     switch (FamilyOf(series)) {
     case Family::BA:
@@ -74,7 +74,7 @@ TappingDrillBoxes TappingDrillText(double code)
     return {FormatInchUpTo3(code), FormatMmUpTo2(code * shell::kMmPerInch)};
 }
 
-ThreadDimensions SeriesDimensions(int series, int row)
+ThreadDimensions seriesDimensions(int series, int row)
 {
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     ThreadDimensions d;
@@ -196,16 +196,16 @@ ThreadDimensions SeriesDimensions(int series, int row)
     case Family::None:
         break;
     }
-    d.HalfAngle = SeriesHalfAngle(series);
+    d.HalfAngle = seriesHalfAngle(series);
     return d;
 }
 
-double TapDrillOfEntry(const QString &entry)
+double tapDrillOfEntry(const QString &entry)
 {
     return std::fabs(Val(entry.right(6)));
 }
 
-double ThreadEngagement(int series, int row, double tapDrillInch)
+double threadEngagement(int series, int row, double tapDrillInch)
 {
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     const double d = tapDrillInch;
@@ -235,7 +235,7 @@ double ThreadEngagement(int series, int row, double tapDrillInch)
     return 0;
 }
 
-QString EngagementText(double engagement)
+QString engagementText(double engagement)
 {
     if (engagement <= 0)
         return QStringLiteral("drill is too large");

@@ -10,12 +10,12 @@ namespace Module1
 
 // Half the thread angle of a series in radians (see current_thread.h); the
 // 60-degree value outside 1..12.
-double SeriesHalfAngle(int series);
+double seriesHalfAngle(int series);
 
 // The texts of the thread form's value boxes, named as the boxes ("" where
 // a series shows nothing), each quantity in millimetres and in inches.
 // Text11, the engagement, depends on the tapping drill chosen (see
-// EngagementText); the form has no Text12.
+// engagementText); the form has no Text12.
 struct ThreadBoxes {
     QString Text1, Text2;   // triangular depth H (which unit first depends on the series)
     QString Text3, Text4;   // major diameter, mm and inch
@@ -42,7 +42,7 @@ struct ThreadDimensions {
 
 // The boxes and profile of a size: series 1..12, row 1..the rows of that
 // series. A row or series outside the table reads as all zeros.
-ThreadDimensions SeriesDimensions(int series, int row);
+ThreadDimensions seriesDimensions(int series, int row);
 
 // The tapping-drill boxes of series 9 to 12, from the drill code of the
 // table: a number drill ("No.  12", no millimetre figure), a letter drill
@@ -56,15 +56,15 @@ TappingDrillBoxes TappingDrillText(double code);
 
 // The diameter in inches of a tapping-drill list entry ("  5.00 mm  0.1969"):
 // the figure in its last six characters.
-double TapDrillOfEntry(const QString &entry);
+double tapDrillOfEntry(const QString &entry);
 
 // The percentage of thread engagement a tapping drill (inches) gives in a
 // size: 100 where the hole is the minor diameter of the internal thread, 0
 // where it is the major diameter.
-double ThreadEngagement(int series, int row, double tapDrillInch);
+double threadEngagement(int series, int row, double tapDrillInch);
 
 // "at 72.3 % Thread Engagement", or "drill is too large" at 0 or below, or
 // "drill is too small" above 100.
-QString EngagementText(double engagement);
+QString engagementText(double engagement);
 
 } // namespace Module1

@@ -20,7 +20,7 @@ double Turn(double a)
 }
 } // namespace
 
-void DrawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double x0, double y0,
+void drawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double x0, double y0,
                        double scale, bool crestsDown, const QColor &colour)
 {
     const int series = t.series;

@@ -26,7 +26,7 @@ struct ThreadProfile {
 // (x0, y0) is where x = 0 and level 0 (the roots' fundamental line) fall on
 // the canvas, scale is canvas units per inch; levels run upwards from y0, or
 // downwards (crests down, the drawing mirrored) when crestsDown is set.
-void DrawThreadProfile(ui::Canvas &canvas, const ThreadProfile &profile, bool bolt, double x0,
+void drawThreadProfile(ui::Canvas &canvas, const ThreadProfile &profile, bool bolt, double x0,
                        double y0, double scale, bool crestsDown, const QColor &colour);
 
 } // namespace Module1

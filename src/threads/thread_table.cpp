@@ -444,18 +444,18 @@ double ThreadData(int field, int row, int series)
     return Table[series - 1][row - 1][field - 1];
 }
 
-void ClearThreadData()
+void clearThreadData()
 {
     for (int s = 1; s <= ThreadSeriesCount; ++s)
         ClearSeries(s);
 }
 
-int ThreadRowCount(int series)
+int threadRowCount(int series)
 {
     return ValidSeries(series) ? static_cast<int>(RowCounts[series - 1]) : 0;
 }
 
-QStringList ThreadSizeKeys(int series)
+QStringList threadSizeKeys(int series)
 {
     static const QStringList inchSmall = {" 1/16", " 5/64", " 3/32", " 7/64", " 1/8",  " 9/64",
                                           " 5/32", "11/64", " 3/16", "13/64", " 7/32", "15/64",
@@ -497,12 +497,12 @@ QStringList ThreadSizeKeys(int series)
     return ValidSeries(series) ? keys[series - 1] : QStringList();
 }
 
-QString SeriesCaption(int series)
+QString seriesCaption(int series)
 {
     return ValidSeries(series) ? QString::fromLatin1(Series[series - 1].caption) : QString();
 }
 
-double ThreadAngle(int series)
+double threadAngle(int series)
 {
     return ValidSeries(series) ? Series[series - 1].angle : 0.0;
 }

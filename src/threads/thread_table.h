@@ -4,7 +4,7 @@
 //
 // ThreadData(field, row, series) is indexed from 1 in all three places.
 // The row of a size is its position in the size list of its series plus 1
-// (ThreadSizeKeys(series)[0] is row 1). A cell a series does not use holds
+// (threadSizeKeys(series)[0] is row 1). A cell a series does not use holds
 // 0. Lengths are inches unless marked mm; p is the pitch, H the height of
 // the fundamental triangle, D the major (nominal) diameter. Derived figures
 // are kept to four decimals.
@@ -74,21 +74,21 @@ void FillThreadTables7To12();
 double ThreadData(int field, int row, int series);
 
 // Sets every cell to 0, as before the first fill.
-void ClearThreadData();
+void clearThreadData();
 
 // The number of sizes (rows) of a series; 0 outside 1..12.
-int ThreadRowCount(int series);
+int threadRowCount(int series);
 
 // The texts of a series' size list, row 1 first; empty outside 1..12.
-QStringList ThreadSizeKeys(int series);
+QStringList threadSizeKeys(int series);
 
 // The caption of a series' option button ("BA", "Metric Fine (ME)", ...);
 // empty outside 1..12.
-QString SeriesCaption(int series);
+QString seriesCaption(int series);
 
 // The included thread angle of a series in degrees (47.5, 55 or 60); 0
 // outside 1..12.
-double ThreadAngle(int series);
+double threadAngle(int series);
 
 // The name of a series ("BA", "Metric Fine", ..., "V form"); any other
 // number gives the empty string.

@@ -7,7 +7,7 @@
 namespace ui
 {
 
-void MsgBox(QWidget *parent, const QString &text, const QString &title)
+void msgBox(QWidget *parent, const QString &text, const QString &title)
 {
     if (auto *m = platform::services().messages)
         m->inform(parent, title, text);
@@ -24,10 +24,10 @@ bool PrintForm(QWidget *form)
     return printer->print(image, form->windowTitle());
 }
 
-void PrintFormOrSay(QWidget *form)
+void printFormOrSay(QWidget *form)
 {
     if (!PrintForm(form))
-        MsgBox(form, QStringLiteral("The form can't be printed."));
+        msgBox(form, QStringLiteral("The form can't be printed."));
 }
 
 } // namespace ui

@@ -31,17 +31,17 @@ void prune()
 }
 } // namespace
 
-void RegisterForm(const QString &name, FormFactory factory)
+void registerForm(const QString &name, FormFactory factory)
 {
     factories().insert(name, std::move(factory));
 }
 
-bool IsRegistered(const QString &name)
+bool isRegistered(const QString &name)
 {
     return factories().contains(name);
 }
 
-QStringList RegisteredForms()
+QStringList registeredForms()
 {
     QStringList names = factories().keys();
     names.sort();
@@ -110,7 +110,7 @@ void Unload(const QString &name)
     Unload(Find(name));
 }
 
-QList<Form *> LoadedForms()
+QList<Form *> loadedForms()
 {
     prune();
     QList<Form *> forms;
@@ -128,14 +128,14 @@ std::function<void()> &programExit()
 }
 } // namespace
 
-void SetProgramExit(std::function<void()> exit)
+void setProgramExit(std::function<void()> exit)
 {
     programExit() = exit ? std::move(exit) : [] { QCoreApplication::quit(); };
 }
 
-void QuitProgram()
+void quitProgram()
 {
-    const QList<Form *> forms = LoadedForms();
+    const QList<Form *> forms = loadedForms();
     for (qsizetype i = forms.size() - 1; i >= 0; --i)
         Unload(forms[i]);
     // Left once the handler that asked for it has returned.

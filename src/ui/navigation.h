@@ -17,10 +17,10 @@ using FormFactory = std::function<Form *()>;
 
 // Makes a form known by name (the program's forms are listed in
 // shell/form_list.cpp; tests add their own).
-void RegisterForm(const QString &name, FormFactory factory);
-bool IsRegistered(const QString &name);
+void registerForm(const QString &name, FormFactory factory);
+bool isRegistered(const QString &name);
 // The names of every form the program knows, sorted.
-QStringList RegisteredForms();
+QStringList registeredForms();
 
 // Creates the form if needed (running its load step), then shows it in front.
 Form *Show(const QString &name);
@@ -41,12 +41,12 @@ template <typename T> T *Find(const QString &name)
 }
 
 // The loaded forms, in the order they were loaded.
-QList<Form *> LoadedForms();
+QList<Form *> loadedForms();
 
 // Unloads every loaded form, the most recently loaded first, then leaves the
 // event loop once the current handler has returned.
-void QuitProgram();
-// What QuitProgram finally does (QCoreApplication::quit); tests replace it.
-void SetProgramExit(std::function<void()> exit);
+void quitProgram();
+// What quitProgram finally does (QCoreApplication::quit); tests replace it.
+void setProgramExit(std::function<void()> exit);
 
 } // namespace ui

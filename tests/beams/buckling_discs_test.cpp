@@ -21,14 +21,14 @@ Module1::BeamValues strut(Shape shape, std::initializer_list<std::pair<int, doub
                           double length, bool metric = true)
 {
     Module1::BeamValues v;
-    beams::SelectMaterial(beams::MaterialRows().at(kEn8), metric, v);
+    beams::selectMaterial(beams::materialRows().at(kEn8), metric, v);
     beams::SectionInput in;
     in.shape = shape;
     in.metric = metric;
     in.box[1] = length;
     for (auto [box, size] : dims)
         in.box[box] = size;
-    beams::CalculateSection(in, v);
+    beams::calculateSection(in, v);
     return v;
 }
 
@@ -47,10 +47,10 @@ class Struts : public ::testing::Test
   protected:
     Struts()
     {
-        Module1::ResetShell();
-        Module1::SetSignCharacters();
+        Module1::resetShell();
+        Module1::setSignCharacters();
     }
-    ~Struts() override { Module1::ResetShell(); }
+    ~Struts() override { Module1::resetShell(); }
 };
 
 TEST_F(Struts, RoundSteelBarUnderAHundredNewtons)
@@ -135,21 +135,21 @@ TEST_F(Struts, BuckledShapesStartOnTheirStrutsAndBendAsTheEndsAllow)
 {
     for (int i = 0; i < beams::kStrutCases; ++i) {
         const auto e = static_cast<StrutEnds>(i);
-        const auto shape = beams::BuckledShape(e);
+        const auto shape = beams::buckledShape(e);
         ASSERT_EQ(shape.size(), 565u);
         EXPECT_EQ(shape.front().x, 1380);
         EXPECT_EQ(shape.back().x, 7020);
-        EXPECT_NEAR(shape.front().y, beams::StrutY(e), 1) << i;
+        EXPECT_NEAR(shape.front().y, beams::strutY(e), 1) << i;
     }
-    const auto pinned = beams::BuckledShape(StrutEnds::Pinned);
+    const auto pinned = beams::buckledShape(StrutEnds::Pinned);
     EXPECT_NEAR(pinned[282].y, 2020, 0.1);
     EXPECT_NEAR(pinned.back().y, 2220, 0.1);
-    const auto builtIn = beams::BuckledShape(StrutEnds::BuiltIn);
+    const auto builtIn = beams::buckledShape(StrutEnds::BuiltIn);
     EXPECT_NEAR(builtIn[282].y, 3300, 0.1);
     EXPECT_NEAR(builtIn.back().y, 3540, 0.1);
-    const auto propped = beams::BuckledShape(StrutEnds::BuiltInAndPinned);
+    const auto propped = beams::buckledShape(StrutEnds::BuiltInAndPinned);
     EXPECT_NEAR(propped.back().y, 4860, 15);
-    const auto cantilever = beams::BuckledShape(StrutEnds::Cantilever);
+    const auto cantilever = beams::buckledShape(StrutEnds::Cantilever);
     EXPECT_NEAR(cantilever.back().y, 5780, 0.1);
 }
 
@@ -244,7 +244,7 @@ TEST_F(Struts, WheelsWithoutSizeOrBeyondRange)
     const auto stop = beams::Disc(noOutside, true, v);
     EXPECT_EQ(stop.lines, QStringList{"Material= Steel 080M40, EN8      "});
     EXPECT_FALSE(stop.drawable);
-    EXPECT_TRUE(beams::DiscSection(stop.shape, 4602, 4828).empty());
+    EXPECT_TRUE(beams::discSection(stop.shape, 4602, 4828).empty());
 
     auto far = defaults();
     far.hubInset = -1e308;
@@ -253,7 +253,7 @@ TEST_F(Struts, WheelsWithoutSizeOrBeyondRange)
     for (const QString &l : big.lines)
         EXPECT_FALSE(l.contains("inf", Qt::CaseInsensitive) ||
                      l.contains("nan", Qt::CaseInsensitive));
-    const int left = beams::DiscBoxLeft(big.shape, 4602, 4828, 120, 9000);
+    const int left = beams::discBoxLeft(big.shape, 4602, 4828, 120, 9000);
     EXPECT_GE(left, 120);
     EXPECT_LE(left, 9000);
 }
@@ -263,7 +263,7 @@ TEST_F(Struts, SectionDrawingToScale)
     const auto v = strut(Shape::A, {{3, 15}}, 2000);
     const double x0 = 4602, y0 = 4828;
     const auto r = beams::Disc(defaults(), true, v);
-    const auto lines = beams::DiscSection(r.shape, x0, y0);
+    const auto lines = beams::discSection(r.shape, x0, y0);
     // Axis, datum, eleven outlines above and below, the bore twice and the
     // hub's faces across it.
     EXPECT_EQ(lines.size(), 28u);
@@ -289,7 +289,7 @@ TEST_F(Struts, SectionDrawingToScale)
     solid.bore = 0;
     solid.hubInset = -4;
     const auto sr = beams::Disc(solid, true, v);
-    const auto sl = beams::DiscSection(sr.shape, x0, y0);
+    const auto sl = beams::discSection(sr.shape, x0, y0);
     EXPECT_EQ(sl.size(), 24u);
     double leftmost = x0;
     for (const auto &l : sl)

@@ -60,7 +60,7 @@ class CaseForms : public FormTest
         if (!menu)
             return nullptr;
         testing_support::click(menu->Command1[i]);
-        return ui::Find<LoadCaseForm>(beams::Info(static_cast<beams::LoadCase>(i)).form);
+        return ui::Find<LoadCaseForm>(beams::caseInfo(static_cast<beams::LoadCase>(i)).form);
     }
     void close(LoadCaseForm *f)
     {
@@ -77,7 +77,7 @@ TEST_F(CaseForms, EveryCaseHasItsCaptionLabelsAndDefaultsInBothUnits)
         beams(QStringLiteral("15"), QStringLiteral("2000"), metric);
         for (int i = 0; i < beams::kLoadCaseCount; ++i) {
             const auto c = static_cast<beams::LoadCase>(i);
-            const beams::CaseInfo &info = beams::Info(c);
+            const beams::CaseInfo &info = beams::caseInfo(c);
             SCOPED_TRACE(info.form.toStdString());
             LoadCaseForm *f = openCase(i);
             ASSERT_NE(f, nullptr);
@@ -103,9 +103,9 @@ TEST_F(CaseForms, EveryCaseHasItsCaptionLabelsAndDefaultsInBothUnits)
         }
         unloadAll();
     }
-    EXPECT_EQ(beams::Info(beams::LoadCase::A4).caption,
+    EXPECT_EQ(beams::caseInfo(beams::LoadCase::A4).caption,
               QStringLiteral("Free  Beam with a Moment applied at each end"));
-    EXPECT_EQ(beams::Info(beams::LoadCase::B9).caption,
+    EXPECT_EQ(beams::caseInfo(beams::LoadCase::B9).caption,
               QStringLiteral(
                   "Cantilever Beam with a Prop at the Free End and a Uniformly Distrubuted Load"));
 }
@@ -175,7 +175,7 @@ TEST_F(CaseForms, SectionWithoutStiffnessIsSaidPlainly)
         ASSERT_NE(f, nullptr);
         testing_support::click(f->Calculate);
         const QStringList lines = rows(f->List1);
-        EXPECT_TRUE(lines.contains(beams::NoStiffnessLines().first()))
+        EXPECT_TRUE(lines.contains(beams::noStiffnessLines().first()))
             << lines.join(QLatin1Char('\n')).toStdString();
         for (const QString &l : lines) {
             EXPECT_FALSE(l.contains(QLatin1String("Stress"))) << l.toStdString();

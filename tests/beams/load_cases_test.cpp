@@ -40,10 +40,10 @@ class Cases : public ::testing::Test
   protected:
     Cases()
     {
-        Module1::ResetShell();
-        Module1::SetSignCharacters();
+        Module1::resetShell();
+        Module1::setSignCharacters();
     }
-    ~Cases() override { Module1::ResetShell(); }
+    ~Cases() override { Module1::resetShell(); }
     Module1::BeamValues v = steel();
 
     beams::CaseResult run(LoadCase c, double load, double position = 0, bool metric = true)
@@ -132,7 +132,7 @@ TEST_F(Cases, EveryCaseAgainstTextbookFormulas)
         {LoadCase::B9, w, 0, "Load on Prop= ", 0, 3 * w * L / 8},
     };
     for (const Known &k : known) {
-        SCOPED_TRACE(beams::Info(k.c).form.toStdString() + " " + k.line);
+        SCOPED_TRACE(beams::caseInfo(k.c).form.toStdString() + " " + k.line);
         v = steel();
         const beams::CaseResult r = run(k.c, k.load, k.a);
         const QString line = lineStarting(r.lines, QString::fromLatin1(k.line), k.skip);
@@ -166,7 +166,7 @@ TEST_F(Cases, ZeroInputsLeaveTheListEmpty)
 {
     for (int c = 0; c < beams::kLoadCaseCount; ++c) {
         const auto lc = static_cast<LoadCase>(c);
-        SCOPED_TRACE(beams::Info(lc).form.toStdString());
+        SCOPED_TRACE(beams::caseInfo(lc).form.toStdString());
         EXPECT_TRUE(run(lc, 0, 300).lines.isEmpty());
         const bool needsPosition = lc == LoadCase::A7 || lc == LoadCase::B3 || lc == LoadCase::B8;
         EXPECT_EQ(run(lc, 10, 0).lines.isEmpty(), needsPosition);
@@ -301,14 +301,14 @@ TEST_F(Cases, NoStiffnessOrFiguresOutOfRangeGiveAPlainMessage)
             spoil(v);
             const auto lc = static_cast<LoadCase>(c);
             const beams::CaseResult r = run(lc, 1e3, 300);
-            SCOPED_TRACE(beams::Info(lc).form.toStdString() + " spoiler " + std::to_string(i));
+            SCOPED_TRACE(beams::caseInfo(lc).form.toStdString() + " spoiler " + std::to_string(i));
             ASSERT_FALSE(r.lines.isEmpty());
             EXPECT_TRUE(r.lines.join(' ').contains(QLatin1String("Cannot do calculation")))
                 << r.lines.join('\n').toStdString();
             for (const QString &l : r.lines)
                 EXPECT_FALSE(raw.match(l).hasMatch()) << l.toStdString();
             if (i < 3)
-                EXPECT_TRUE(r.lines.join(' ').contains(beams::NoStiffnessLines().first()));
+                EXPECT_TRUE(r.lines.join(' ').contains(beams::noStiffnessLines().first()));
         }
         ++i;
     }

@@ -21,17 +21,17 @@ class Beams : public ::testing::Test
   protected:
     Beams()
     {
-        Module1::ResetShell();
-        Module1::SetSignCharacters();
-        Module1::ResetBeam();
+        Module1::resetShell();
+        Module1::setSignCharacters();
+        Module1::resetBeam();
     }
     ~Beams() override
     {
-        Module1::ResetShell();
-        Module1::ResetBeam();
+        Module1::resetShell();
+        Module1::resetBeam();
     }
     Module1::BeamValues v;
-    static QString row(int i) { return beams::MaterialRows().at(i); }
+    static QString row(int i) { return beams::materialRows().at(i); }
     static const QString sq, cu, micro, deg;
 };
 const QString Beams::sq = QString(QChar(0xB2));
@@ -58,10 +58,10 @@ double shownNumber(const QString &line)
 
 TEST_F(Beams, TableHas34RowsOf84CharactersReadByColumn)
 {
-    ASSERT_EQ(beams::MaterialRows().size(), 34);
-    for (const QString &r : beams::MaterialRows())
+    ASSERT_EQ(beams::materialRows().size(), 34);
+    for (const QString &r : beams::materialRows())
         EXPECT_EQ(r.size(), 84) << r.toStdString();
-    const beams::MaterialRow en8 = beams::ReadMaterialRow(row(kEN8));
+    const beams::MaterialRow en8 = beams::readMaterialRow(row(kEN8));
     EXPECT_EQ(en8.name, QStringLiteral("Steel 080M40, EN8      "));
     EXPECT_EQ(en8.density, 7860);
     EXPECT_EQ(en8.modulus, 210);
@@ -72,26 +72,26 @@ TEST_F(Beams, TableHas34RowsOf84CharactersReadByColumn)
     EXPECT_EQ(en8.yieldUpper, 280);
     EXPECT_EQ(en8.poisson, 0.30);
     // The polythene name runs on to column 26; the ranges of the plastics.
-    const beams::MaterialRow pe = beams::ReadMaterialRow(row(18));
+    const beams::MaterialRow pe = beams::readMaterialRow(row(18));
     EXPECT_EQ(pe.name, QStringLiteral("PolytheneHD (polyethyle"));
     EXPECT_EQ(pe.density, 970);
     EXPECT_EQ(pe.modulus, 0.55);
     EXPECT_EQ(pe.modulusUpper, 1.0);
     EXPECT_EQ(pe.expansionUpper, 300);
     EXPECT_EQ(pe.kind, beams::TemperatureKind::GlassTransition);
-    const beams::MaterialRow ti = beams::ReadMaterialRow(row(17));
+    const beams::MaterialRow ti = beams::readMaterialRow(row(17));
     EXPECT_EQ(ti.modulusUpper, 120);
     EXPECT_EQ(ti.yieldUpper, 1000);
     EXPECT_EQ(ti.temperature, QStringLiteral("-"));
     // No row chosen yet: every figure is 0.
-    const beams::MaterialRow none = beams::ReadMaterialRow(QString());
+    const beams::MaterialRow none = beams::readMaterialRow(QString());
     EXPECT_EQ(none.density, 0);
     EXPECT_EQ(none.kind, beams::TemperatureKind::None);
 }
 
 TEST_F(Beams, SteelEN8InMetricUnits)
 {
-    const QStringList lines = beams::SelectMaterial(row(kEN8), true, v);
+    const QStringList lines = beams::selectMaterial(row(kEN8), true, v);
     EXPECT_EQ(lines,
               (QStringList{"Density 7,860 kg/m" + cu, "Young's Modulus 210 GN/m" + sq,
                            "Poisson's Ratio 0.3", "Shear Modulus of Elasticity= 80.8 GN/m" + sq,
@@ -109,7 +109,7 @@ TEST_F(Beams, SteelEN8InMetricUnits)
 
 TEST_F(Beams, SteelEN8InInchPoundUnitsKeepsTheRoundedFigures)
 {
-    const QStringList lines = beams::SelectMaterial(row(kEN8), false, v);
+    const QStringList lines = beams::selectMaterial(row(kEN8), false, v);
     EXPECT_EQ(
         lines,
         (QStringList{"Density 0.284 lb/in" + cu, "Young's Modulus 30,500,000 lb/in" + sq,
@@ -125,11 +125,11 @@ TEST_F(Beams, SteelEN8InInchPoundUnitsKeepsTheRoundedFigures)
 
 TEST_F(Beams, MaterialsWithoutPoissonsRatioOrTemperatureAndWithRanges)
 {
-    beams::SelectMaterial(row(kEN8), true, v);
+    beams::selectMaterial(row(kEN8), true, v);
     const double steelShear = v.ShearModulus;
     // PTFE gives no Poisson's ratio: no ratio or shear lines, the shear
     // modulus stays that of the steel.
-    const QStringList ptfe = beams::SelectMaterial(row(22), true, v);
+    const QStringList ptfe = beams::selectMaterial(row(22), true, v);
     EXPECT_EQ(v.PoissonsRatio, 0);
     EXPECT_EQ(v.ShearModulus, steelShear);
     for (const QString &l : ptfe) {
@@ -140,29 +140,29 @@ TEST_F(Beams, MaterialsWithoutPoissonsRatioOrTemperatureAndWithRanges)
     EXPECT_TRUE(ptfe.contains("Maximum Thermal Expansion Coeff 100 " + micro + "m/(mK)"));
     // Kind "N" rows have no temperature line.
     for (int r : {27, 30, 31, 32, 33}) {
-        const QStringList lines = beams::SelectMaterial(row(r), true, v);
+        const QStringList lines = beams::selectMaterial(row(r), true, v);
         for (const QString &l : lines)
             EXPECT_FALSE(l.contains(deg)) << r << l.toStdString();
     }
     // Titanium shows both ranges.
-    const QStringList ti = beams::SelectMaterial(row(17), true, v);
+    const QStringList ti = beams::selectMaterial(row(17), true, v);
     EXPECT_TRUE(ti.contains("Maximum Young's Modulus 120 GN/m" + sq));
     EXPECT_TRUE(ti.contains("Maximum Yield Stress 1,000 MN/m" + sq));
     // The empty row the form reads while its list is still empty.
-    const QStringList none = beams::SelectMaterial(QString(), true, v);
+    const QStringList none = beams::selectMaterial(QString(), true, v);
     EXPECT_EQ(v.Density, 0);
     EXPECT_EQ(none.first(), "Density 0 kg/m" + cu);
 }
 
 TEST_F(Beams, SolidBarOfSteelInMetric)
 {
-    beams::SelectMaterial(row(kEN8), true, v);
+    beams::selectMaterial(row(kEN8), true, v);
     beams::SectionInput in;
     in.shape = beams::Shape::A;
     in.box[1] = 2000;
     in.box[2] = 50;
     in.box[3] = 15;
-    const beams::SectionResult r = beams::CalculateSection(in, v);
+    const beams::SectionResult r = beams::calculateSection(in, v);
     EXPECT_EQ(r.lines, (QStringList{"Area of Cross Section= 177 mm" + sq,
                                     "Second Moment of Area= 2,490 mm^4",
                                     "Polar Moment of Area= 4,970 mm^4", "Mass of Beam= 2.78 kg",
@@ -180,7 +180,7 @@ TEST_F(Beams, SolidBarOfSteelInMetric)
 
 TEST_F(Beams, InchPoundSectionStoresTheRoundedAreaAndMoments)
 {
-    beams::SelectMaterial(row(kEN8), false, v);
+    beams::selectMaterial(row(kEN8), false, v);
     beams::SectionInput in;
     in.metric = false;
     in.shape = beams::Shape::E;
@@ -188,7 +188,7 @@ TEST_F(Beams, InchPoundSectionStoresTheRoundedAreaAndMoments)
     in.box[2] = 10;
     in.box[6] = 1.234; // height
     in.box[7] = 0.5;   // width
-    const beams::SectionResult r = beams::CalculateSection(in, v);
+    const beams::SectionResult r = beams::calculateSection(in, v);
     EXPECT_EQ(v.SectionArea, Module1::Val(QStringLiteral("0.617")));
     EXPECT_EQ(r.lines[0], "Area of Cross Section= 0.617 in" + sq);
     // b h^3 / 12 rounded.
@@ -262,8 +262,8 @@ TEST_F(Beams, EveryShapeAgainstItsProperties)
         {beams::Shape::L, aL, iL, (40 * 27000 - 35 * 25.0 * 25 * 25) / 12, cL},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(beams::ShapeLetter(c.s).toStdString());
-        const beams::SectionProperties p = beams::PropertiesOf(c.s, d);
+        SCOPED_TRACE(beams::shapeLetter(c.s).toStdString());
+        const beams::SectionProperties p = beams::propertiesOf(c.s, d);
         EXPECT_NEAR(p.area, c.area, 1e-9 * c.area);
         EXPECT_NEAR(p.secondMomentX, c.ix, 1e-3 * c.ix);
         EXPECT_NEAR(p.secondMomentY, c.iy, 1e-3 * std::fabs(c.iy));
@@ -274,18 +274,18 @@ TEST_F(Beams, EveryShapeAgainstItsProperties)
                          symmetric ? 2 * p.secondMomentX : p.secondMomentX + p.secondMomentY);
     }
     // Only the round shapes give diameters; B and C their bores.
-    EXPECT_EQ(beams::PropertiesOf(beams::Shape::C, d).innerDiameter.value_or(-1), 14);
-    EXPECT_FALSE(beams::PropertiesOf(beams::Shape::A, d).innerDiameter.has_value());
-    EXPECT_FALSE(beams::PropertiesOf(beams::Shape::D, d).outerDiameter.has_value());
+    EXPECT_EQ(beams::propertiesOf(beams::Shape::C, d).innerDiameter.value_or(-1), 14);
+    EXPECT_FALSE(beams::propertiesOf(beams::Shape::A, d).innerDiameter.has_value());
+    EXPECT_FALSE(beams::propertiesOf(beams::Shape::D, d).outerDiameter.has_value());
 }
 
 TEST_F(Beams, ZeroSizeSectionsAndLengthsGiveZerosNeverUndefinedFigures)
 {
-    beams::SelectMaterial(QString(), true, v); // as at load, with the list still empty
+    beams::selectMaterial(QString(), true, v); // as at load, with the list still empty
     for (int s = 0; s < beams::kShapeCount; ++s) {
         beams::SectionInput in;
         in.shape = static_cast<beams::Shape>(s);
-        const beams::SectionResult r = beams::CalculateSection(in, v);
+        const beams::SectionResult r = beams::calculateSection(in, v);
         EXPECT_TRUE(r.lengthReplaced);
         EXPECT_EQ(v.BeamLength, 0.001);
         for (const QString &l : r.lines)
@@ -299,14 +299,14 @@ TEST_F(Beams, ZeroSizeSectionsAndLengthsGiveZerosNeverUndefinedFigures)
     tube.box[1] = 100;
     tube.box[3] = 20;
     tube.box[4] = -20; // sizes are taken without their sign
-    beams::CalculateSection(tube, v);
+    beams::calculateSection(tube, v);
     EXPECT_EQ(v.SectionArea, 0);
     EXPECT_EQ(v.SecondMomentX, 0);
     EXPECT_DOUBLE_EQ(v.InnerDiameter, 0.02);
     // No shape chosen: the section stays, the length and the list are new.
     beams::SectionInput none;
     none.box[1] = -300;
-    const beams::SectionResult r = beams::CalculateSection(none, v);
+    const beams::SectionResult r = beams::calculateSection(none, v);
     EXPECT_EQ(v.SectionShape, QStringLiteral("B"));
     EXPECT_EQ(v.BeamLength, 0.3);
     EXPECT_EQ(r.lines.size(), 5);
@@ -319,14 +319,14 @@ TEST_F(Beams, ShapeAKeepsTheBoreOfTheLastTube)
     in.box[3] = 30;
     in.box[5] = 5;
     in.shape = beams::Shape::C;
-    beams::CalculateSection(in, v);
+    beams::calculateSection(in, v);
     EXPECT_DOUBLE_EQ(v.InnerDiameter, 0.02);
     in.shape = beams::Shape::A;
     in.box[3] = 25;
-    beams::CalculateSection(in, v);
+    beams::calculateSection(in, v);
     EXPECT_EQ(v.OuterDiameter, 0.025);
     EXPECT_DOUBLE_EQ(v.InnerDiameter, 0.02);
     in.shape = beams::Shape::K;
-    beams::CalculateSection(in, v);
+    beams::calculateSection(in, v);
     EXPECT_EQ(v.OuterDiameter, 0.025);
 }

@@ -27,14 +27,14 @@ Module1::BeamValues shaft(int material, Shape shape,
                           bool metric = true)
 {
     Module1::BeamValues v;
-    beams::SelectMaterial(beams::MaterialRows().at(material), metric, v);
+    beams::selectMaterial(beams::materialRows().at(material), metric, v);
     beams::SectionInput in;
     in.shape = shape;
     in.metric = metric;
     in.box[1] = length;
     for (auto [box, size] : dims)
         in.box[box] = size;
-    beams::CalculateSection(in, v);
+    beams::calculateSection(in, v);
     return v;
 }
 
@@ -67,10 +67,10 @@ class Shafts : public ::testing::Test
   protected:
     Shafts()
     {
-        Module1::ResetShell();
-        Module1::SetSignCharacters();
+        Module1::resetShell();
+        Module1::setSignCharacters();
     }
-    ~Shafts() override { Module1::ResetShell(); }
+    ~Shafts() override { Module1::resetShell(); }
 };
 
 TEST_F(Shafts, SolidSteelShaftTwistsAndFailsUnderAHeavyTorque)
@@ -191,14 +191,14 @@ TEST_F(Shafts, ASectionOfNoSizeOrFiguresBeyondRangeGiveAMessage)
 {
     auto none = shaft(kEn8, Shape::A, {{3, 0}}, 2000);
     const auto r = beams::Torsion({340, 30, 30, 30}, true, none);
-    EXPECT_EQ(r.twist.mid(r.twist.size() - 2), beams::ZeroSectionLines());
+    EXPECT_EQ(r.twist.mid(r.twist.size() - 2), beams::zeroSectionLines());
     EXPECT_TRUE(r.oneDisc.isEmpty());
     EXPECT_TRUE(r.twoDiscs.isEmpty());
 
     auto v = shaft(kEn8, Shape::A, {{3, 15}}, 2000);
     for (double torque : {1e308, -1e308}) {
         const auto big = beams::Torsion({torque, 1e-300, 1e-300, 1e-300}, true, v);
-        EXPECT_TRUE(big.twist.contains(beams::OutOfRangeLines().first()));
+        EXPECT_TRUE(big.twist.contains(beams::outOfRangeLines().first()));
         expectNoBadNumbers(big.twist + big.oneDisc + big.twoDiscs);
         EXPECT_EQ(big.oneDisc.size(), 1);
     }
@@ -230,7 +230,7 @@ TEST_F(Shafts, InchPoundShowsAndKeepsTheRoundedDiameterAndLength)
 TEST_F(Shafts, ShortOverhangsLeaveTheShaftsOwnCriticalSpeed)
 {
     auto v = shaft(kEn8, Shape::A, {{3, 15}}, 2000);
-    const QStringList lines = beams::CriticalSpeed({1, 2, 0.3, 0.4}, true, v);
+    const QStringList lines = beams::criticalSpeed({1, 2, 0.3, 0.4}, true, v);
     EXPECT_EQ(lines, (QStringList{"Material= Steel 080M40, EN8      ", "Critical Speed= 457 rpm"}));
 
     // Textbook: a simply supported shaft whirls first at (pi/L)^2 sqrt(EI/(rho A)) rad/s.
@@ -250,9 +250,9 @@ TEST_F(Shafts, HeavyOverhungDiscsCombineByDunkerley)
     const double inv = m1 * c * c * (L + c) / (3 * E * I) + m2 * d * d * (L + d) / (3 * E * I) +
                        std::pow(L / shell::kPi, 4) * v.Density * v.SectionArea / (E * I);
     const double rpm = 1 / std::sqrt(inv) * 30 / shell::kPi;
-    const QStringList lines = beams::CriticalSpeed({m1, -m2, 100, -150}, true, v);
+    const QStringList lines = beams::criticalSpeed({m1, -m2, 100, -150}, true, v);
     EXPECT_NEAR(figure(lines.value(1)), rpm, rpm * 0.005);
-    const QStringList longer = beams::CriticalSpeed({m1, m2, 200, 300}, true, v);
+    const QStringList longer = beams::criticalSpeed({m1, m2, 200, 300}, true, v);
     EXPECT_LT(figure(longer.value(1)), figure(lines.value(1)));
 
     // Inch-pound: lb, in and lb/in^2, the weights turned to masses through g.
@@ -261,7 +261,7 @@ TEST_F(Shafts, HeavyOverhungDiscsCombineByDunkerley)
     const double invIn = 10 * 4 * 4 * 24 / (3 * Ei * Ii) + 10 * 4 * 4 * 24 / (3 * Ei * Ii) +
                          std::pow(20 / shell::kPi, 4) * inch.Density * inch.SectionArea / (Ei * Ii);
     const double rpmIn = 1 / std::sqrt(invIn) * 30 / shell::kPi;
-    EXPECT_NEAR(figure(beams::CriticalSpeed({10, 10, 4, 4}, false, inch).value(1)), rpmIn,
+    EXPECT_NEAR(figure(beams::criticalSpeed({10, 10, 4, 4}, false, inch).value(1)), rpmIn,
                 rpmIn * 0.005);
 }
 
@@ -271,22 +271,22 @@ TEST_F(Shafts, CriticalSpeedRefusesWhatItCannotWorkOut)
     const QStringList material{"Material= Steel 080M40, EN8      "};
     for (beams::SpeedsInput zero :
          {beams::SpeedsInput{0, 2, 0.3, 0.4}, {1, 0, 0.3, 0.4}, {1, 2, 0, 0.4}, {1, 2, 0.3, 0}})
-        EXPECT_EQ(beams::CriticalSpeed(zero, true, v), material);
+        EXPECT_EQ(beams::criticalSpeed(zero, true, v), material);
 
     // An overhang too small to square adds nothing: the shaft's own speed.
-    EXPECT_EQ(beams::CriticalSpeed({1, 2, 1e-300, 1e-300}, true, v).value(1),
+    EXPECT_EQ(beams::criticalSpeed({1, 2, 1e-300, 1e-300}, true, v).value(1),
               "Critical Speed= 457 rpm");
-    EXPECT_EQ(beams::CriticalSpeed({1e308, 2, 1e308, 0.4}, true, v),
-              material + beams::OutOfRangeLines());
+    EXPECT_EQ(beams::criticalSpeed({1e308, 2, 1e308, 0.4}, true, v),
+              material + beams::outOfRangeLines());
     auto none = shaft(kEn8, Shape::A, {{3, 0}}, 2000);
-    EXPECT_EQ(beams::CriticalSpeed({1, 2, 0.3, 0.4}, true, none),
-              material + beams::ZeroSectionLines());
+    EXPECT_EQ(beams::criticalSpeed({1, 2, 0.3, 0.4}, true, none),
+              material + beams::zeroSectionLines());
 }
 
 TEST_F(Shafts, SpanIsWrittenAsPlainText)
 {
-    EXPECT_EQ(beams::SpanText(true, 2), " 2000 mm ");
-    EXPECT_EQ(beams::SpanText(false, 12.5), " 12.5 in ");
+    EXPECT_EQ(beams::spanText(true, 2), " 2000 mm ");
+    EXPECT_EQ(beams::spanText(false, 12.5), " 12.5 in ");
 }
 
 } // namespace

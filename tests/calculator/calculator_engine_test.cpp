@@ -45,7 +45,7 @@ struct Session {
             t.remove(0, 1);
         if (pairs.contains(t)) {
             const auto [field, k] = pairs.value(t);
-            out = engine.convert(calculator::ConversionFields()[field - 1].pairs[k], inverse);
+            out = engine.convert(calculator::conversionFields()[field - 1].pairs[k], inverse);
         } else if (t.size() == 1 && t[0].isDigit()) {
             out = engine.press(static_cast<Key>(static_cast<int>(Key::Digit0) + t[0].digitValue()));
         } else {
@@ -430,7 +430,7 @@ TEST(ListValues, GeneralFormOfTheReadout)
         {std::numeric_limits<double>::infinity(), "Infinity"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(calculator::GeneralNumber(c.v), QString::fromUtf8(c.text)) << c.v;
+        EXPECT_EQ(calculator::generalNumber(c.v), QString::fromUtf8(c.text)) << c.v;
 }
 
 TEST(ListValues, PointAndGroupingDoNotFollowTheLocale)

@@ -6,7 +6,7 @@
 #include <iomanip>
 #include <limits>
 
-using calculator::ConversionFields;
+using calculator::conversionFields;
 using calculator::ConversionPair;
 
 namespace
@@ -14,7 +14,7 @@ namespace
 
 const ConversionPair &pair(int field, int k)
 {
-    return ConversionFields().at(field - 1).pairs.at(k);
+    return conversionFields().at(field - 1).pairs.at(k);
 }
 
 QString u(const char *text)
@@ -58,8 +58,8 @@ TEST(UnitTable, FieldsCountsAndTitles)
         {23, "Inertia", "Inertia"},
     };
     for (const auto &t : titled) {
-        EXPECT_EQ(ConversionFields()[t.field - 1].option, u(t.option));
-        EXPECT_EQ(ConversionFields()[t.field - 1].title, u(t.title));
+        EXPECT_EQ(conversionFields()[t.field - 1].option, u(t.option));
+        EXPECT_EQ(conversionFields()[t.field - 1].title, u(t.title));
     }
 }
 
@@ -98,7 +98,7 @@ TEST(UnitTable, CaptionsAndLabelsKeepTheirOddSpacingAndSigns)
         EXPECT_EQ(p.toUnit, u(c.to)) << c.field << "/" << c.k;
     }
     // Every pair has a caption and both labels.
-    for (const auto &f : ConversionFields())
+    for (const auto &f : conversionFields())
         for (const ConversionPair &p : f.pairs)
             EXPECT_TRUE(!p.caption.isEmpty() && !p.fromUnit.isEmpty() && !p.toUnit.isEmpty())
                 << f.title.toStdString();
@@ -231,7 +231,7 @@ TEST(UnitTable, OneUnitConvertsToItsDefinedValue)
     int pairs = 0;
     for (int f = 1; f <= 23; ++f)
         if (f != 18)
-            pairs += static_cast<int>(ConversionFields()[f - 1].pairs.size());
+            pairs += static_cast<int>(conversionFields()[f - 1].pairs.size());
     EXPECT_EQ(covered, pairs) << "every pair but the temperature scales is checked";
 }
 
@@ -320,7 +320,7 @@ TEST(UnitTable, TemperatureScales)
 TEST(UnitTable, EveryInverseUndoesItsForwardConversion)
 {
     const double values[] = {1, -1, 2.5, 1234.5678, 1e-9, 1e12, -0.001};
-    for (const auto &f : ConversionFields()) {
+    for (const auto &f : conversionFields()) {
         for (const ConversionPair &p : f.pairs) {
             // An offset scale (temperatures) keeps the offset's absolute precision.
             const double offset = std::fabs(p.before) + std::fabs(p.after);

@@ -17,7 +17,7 @@ namespace
 
 const QString &rowOf(const char *startsWith)
 {
-    for (const QString &row : MaterialRows())
+    for (const QString &row : materialRows())
         if (row.startsWith(QLatin1String(startsWith)))
             return row;
     static const QString none;
@@ -29,7 +29,7 @@ CuttingFigures calc(const char *material, double drill, double cutter, double wo
                     bool inch = false, ToolMaterial tool = ToolMaterial::HighSpeedSteel,
                     MillingCutter mill = MillingCutter::SlotDrill2Flute)
 {
-    return CalculateCutting({rowOf(material), drill, cutter, work, inch, tool, mill});
+    return calculateCutting({rowOf(material), drill, cutter, work, inch, tool, mill});
 }
 
 QStringList texts(const CuttingFigures &r)
@@ -111,13 +111,13 @@ TEST(MaterialTable, EveryRowReadsTheFiguresOfItsColumns)
         {"Plastics, PVC etc", 3, 3, 50, 99, 90, 80, 72, 550, 84, 550},
         {"Perspex", 3, 4, 20, 40, 90, 80, 72, 550, 84, 550},
     };
-    const QStringList &rows = MaterialRows();
+    const QStringList &rows = materialRows();
     ASSERT_EQ(rows.size(), 15);
     for (int i = 0; i < 15; ++i) {
         const auto &t = table[i];
         SCOPED_TRACE(t.name);
         EXPECT_EQ(rows[i].size(), 55);
-        const MaterialFigures m = ReadMaterialRow(rows[i]);
+        const MaterialFigures m = readMaterialRow(rows[i]);
         EXPECT_EQ(m.name, QLatin1String(t.name));
         EXPECT_EQ(m.feedGroup, t.group);
         EXPECT_EQ(m.coolantCode, t.coolant);
@@ -136,37 +136,37 @@ TEST(MaterialTable, EveryRowReadsTheFiguresOfItsColumns)
     EXPECT_EQ(rows[14], QStringLiteral("Perspex             3 4 20 40   90 80    72 550  84 550"));
 
     // A short or empty row reads as zeros and never reads past its end.
-    const MaterialFigures empty = ReadMaterialRow(QString());
+    const MaterialFigures empty = readMaterialRow(QString());
     EXPECT_EQ(empty.feedGroup, 0);
     EXPECT_EQ(empty.drilling, 0);
     EXPECT_EQ(empty.fine2, 0);
     EXPECT_FALSE(empty.carbideDrill);
-    EXPECT_EQ(ReadMaterialRow(QStringLiteral("Nimon")).fine, 0);
-    EXPECT_TRUE(ReadMaterialRow(QStringLiteral("Nimon")).carbideDrill);
+    EXPECT_EQ(readMaterialRow(QStringLiteral("Nimon")).fine, 0);
+    EXPECT_TRUE(readMaterialRow(QStringLiteral("Nimon")).carbideDrill);
 }
 
 TEST(CuttingFactors, FeedGroupsCoolantsAndTools)
 {
     // Feed per revolution at 10 mm: a + b * 10.
-    EXPECT_DOUBLE_EQ(DrillFeedPerRev(1, 10), 0.175);
-    EXPECT_DOUBLE_EQ(DrillFeedPerRev(2, 10), 0.125);
-    EXPECT_DOUBLE_EQ(DrillFeedPerRev(3, 10), 0.09);
-    EXPECT_DOUBLE_EQ(DrillFeedPerRev(4, 10), 0.058);
-    EXPECT_TRUE(std::isnan(DrillFeedPerRev(0, 10)));
-    EXPECT_TRUE(std::isnan(DrillFeedPerRev(5, 10)));
+    EXPECT_DOUBLE_EQ(drillFeedPerRev(1, 10), 0.175);
+    EXPECT_DOUBLE_EQ(drillFeedPerRev(2, 10), 0.125);
+    EXPECT_DOUBLE_EQ(drillFeedPerRev(3, 10), 0.09);
+    EXPECT_DOUBLE_EQ(drillFeedPerRev(4, 10), 0.058);
+    EXPECT_TRUE(std::isnan(drillFeedPerRev(0, 10)));
+    EXPECT_TRUE(std::isnan(drillFeedPerRev(5, 10)));
 
-    EXPECT_EQ(CoolantText(1), QStringLiteral("Soluble Oil Coolant"));
-    EXPECT_EQ(CoolantText(2), QStringLiteral("Mineral Oil Coolant"));
-    EXPECT_EQ(CoolantText(3), QStringLiteral("Air Blast Cooling"));
-    EXPECT_EQ(CoolantText(4), QStringLiteral("Water Cooling"));
-    EXPECT_EQ(CoolantText(0), QString());
+    EXPECT_EQ(coolantText(1), QStringLiteral("Soluble Oil Coolant"));
+    EXPECT_EQ(coolantText(2), QStringLiteral("Mineral Oil Coolant"));
+    EXPECT_EQ(coolantText(3), QStringLiteral("Air Blast Cooling"));
+    EXPECT_EQ(coolantText(4), QStringLiteral("Water Cooling"));
+    EXPECT_EQ(coolantText(0), QString());
 
-    EXPECT_EQ(ToolMaterialFactor(ToolMaterial::HighSpeedSteel), 1.0);
-    EXPECT_EQ(ToolMaterialFactor(ToolMaterial::TungstenCarbide), 1.5);
-    EXPECT_EQ(ToolMaterialFactor(ToolMaterial::Cermet), 2.0);
-    EXPECT_EQ(ToolMaterialFactor(ToolMaterial::CarbonSteel), 0.6666666666666666);
-    EXPECT_EQ(MillingCutterFactor(MillingCutter::SlotDrill2Flute), 1.0);
-    const double k = MillingCutterFactor(MillingCutter::EndMill4Flute);
+    EXPECT_EQ(toolMaterialFactor(ToolMaterial::HighSpeedSteel), 1.0);
+    EXPECT_EQ(toolMaterialFactor(ToolMaterial::TungstenCarbide), 1.5);
+    EXPECT_EQ(toolMaterialFactor(ToolMaterial::Cermet), 2.0);
+    EXPECT_EQ(toolMaterialFactor(ToolMaterial::CarbonSteel), 0.6666666666666666);
+    EXPECT_EQ(millingCutterFactor(MillingCutter::SlotDrill2Flute), 1.0);
+    const double k = millingCutterFactor(MillingCutter::EndMill4Flute);
     EXPECT_NEAR(k * k * k, 2.0, 1e-15);
 }
 
@@ -397,8 +397,8 @@ TEST(Cutting, EveryMaterialUnitAndToolAgreesWithTheFormulas)
                  {ToolMaterial::HighSpeedSteel, 1},
                  {ToolMaterial::TungstenCarbide, 1.5},
                  {ToolMaterial::Cermet, 2}};
-    for (const QString &row : MaterialRows()) {
-        const MaterialFigures m = ReadMaterialRow(row);
+    for (const QString &row : materialRows()) {
+        const MaterialFigures m = readMaterialRow(row);
         for (bool inch : {false, true}) {
             for (const auto &tool : tools) {
                 for (MillingCutter cutter :
@@ -407,7 +407,7 @@ TEST(Cutting, EveryMaterialUnitAndToolAgreesWithTheFormulas)
                     const double drill = inch ? 0.375 : 7, cutter_d = inch ? 0.5 : 11,
                                  work = inch ? 1.5 : 35;
                     const CuttingFigures r =
-                        CalculateCutting({row, drill, cutter_d, work, inch, tool.tool, cutter});
+                        calculateCutting({row, drill, cutter_d, work, inch, tool.tool, cutter});
                     const double in = inch ? 25.4 : 1;
                     const double k = cutter == MillingCutter::EndMill4Flute ? std::cbrt(2.0) : 1;
 
@@ -430,7 +430,7 @@ TEST(Cutting, EveryMaterialUnitAndToolAgreesWithTheFormulas)
                     const double nf = twoFigures(m.fine * 1000 / pi / (work * in) * tool.t);
                     EXPECT_NEAR(shown(r.turning.fineCut), nf, 1e-9 * nf);
 
-                    EXPECT_EQ(r.drilling.coolant, CoolantText(m.coolantCode));
+                    EXPECT_EQ(r.drilling.coolant, coolantText(m.coolantCode));
                     EXPECT_FALSE(r.drilling.coolant.isEmpty());
                 }
             }

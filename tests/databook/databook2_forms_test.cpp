@@ -419,7 +419,7 @@ TEST_F(DataBookForms, EndlessInInches)
         EXPECT_FALSE(f->Text6->isVisible()) << row;
         EXPECT_TRUE(shown(f->Text5).contains(
             QStringLiteral(" Width at Pitch Diameter= ") +
-            Module1::Str(Module1::ParseVBeltSection(Module1::VBeltList().at(row)).pitchWidth)))
+            Module1::Str(Module1::parseVBeltSection(Module1::vBeltList().at(row)).pitchWidth)))
             << row;
     }
 }

@@ -51,51 +51,51 @@ TEST(Dividing, FortyToOneWormKnownAnswers)
         {1, 20, 40, 0},  // the spindle once round
     };
     for (const auto &c : cases) {
-        const auto m = IndexFor(40, c.divisions, c.circle);
+        const auto m = indexFor(40, c.divisions, c.circle);
         ASSERT_TRUE(m.has_value()) << c.divisions << " on " << c.circle;
         EXPECT_EQ(m->circle, c.circle);
         EXPECT_EQ(m->turns, c.turns) << c.divisions << " on " << c.circle;
         EXPECT_EQ(m->holes, c.holes) << c.divisions << " on " << c.circle;
     }
     // Circles that do not take the fraction, and counts the head cannot use.
-    EXPECT_FALSE(IndexFor(40, 7, 41));
-    EXPECT_FALSE(IndexFor(40, 13, 38));
-    EXPECT_FALSE(IndexFor(40, 0, 42));
-    EXPECT_FALSE(IndexFor(0, 7, 42));
-    EXPECT_FALSE(IndexFor(40, 7, 0));
+    EXPECT_FALSE(indexFor(40, 7, 41));
+    EXPECT_FALSE(indexFor(40, 13, 38));
+    EXPECT_FALSE(indexFor(40, 0, 42));
+    EXPECT_FALSE(indexFor(0, 7, 42));
+    EXPECT_FALSE(indexFor(40, 7, 0));
 }
 
 TEST(Dividing, LineWording)
 {
-    EXPECT_EQ(IndexLine({27, 0, 20}), QStringLiteral("For Index Circle 27,   20 Holes.\r\n"));
-    EXPECT_EQ(IndexLine({32, 1, 4}),
+    EXPECT_EQ(indexLine({27, 0, 20}), QStringLiteral("For Index Circle 27,   20 Holes.\r\n"));
+    EXPECT_EQ(indexLine({32, 1, 4}),
               QStringLiteral("For Index Circle 32,   1 Full Turn, plus 4 Holes.\r\n"));
-    EXPECT_EQ(IndexLine({32, 1, 0}), QStringLiteral("For Index Circle 32,   1 Full Turn\r\n"));
-    EXPECT_EQ(IndexLine({42, 5, 30}),
+    EXPECT_EQ(indexLine({32, 1, 0}), QStringLiteral("For Index Circle 32,   1 Full Turn\r\n"));
+    EXPECT_EQ(indexLine({42, 5, 30}),
               QStringLiteral("For Index Circle 42,   5 Full Turns, plus 30 Holes.\r\n"));
-    EXPECT_EQ(IndexLine({20, 40, 0}), QStringLiteral("For Index Circle 20,   40 Full Turns\r\n"));
+    EXPECT_EQ(indexLine({20, 40, 0}), QStringLiteral("For Index Circle 20,   40 Full Turns\r\n"));
 }
 
 TEST(Dividing, ResultText)
 {
     const QList<double> plates12 = plate(0) + plate(1);
-    EXPECT_EQ(DividingText(QStringLiteral("60"), QStringLiteral("81"), plates12),
+    EXPECT_EQ(dividingText(QStringLiteral("60"), QStringLiteral("81"), plates12),
               QStringLiteral("Result- \r\nNo Solution"));
-    EXPECT_EQ(DividingText(QStringLiteral("60"), QStringLiteral("81"), plates12 + plate(2)),
+    EXPECT_EQ(dividingText(QStringLiteral("60"), QStringLiteral("81"), plates12 + plate(2)),
               lines({"Result- ", "For Index Circle 27,   20 Holes."}));
-    EXPECT_EQ(DividingText(QStringLiteral("40"), QStringLiteral("7"), plates12),
+    EXPECT_EQ(dividingText(QStringLiteral("40"), QStringLiteral("7"), plates12),
               lines({"Result- ", "For Index Circle 49,   5 Full Turns, plus 35 Holes.",
                      "For Index Circle 77,   5 Full Turns, plus 55 Holes.",
                      "For Index Circle 91,   5 Full Turns, plus 65 Holes.",
                      "For Index Circle 42,   5 Full Turns, plus 30 Holes."}));
     QString every = lines({"Result- "});
     for (double n : plates12)
-        every += IndexLine({int(n), 1, 0});
-    EXPECT_EQ(DividingText(QStringLiteral("40"), QStringLiteral("40"), plates12), every);
+        every += indexLine({int(n), 1, 0});
+    EXPECT_EQ(dividingText(QStringLiteral("40"), QStringLiteral("40"), plates12), every);
     // Typed counts are read as their size and cut to whole numbers.
-    EXPECT_EQ(DividingText(QStringLiteral("-40.9"), QStringLiteral("7.8"), {42}),
+    EXPECT_EQ(dividingText(QStringLiteral("-40.9"), QStringLiteral("7.8"), {42}),
               lines({"Result- ", "For Index Circle 42,   5 Full Turns, plus 30 Holes."}));
-    EXPECT_EQ(DividingText(QStringLiteral("40"), QStringLiteral("7"), {}),
+    EXPECT_EQ(dividingText(QStringLiteral("40"), QStringLiteral("7"), {}),
               QStringLiteral("Result- \r\nNo Solution"));
 }
 
@@ -119,20 +119,20 @@ TEST(Dividing, UnusableCountsAreSaidNotFailed)
     };
     for (const auto &c : cases)
         EXPECT_EQ(
-            DividingText(QString::fromLatin1(c.worm), QString::fromLatin1(c.divisions), {c.circle}),
+            dividingText(QString::fromLatin1(c.worm), QString::fromLatin1(c.divisions), {c.circle}),
             QStringLiteral("Result- \r\nNo Solution\r\n") + QString::fromLatin1(c.why))
             << c.worm << " " << c.divisions << " " << c.circle;
     // The largest counts are still worked out.
-    EXPECT_EQ(DividingText(QStringLiteral("32767"), QStringLiteral("32767"), {32767}),
+    EXPECT_EQ(dividingText(QStringLiteral("32767"), QStringLiteral("32767"), {32767}),
               lines({"Result- ", "For Index Circle 32767,   1 Full Turn"}));
 }
 
 TEST(Dividing, TypedCircle)
 {
-    EXPECT_EQ(TypedCircleHoles(QString()), 1);
-    EXPECT_EQ(TypedCircleHoles(QStringLiteral("0")), 1);
-    EXPECT_EQ(TypedCircleHoles(QStringLiteral("0.7")), 1);
-    EXPECT_EQ(TypedCircleHoles(QStringLiteral("78")), 78);
-    EXPECT_EQ(TypedCircleHoles(QStringLiteral("60.9")), 60);
-    EXPECT_EQ(TypedCircleHoles(QStringLiteral("-78")), -78);
+    EXPECT_EQ(typedCircleHoles(QString()), 1);
+    EXPECT_EQ(typedCircleHoles(QStringLiteral("0")), 1);
+    EXPECT_EQ(typedCircleHoles(QStringLiteral("0.7")), 1);
+    EXPECT_EQ(typedCircleHoles(QStringLiteral("78")), 78);
+    EXPECT_EQ(typedCircleHoles(QStringLiteral("60.9")), 60);
+    EXPECT_EQ(typedCircleHoles(QStringLiteral("-78")), -78);
 }

@@ -80,8 +80,8 @@ class CapacitorForm : public FormTest
     {
         for (int i = 0; i < f->List2->count(); ++i) {
             const QString l = f->List2->item(i)->text();
-            if (electronics::Mid(l, 1, 8).trimmed() == QLatin1String(value) &&
-                electronics::Mid(l, 9, 2) == QLatin1String(unit) &&
+            if (electronics::midText(l, 1, 8).trimmed() == QLatin1String(value) &&
+                electronics::midText(l, 9, 2) == QLatin1String(unit) &&
                 (volts < 0 || l.mid(12, 4).trimmed().toInt() == volts))
                 return i;
         }

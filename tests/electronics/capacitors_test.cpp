@@ -39,7 +39,8 @@ int findRow(CapType type, const QString &value, const QString &unit, double volt
     const QStringList &rows = capacitorRows(type);
     for (int i = 0; i < rows.size(); ++i) {
         const CapacitorRow r = readCapacitorRow(type, rows[i]);
-        if (Mid(rows[i], 1, 8).trimmed() == value && r.unit == unit && (volts < 0 || r.V == volts))
+        if (midText(rows[i], 1, 8).trimmed() == value && r.unit == unit &&
+            (volts < 0 || r.V == volts))
             return i;
     }
     ADD_FAILURE() << "no row " << value.toStdString() << " " << unit.toStdString();
@@ -97,12 +98,12 @@ TEST(CapacitorCatalogue, RowLinesInTheirColumns)
 TEST(CapacitorCatalogue, MidNeverReadsPastTheEnd)
 {
     const QString s = QStringLiteral("abc");
-    EXPECT_EQ(Mid(s, 1, 2), QStringLiteral("ab"));
-    EXPECT_EQ(Mid(s, 3, 5), QStringLiteral("c"));
-    EXPECT_EQ(Mid(s, 4, 1), QString());
-    EXPECT_EQ(Mid(s, 41, 1), QString());
-    EXPECT_EQ(Mid(s, 0, 1), QString());
-    EXPECT_EQ(Mid(s, 1, -1), QString());
+    EXPECT_EQ(midText(s, 1, 2), QStringLiteral("ab"));
+    EXPECT_EQ(midText(s, 3, 5), QStringLiteral("c"));
+    EXPECT_EQ(midText(s, 4, 1), QString());
+    EXPECT_EQ(midText(s, 41, 1), QString());
+    EXPECT_EQ(midText(s, 0, 1), QString());
+    EXPECT_EQ(midText(s, 1, -1), QString());
     // The class column stands past the end of a tantalum or electrolytic row.
     for (CapType t : {CapType::TB, CapType::RE7, CapType::RE, CapType::ENP}) {
         const QString l = row(t, 0);
@@ -385,7 +386,7 @@ TEST(CapacitorDrawings, FilmBandsFollowTheColourCode)
     // Every row: the first two bands are the first two figures of the value
     // as the catalogue writes it.
     for (const QString &l : capacitorRows(CapType::MPF)) {
-        QString figures = Mid(l, 1, 6).trimmed();
+        QString figures = midText(l, 1, 6).trimmed();
         figures.remove(QLatin1Char('.'));
         while (figures.startsWith(QLatin1Char('0')))
             figures.remove(0, 1);

@@ -88,7 +88,7 @@ TEST(ColourCode, EveryDigitAndMultiplierColour)
     };
     std::set<std::tuple<int, int, int>> distinct;
     for (const auto &c : table) {
-        EXPECT_EQ(Module1::DigitColourRgb(c.digit), c.rgb) << c.digit << ' ' << c.name;
+        EXPECT_EQ(Module1::digitColourRgb(c.digit), c.rgb) << c.digit << ' ' << c.name;
         if (c.digit >= -2 && c.digit <= 9)
             distinct.insert({c.rgb.red, c.rgb.green, c.rgb.blue});
     }

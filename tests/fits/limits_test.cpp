@@ -90,7 +90,7 @@ FitDeviations fromIso2861(int range, int fit)
 
 QString materialRow(int index)
 {
-    return beams::MaterialRows().at(index);
+    return beams::materialRows().at(index);
 }
 
 LimitsFigures calc(const char *diameter, int fit, bool inch = false,
@@ -141,13 +141,13 @@ TEST(Limits, EachRangeIncludesItsUpperBound)
 {
     const double bounds[] = {3,   6,   10,  18,  30,  40,  50,  65,  80,  100, 120,
                              140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450};
-    EXPECT_EQ(SizeRange(0), 0);
+    EXPECT_EQ(sizeRange(0), 0);
     for (int i = 0; i < 22; ++i) {
-        EXPECT_EQ(SizeRange(bounds[i]), i) << bounds[i];
-        EXPECT_EQ(SizeRange(bounds[i] + 0.001), i + 1) << bounds[i];
+        EXPECT_EQ(sizeRange(bounds[i]), i) << bounds[i];
+        EXPECT_EQ(sizeRange(bounds[i] + 0.001), i + 1) << bounds[i];
     }
-    EXPECT_EQ(SizeRange(600), 22);
-    EXPECT_EQ(SizeRange(HUGE_VAL), 22);
+    EXPECT_EQ(sizeRange(600), 22);
+    EXPECT_EQ(sizeRange(HUGE_VAL), 22);
 }
 
 TEST(Limits, SignedDeviation)
@@ -196,7 +196,7 @@ TEST(Limits, InchesConvertTheDiameterAndEveryResult)
     EXPECT_EQ(r.largestClearance, "-  0.000 inch");
     EXPECT_EQ(r.smallestClearance, "-  0.0014 inch");
     // 25.4 mm x expansion x 100 K, shown in inches.
-    const double a = beams::ReadMaterialRow(materialRow(11)).expansion;
+    const double a = beams::readMaterialRow(materialRow(11)).expansion;
     const double change = 25.4 * a * 100 / 1e6 / 25.4;
     EXPECT_EQ(r.temperatureChange, "Change in Diameter due to Temperature= " +
                                        QString::number(change, 'f', 4) + " inch");
@@ -205,7 +205,7 @@ TEST(Limits, InchesConvertTheDiameterAndEveryResult)
 TEST(Limits, TemperatureChangeIsDiameterTimesCoefficientTimesRise)
 {
     for (int material : {0, 11, 20, 33}) {
-        const double a = beams::ReadMaterialRow(materialRow(material)).expansion;
+        const double a = beams::readMaterialRow(materialRow(material)).expansion;
         ASSERT_GT(a, 0) << material;
         const LimitsFigures r = calc("250", 3, false, "-80", material);
         EXPECT_EQ(r.temperatureChange, "Change in Diameter due to Temperature= " +

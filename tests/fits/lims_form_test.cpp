@@ -56,7 +56,7 @@ TEST_F(LimsForm, OpensOnTheSlidingFitWithItsFigures)
     EXPECT_EQ(f->List1->currentRow(), 5);
     EXPECT_EQ(f->List1->item(9)->text(), "Press Fit,         H7-s6,   Bearing Bushes");
     EXPECT_EQ(f->List2->count(), 34);
-    EXPECT_EQ(f->List2->currentItem()->text(), beams::MaterialRows().at(11));
+    EXPECT_EQ(f->List2->currentItem()->text(), beams::materialRows().at(11));
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_EQ(
         results(f),

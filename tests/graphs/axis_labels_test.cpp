@@ -27,12 +27,12 @@ TEST(AxisLabels, SpacedOutOnlyWhereTheyWouldCrowd)
         {-91, -70, 1, {-90, -80, -70}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(AxisLabelTicks(std::int16_t(c.first), std::int16_t(c.last), c.minimumStep),
+        EXPECT_EQ(axisLabelTicks(std::int16_t(c.first), std::int16_t(c.last), c.minimumStep),
                   c.ticks)
             << c.first << ".." << c.last << " every " << c.minimumStep;
     }
     // A minimum that is not a number leaves the usual labels.
-    EXPECT_EQ(AxisLabelTicks(0, 1000, std::numeric_limits<double>::infinity()),
-              LabelledTicks(0, 1000));
-    EXPECT_EQ(AxisLabelTicks(-11, 10, std::nan("")), LabelledTicks(-11, 10));
+    EXPECT_EQ(axisLabelTicks(0, 1000, std::numeric_limits<double>::infinity()),
+              labelledTicks(0, 1000));
+    EXPECT_EQ(axisLabelTicks(-11, 10, std::nan("")), labelledTicks(-11, 10));
 }

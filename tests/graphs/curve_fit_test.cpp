@@ -88,7 +88,7 @@ TEST(CurveFit, StraightLineThroughThreePoints)
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     EXPECT_NEAR(fit.m, 2, 1e-14);
     EXPECT_NEAR(fit.c, 1, 1e-14);
-    EXPECT_EQ(StraightLineEquationText(fit),
+    EXPECT_EQ(straightLineEquationText(fit),
               "Equation of the Straight Line is:-" + CRLF + CRLF + "y = 2 x  + 1");
 }
 
@@ -104,7 +104,7 @@ TEST(CurveFit, StraightLineTextLeavesOutZeroTerms)
     };
     for (const auto &c : cases) {
         const auto fit = FitStraightLine(c.rows);
-        EXPECT_EQ(StraightLineEquationText(fit),
+        EXPECT_EQ(straightLineEquationText(fit),
                   "Equation of the Straight Line is:-" + CRLF + CRLF + QString::fromLatin1(c.line));
     }
 }
@@ -134,7 +134,7 @@ TEST(CurveFit, StraightLineWithoutSpreadInXIsNotDefined)
     for (const auto &rows : cases) {
         const auto fit = FitStraightLine(rows);
         EXPECT_EQ(fit.status, FitStatus::AllXEqual);
-        EXPECT_EQ(StraightLineEquationText(fit), "Equation of the Straight Line is:-" + CRLF +
+        EXPECT_EQ(straightLineEquationText(fit), "Equation of the Straight Line is:-" + CRLF +
                                                      CRLF + "not defined: all x values are equal");
     }
 }
@@ -147,7 +147,7 @@ TEST(CurveFit, PowerLawThroughThreePoints)
     EXPECT_NEAR(fit.p, 2, 1e-13);
     EXPECT_NEAR(std::exp(fit.q), 2, 1e-13);
     EXPECT_NEAR(fit.valueAt(3), 18, 1e-12);
-    EXPECT_EQ(PowerLawEquationText(fit),
+    EXPECT_EQ(powerLawEquationText(fit),
               "Equation of the Power Law Line is:-" + CRLF + "y = 2 x ^ 2");
 }
 
@@ -167,12 +167,12 @@ TEST(CurveFit, PowerLawWithTooFewOrEqualPoints)
 {
     const auto one = FitPowerLaw(Rows({{-1, 2}, {2, 3}, {3, 0}, {0, 0}}));
     EXPECT_EQ(one.status, FitStatus::TooFewPoints);
-    EXPECT_EQ(PowerLawEquationText(one), QString());
-    EXPECT_EQ(PowerLawEquationText(FitPowerLaw({})), QString());
+    EXPECT_EQ(powerLawEquationText(one), QString());
+    EXPECT_EQ(powerLawEquationText(FitPowerLaw({})), QString());
 
     const auto equal = FitPowerLaw(Rows({{2, 3}, {2, 5}, {-4, 1}}));
     EXPECT_EQ(equal.status, FitStatus::AllXEqual);
-    EXPECT_EQ(PowerLawEquationText(equal), "Equation of the Power Law Line is:-" + CRLF + CRLF +
+    EXPECT_EQ(powerLawEquationText(equal), "Equation of the Power Law Line is:-" + CRLF + CRLF +
                                                "not defined: all positive x values are equal");
 }
 
@@ -181,7 +181,7 @@ TEST(CurveFit, PowerLawWithoutExponentShowsTheConstant)
     const auto fit = FitPowerLaw(Rows({{1, 3}, {2, 3}, {5, 3}}));
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     EXPECT_EQ(fit.p, 0);
-    EXPECT_EQ(PowerLawEquationText(fit),
+    EXPECT_EQ(powerLawEquationText(fit),
               "Equation of the Power Law Line is:-" + CRLF + CRLF + "y = 3");
 }
 
@@ -189,7 +189,7 @@ TEST(CurveFit, QuadraticThroughFourPoints)
 {
     const auto fit = FitPolynomial(Rows({{0, 1}, {1, 0}, {2, 1}, {3, 4}}), 4, 3);
     ExpectCoefficients(fit, {1, -2, 1}, 1e-12);
-    EXPECT_EQ(PolynomialEquationText(fit),
+    EXPECT_EQ(polynomialEquationText(fit),
               "Equation of the Polynomial Line is:-" + CRLF + CRLF + "y = 1 - 2 x + 1 x^2");
 }
 
@@ -205,13 +205,13 @@ TEST(CurveFit, PolynomialTextBreaksAfterTheThirdAndSixthTerms)
     }
     const auto fit = FitPolynomial(rows, 21, 10);
     ExpectCoefficients(fit, std::vector<double>(10, 1.0), 1e-9);
-    EXPECT_EQ(PolynomialEquationText(fit),
+    EXPECT_EQ(polynomialEquationText(fit),
               "Equation of the Polynomial Line is:-" + CRLF + CRLF + "y = 1 + 1 x + 1 x^2 + 1 x^3" +
                   CRLF + " + 1 x^4 + 1 x^5 + 1 x^6" + CRLF + " + 1 x^7 + 1 x^8 + 1 x^9");
 
     // A constant term that counts as 0 leaves a single blank in its place.
     const auto square = FitPolynomial(Rows({{-1, 1}, {0, 0}, {1, 1}, {2, 4}}), 4, 3);
-    EXPECT_EQ(PolynomialEquationText(square),
+    EXPECT_EQ(polynomialEquationText(square),
               "Equation of the Polynomial Line is:-" + CRLF + CRLF + "y = " + " " + " + 1 x^2");
 }
 
@@ -241,25 +241,25 @@ TEST(CurveFit, HugeAndTinyCoefficientsAreWrittenInScientificForm)
         EXPECT_EQ(PolynomialTermText(t.value, t.power), QLatin1String(t.text)) << t.value;
 
     const QString line = QStringLiteral("Equation of the Straight Line is:-") + CRLF + CRLF;
-    EXPECT_EQ(StraightLineEquationText(FitStraightLine(Rows({{0, 2e9}, {1, 5e9}}))),
+    EXPECT_EQ(straightLineEquationText(FitStraightLine(Rows({{0, 2e9}, {1, 5e9}}))),
               line + "y = 3.00E+09 x  + 2.00E+09");
-    EXPECT_EQ(StraightLineEquationText(FitStraightLine(Rows({{0, 0}, {1, 3e-7}, {2, 6e-7}}))),
+    EXPECT_EQ(straightLineEquationText(FitStraightLine(Rows({{0, 0}, {1, 3e-7}, {2, 6e-7}}))),
               line + "y = 3.00E-07 x ");
     const QString huge =
-        StraightLineEquationText(FitStraightLine(Rows({{1, 1e308}, {2, 1e308}, {3, 5e307}})));
+        straightLineEquationText(FitStraightLine(Rows({{1, 1e308}, {2, 1e308}, {3, 5e307}})));
     EXPECT_EQ(huge, line + "y = -2.50E+307 x  + 1.33E+308");
 
     // Tiny data no longer show a factor of 0.0: y = 1e-300 x^-1.
     const auto tiny = FitPowerLaw(Rows({{1, 1e-300}, {10, 1e-301}, {100, 1e-302}}));
     ASSERT_EQ(tiny.status, FitStatus::Fitted);
-    EXPECT_EQ(PowerLawEquationText(tiny),
+    EXPECT_EQ(powerLawEquationText(tiny),
               "Equation of the Power Law Line is:-" + CRLF + "y = 1.00E-300 x ^ -1");
 
     // A quadratic of huge values stays a short text.
     // y = 1e300 (1 + 2 x + 3 x^2).
     const auto big = FitPolynomial(Rows({{0, 1e300}, {1, 6e300}, {2, 17e300}, {3, 34e300}}), 4, 3);
     ASSERT_EQ(big.status, FitStatus::Fitted);
-    EXPECT_EQ(PolynomialEquationText(big), "Equation of the Polynomial Line is:-" + CRLF + CRLF +
+    EXPECT_EQ(polynomialEquationText(big), "Equation of the Polynomial Line is:-" + CRLF + CRLF +
                                                "y = 1.00E+300 + 2.00E+300 x + 3.00E+300 x^2");
 }
 
@@ -327,13 +327,13 @@ TEST(CurveFit, ValuesOutOfRangeAreRefused)
         const int M = std::fabs(x) < 1e100 ? 10 : 3;
         const auto fit = FitPolynomial(rows, 3, M);
         EXPECT_EQ(fit.status, FitStatus::OutOfRange) << x;
-        EXPECT_EQ(PolynomialEquationText(fit), "Equation of the Polynomial Line is:-" + outOfRange);
+        EXPECT_EQ(polynomialEquationText(fit), "Equation of the Polynomial Line is:-" + outOfRange);
     }
     EXPECT_EQ(FitPolynomial(Rows({{1, inf}, {2, 1}}), 2, 3).status, FitStatus::OutOfRange);
 
     const auto line = FitStraightLine(Rows({{0, 1e308}, {1, -1e308}}));
     EXPECT_EQ(line.status, FitStatus::OutOfRange);
-    EXPECT_EQ(StraightLineEquationText(line), "Equation of the Straight Line is:-" + outOfRange);
+    EXPECT_EQ(straightLineEquationText(line), "Equation of the Straight Line is:-" + outOfRange);
     EXPECT_EQ(FitStraightLine(Rows({{inf, 1}, {1, 2}})).status, FitStatus::OutOfRange);
     EXPECT_EQ(FitPowerLaw(Rows({{inf, 1}, {1, 2}})).status, FitStatus::OutOfRange);
 
@@ -367,9 +367,9 @@ TEST(CurveFit, PowerLawFactorBeyondTheDoubleRangeIsShownAsInfinity)
     const auto fit = FitPowerLaw(Rows({{2, 1e300}, {4, 1e-300}}));
     ASSERT_EQ(fit.status, FitStatus::Fitted);
     EXPECT_FALSE(std::isfinite(std::exp(fit.q)));
-    EXPECT_TRUE(PowerLawEquationText(fit).startsWith("Equation of the Power Law Line is:-" + CRLF +
+    EXPECT_TRUE(powerLawEquationText(fit).startsWith("Equation of the Power Law Line is:-" + CRLF +
                                                      "y = Infinity x ^ -1,990"))
-        << PowerLawEquationText(fit).toStdString();
+        << powerLawEquationText(fit).toStdString();
     // The curve itself stays finite: y(3) = y(2) (3/2)^p.
     EXPECT_NEAR(fit.valueAt(3) / std::exp(std::log(1e300) + fit.p * std::log(1.5)), 1, 1e-9);
 }

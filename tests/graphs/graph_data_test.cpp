@@ -29,17 +29,17 @@ QString Line(int i)
 
 TEST(GraphFile, DefaultLinesRoundTripUnchanged)
 {
-    const QStringList defaults = DefaultGraphLines();
+    const QStringList defaults = defaultGraphLines();
     ASSERT_EQ(defaults.size(), 10);
     EXPECT_EQ(defaults.first(), "1.0   8.4    1.0    ");
     EXPECT_EQ(defaults.last(), "10.0  -5.4   -2.0    ");
 
-    const QByteArray bytes = WriteGraphFile(defaults);
+    const QByteArray bytes = writeGraphFile(defaults);
     EXPECT_TRUE(bytes.startsWith("\"1.0   8.4    1.0    \"\r\n\"2.0   9.1    -1.0    \"\r\n"));
     EXPECT_TRUE(bytes.endsWith("\"10.0  -5.4   -2.0    \"\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 10);
 
-    const GraphFileContent back = ReadGraphFile(bytes);
+    const GraphFileContent back = readGraphFile(bytes);
     EXPECT_TRUE(back.complete);
     EXPECT_EQ(back.lines, defaults);
 }
@@ -103,7 +103,7 @@ TEST(GraphFile, ReadsWhatItCanAndSaysWhenItSkipped)
          false},
     };
     for (const auto &c : cases) {
-        const GraphFileContent content = ReadGraphFile(c.bytes);
+        const GraphFileContent content = readGraphFile(c.bytes);
         EXPECT_EQ(content.lines, c.lines) << c.name;
         EXPECT_EQ(content.complete, c.complete) << c.name;
     }
@@ -123,13 +123,13 @@ TEST(GraphFile, LoadSaysHowTheFileWasFoundAndWhatTheUserIsTold)
 
     GraphFileLoad load = loadGraphFile(path);
     EXPECT_EQ(load.state, GraphFileState::Missing);
-    EXPECT_EQ(GraphFileLoadMessage(load.state, path), QString());
+    EXPECT_EQ(graphFileLoadMessage(load.state, path), QString());
 
     write(Records(3));
     load = loadGraphFile(path);
     EXPECT_EQ(load.state, GraphFileState::Read);
     EXPECT_FALSE(load.needsBackup);
-    EXPECT_EQ(GraphFileLoadMessage(load.state, path), QString());
+    EXPECT_EQ(graphFileLoadMessage(load.state, path), QString());
 
     // UTF-16 text, as another editor may save it: nothing of it is taken.
     const QString utf16 = QStringLiteral("\uFEFF\"1 2\"\r\n");
@@ -137,31 +137,31 @@ TEST(GraphFile, LoadSaysHowTheFileWasFoundAndWhatTheUserIsTold)
     load = loadGraphFile(path);
     EXPECT_EQ(load.state, GraphFileState::Partial);
     EXPECT_TRUE(load.needsBackup);
-    EXPECT_EQ(GraphFileLoadMessage(load.state, path),
+    EXPECT_EQ(graphFileLoadMessage(load.state, path),
               path + " could not be read whole: the list holds what could be read from it." + kept);
 
-    EXPECT_EQ(GraphFileLoadMessage(GraphFileState::Unreadable, path),
+    EXPECT_EQ(graphFileLoadMessage(GraphFileState::Unreadable, path),
               path + " could not be read: the list holds the demonstration data." + kept);
 
     QFile::remove(path);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("graph.dat")));
     load = loadGraphFile(path);
     EXPECT_EQ(load.state, GraphFileState::NotAFile);
-    EXPECT_EQ(load.lines, DefaultGraphLines());
-    EXPECT_EQ(GraphFileLoadMessage(load.state, path),
+    EXPECT_EQ(load.lines, defaultGraphLines());
+    EXPECT_EQ(graphFileLoadMessage(load.state, path),
               path + " is not a file that can be read: the list holds the demonstration data.");
 
-    EXPECT_EQ(GraphFileBackupMessage(path + ".bak2"),
+    EXPECT_EQ(graphFileBackupMessage(path + ".bak2"),
               "The graph data file that could not be read whole was kept as " + path + ".bak2.");
 }
 
 TEST(GraphFile, TakesAtMostTheListsLength)
 {
-    const GraphFileContent full = ReadGraphFile(Records(MaxGraphLines));
+    const GraphFileContent full = readGraphFile(Records(MaxGraphLines));
     EXPECT_EQ(full.lines.size(), MaxGraphLines);
     EXPECT_TRUE(full.complete);
 
-    const GraphFileContent longer = ReadGraphFile(Records(2000));
+    const GraphFileContent longer = readGraphFile(Records(2000));
     ASSERT_EQ(longer.lines.size(), MaxGraphLines);
     EXPECT_EQ(longer.lines.last(), Line(MaxGraphLines));
     EXPECT_FALSE(longer.complete);
@@ -170,7 +170,7 @@ TEST(GraphFile, TakesAtMostTheListsLength)
     QByteArray huge = Records(3);
     huge += QByteArray(MaxGraphFileBytes, ' ');
     huge += "\r\n\"12345678  9  0  \"\r\n";
-    const GraphFileContent cut = ReadGraphFile(huge);
+    const GraphFileContent cut = readGraphFile(huge);
     EXPECT_EQ(cut.lines, (QStringList{Line(1), Line(2), Line(3)}));
     EXPECT_FALSE(cut.complete);
 }
@@ -182,7 +182,7 @@ TEST(GraphFile, GarbageNeverCrashesAndNeverYieldsBinaryLines)
         QByteArray bytes(4096, '\0');
         for (char &b : bytes)
             b = char(random() & 0xFF);
-        const GraphFileContent content = ReadGraphFile(bytes);
+        const GraphFileContent content = readGraphFile(bytes);
         EXPECT_LE(content.lines.size(), MaxGraphLines);
         for (const QString &line : content.lines) {
             EXPECT_LE(line.size(), MaxGraphRecordLength);
@@ -196,16 +196,16 @@ TEST(GraphFile, GarbageNeverCrashesAndNeverYieldsBinaryLines)
 
 TEST(GraphFile, WritingLeavesOutWhatTheFormatCannotHold)
 {
-    EXPECT_EQ(WriteGraphFile({}), QByteArray());
-    EXPECT_EQ(WriteGraphFile({"1 \"2\" 3", "4\r\n5", " µ "}),
+    EXPECT_EQ(writeGraphFile({}), QByteArray());
+    EXPECT_EQ(writeGraphFile({"1 \"2\" 3", "4\r\n5", " µ "}),
               "\"1 2 3\"\r\n\"45\"\r\n\" \xC2\xB5 \"\r\n");
-    EXPECT_EQ(ReadGraphFile(WriteGraphFile({" µ "})).lines, QStringList{" µ "});
+    EXPECT_EQ(readGraphFile(writeGraphFile({" µ "})).lines, QStringList{" µ "});
 }
 
 TEST(GraphDataLines, AddToListLine)
 {
-    EXPECT_EQ(DataLineText(1.2, 3.5, 0), " 1.2   3.5   0  ");
-    EXPECT_EQ(DataLineText(-2, 0.25, -0.5), "-2   .25  -.5  ");
+    EXPECT_EQ(dataLineText(1.2, 3.5, 0), " 1.2   3.5   0  ");
+    EXPECT_EQ(dataLineText(-2, 0.25, -0.5), "-2   .25  -.5  ");
 }
 
 TEST(GraphDataLines, FieldsAndValues)
@@ -225,8 +225,8 @@ TEST(GraphDataLines, FieldsAndValues)
         {"inf nan 0x10", {"inf", "nan", "0x10"}, {0, 0, 0}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(DataLineFields(c.line), c.fields) << c.line.toStdString();
-        const GraphRow row = ParseDataLine(c.line);
+        EXPECT_EQ(dataLineFields(c.line), c.fields) << c.line.toStdString();
+        const GraphRow row = parseDataLine(c.line);
         EXPECT_EQ(row.x, c.row.x) << c.line.toStdString();
         EXPECT_EQ(row.y, c.row.y) << c.line.toStdString();
         EXPECT_EQ(row.y1, c.row.y1) << c.line.toStdString();
@@ -236,7 +236,7 @@ TEST(GraphDataLines, FieldsAndValues)
 TEST(GraphDataRows, SortKeepsTheOrderOfEqualX)
 {
     std::vector<GraphRow> rows = {{5, 1, 0}, {3, 2, 0}, {5, 3, 0}, {1, 4, 0}, {3, 5, 0}};
-    SortRowsByX(rows);
+    sortRowsByX(rows);
     std::vector<std::pair<double, double>> got;
     for (const auto &r : rows)
         got.push_back({r.x, r.y});
@@ -247,9 +247,9 @@ TEST(GraphDataRows, SortKeepsTheOrderOfEqualX)
 TEST(GraphDataRows, ExtremesStartAtAMillion)
 {
     std::vector<GraphRow> rows;
-    for (const QString &line : DefaultGraphLines())
-        rows.push_back(ParseDataLine(line));
-    const GraphExtremes e = FindExtremes(rows);
+    for (const QString &line : defaultGraphLines())
+        rows.push_back(parseDataLine(line));
+    const GraphExtremes e = findExtremes(rows);
     EXPECT_EQ(e.MinX, 1);
     EXPECT_EQ(e.MaxX, 10);
     EXPECT_EQ(e.MinY, -9.6);
@@ -257,7 +257,7 @@ TEST(GraphDataRows, ExtremesStartAtAMillion)
     EXPECT_EQ(e.MinY1, -2);
     EXPECT_EQ(e.MaxY1, 2);
 
-    const GraphExtremes far = FindExtremes(std::vector<GraphRow>{{2e6, -3e6, 0}, {3e6, -2e6, 0}});
+    const GraphExtremes far = findExtremes(std::vector<GraphRow>{{2e6, -3e6, 0}, {3e6, -2e6, 0}});
     EXPECT_EQ(far.MinX, 1e6);
     EXPECT_EQ(far.MaxX, 3e6);
     EXPECT_EQ(far.MinY, -3e6);

@@ -145,7 +145,7 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     Graphing *g = open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Draw Graphs"));
-    EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
+    EXPECT_EQ(ListLines(g->List1), Module1::defaultGraphLines());
     EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  10"));
     EXPECT_EQ(g->Text1[0]->text(), QStringLiteral("1.2"));
     EXPECT_EQ(g->Text1[1]->text(), QStringLiteral("3.5"));
@@ -226,7 +226,7 @@ TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
     Graphing *g = open();
     QStringList lines;
     for (int i = 0; i < Module1::MaxGraphLines; ++i)
-        lines << Module1::DataLineText(i, i % 7, 1);
+        lines << Module1::dataLineText(i, i % 7, 1);
     setLines(g, lines);
     click(g->add);
     EXPECT_EQ(g->List1->count(), Module1::MaxGraphLines);
@@ -486,7 +486,7 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     g = open();
     click(g->add);
     g = reopen(g);
-    QStringList expected = Module1::DefaultGraphLines();
+    QStringList expected = Module1::defaultGraphLines();
     expected << QStringLiteral(" 1.2   3.5   0  ");
     EXPECT_EQ(ListLines(g->List1), expected);
     EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  11"));
@@ -537,7 +537,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         if (c.lines >= 0) {
             EXPECT_EQ(loaded.size(), c.lines);
         }
-        for (const QString &line : Module1::DefaultGraphLines())
+        for (const QString &line : Module1::defaultGraphLines())
             EXPECT_FALSE(loaded.contains(line)) << "no demonstration line mixed in";
         EXPECT_EQ(g->graphFileNeedsBackup(), c.backup);
         // The user hears of a damaged file as the form opens, not only at Quit.
@@ -559,7 +559,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
             EXPECT_FALSE(QFile::exists(backup));
         }
         EXPECT_EQ(BoxTexts(messages), told);
-        EXPECT_EQ(fileBytes(graphFile()), Module1::WriteGraphFile(loaded));
+        EXPECT_EQ(fileBytes(graphFile()), Module1::writeGraphFile(loaded));
         // A second Quit writes over the file the form itself wrote, and says nothing.
         click(g->quitButton);
         EXPECT_EQ(BoxTexts(messages), told);
@@ -620,7 +620,7 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
         messages.boxes.clear();
         c.make();
         Graphing *g = open();
-        EXPECT_EQ(ListLines(g->List1), Module1::DefaultGraphLines());
+        EXPECT_EQ(ListLines(g->List1), Module1::defaultGraphLines());
         click(g->quitButton);
         EXPECT_EQ(BoxTexts(messages),
                   QStringList({graphFile() + " is not a file that can be read: the list holds "
@@ -639,10 +639,10 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
 {
     QStringList rising, grid;
     for (int i = 1; i <= 10; ++i)
-        rising << Module1::DataLineText(i, i, 0);
+        rising << Module1::dataLineText(i, i, 0);
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j)
-            grid << Module1::DataLineText(i, j, 0);
+            grid << Module1::dataLineText(i, j, 0);
     const struct {
         const char *name;
         QStringList lines;
@@ -651,8 +651,8 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
         bool outside; // no corner is free: the box goes beside the plotting area
     } cases[] = {
         {"a rising straight line", rising, 1, 2, false},
-        {"the default data, straight line", Module1::DefaultGraphLines(), 1, 2, false},
-        {"the default data, degree 9", Module1::DefaultGraphLines(), 3, 9, false},
+        {"the default data, straight line", Module1::defaultGraphLines(), 1, 2, false},
+        {"the default data, degree 9", Module1::defaultGraphLines(), 3, 9, false},
         {"points everywhere", grid, 3, 2, true},
     };
     Graphing *g = open();
@@ -691,7 +691,7 @@ TEST_F(GraphingForm, YTitlesKeepClearOfTheButtonsAndTheGraphTitle)
     // plotting area into the Quit button.
     QStringList rising;
     for (int i = 1; i <= 10; ++i)
-        rising << Module1::DataLineText(i, 0.5 + i * i, 1 + i);
+        rising << Module1::dataLineText(i, 0.5 + i * i, 1 + i);
     Graphing *g = open();
     setLines(g, rising);
     g->Text3->setText(QStringLiteral("Force on the piston rod, N"));
@@ -725,7 +725,7 @@ TEST_F(GraphingForm, EveryCaptionFits)
     }
     QStringList lines;
     for (const auto &r : rows)
-        lines << Module1::DataLineText(r.x, r.y, 0);
+        lines << Module1::dataLineText(r.x, r.y, 0);
     setLines(g, lines);
     g->Option2[3]->setChecked(true);
     g->VScroll1->setValue(9);

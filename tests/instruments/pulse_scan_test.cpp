@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using instruments::Channel;
-using instruments::ScanChannel;
+using instruments::scanChannel;
 using testing_support::FakeSoundCard;
 
 namespace
@@ -57,7 +57,7 @@ TEST(PulseScan, PeriodIsTheDistanceBetweenTheFirstTwoRisingCrossings)
                 channel == Channel::Left
                     ? FakeSoundCard::stereo(c.signal, FakeSoundCard::square(97, 31))
                     : FakeSoundCard::stereo(FakeSoundCard::square(97, 31), c.signal);
-            EXPECT_EQ(ScanChannel(block, channel).period, c.periodBytes)
+            EXPECT_EQ(scanChannel(block, channel).period, c.periodBytes)
                 << c.what << (channel == Channel::Left ? " (left)" : " (right)");
         }
     }
@@ -67,20 +67,20 @@ TEST(PulseScan, ZeroFromPlainZeroSamples)
 {
     // A zero sample is not negative, so a wave that only touches 0 never crosses.
     FakeSoundCard::Signal touching = [](int frame) { return (frame / 50) % 2 ? 0 : 500; };
-    EXPECT_EQ(ScanChannel(FakeSoundCard::stereo(touching, touching), Channel::Left).period, 0);
+    EXPECT_EQ(scanChannel(FakeSoundCard::stereo(touching, touching), Channel::Left).period, 0);
 }
 
 TEST(PulseScan, ShortAndEmptyBlocksAreScannedToTheirEnd)
 {
-    EXPECT_EQ(ScanChannel(QByteArray(), Channel::Left).period, 0);
-    EXPECT_EQ(ScanChannel(QByteArray(3, '\xff'), Channel::Right).period, 0);
+    EXPECT_EQ(scanChannel(QByteArray(), Channel::Left).period, 0);
+    EXPECT_EQ(scanChannel(QByteArray(3, '\xff'), Channel::Right).period, 0);
     const QByteArray shortBlock =
         FakeSoundCard::stereo(FakeSoundCard::square(40, 10), FakeSoundCard::square(40, 30), 1000);
-    EXPECT_EQ(ScanChannel(shortBlock, Channel::Left).period, 160);
-    EXPECT_EQ(ScanChannel(shortBlock, Channel::Right).period, 160);
+    EXPECT_EQ(scanChannel(shortBlock, Channel::Left).period, 160);
+    EXPECT_EQ(scanChannel(shortBlock, Channel::Right).period, 160);
     // A block cut in the middle of a frame: the last whole sample is the last read.
     const QByteArray odd = shortBlock.left(999);
-    EXPECT_EQ(ScanChannel(odd, Channel::Right).period, 160);
+    EXPECT_EQ(scanChannel(odd, Channel::Right).period, 160);
 }
 
 TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
@@ -89,7 +89,7 @@ TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
     const int rise = 100;
     const QByteArray block = FakeSoundCard::stereo(
         FakeSoundCard::square(period, rise, 16000, -8000), FakeSoundCard::constant(0));
-    const auto scan = ScanChannel(block, Channel::Left);
+    const auto scan = scanChannel(block, Channel::Left);
     ASSERT_EQ(scan.period, period * 4);
     // The pen's start, then every sample from the second rise to two periods on.
     ASSERT_EQ(scan.trace.size(), 1 + 2 * period + 1);
@@ -104,9 +104,9 @@ TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
         ASSERT_DOUBLE_EQ(p.y(), expected / 32767.0) << k;
     }
     // No period, no trace.
-    EXPECT_TRUE(ScanChannel(block, Channel::Right).trace.isEmpty());
+    EXPECT_TRUE(scanChannel(block, Channel::Right).trace.isEmpty());
     // A trace cut by the end of the span stops short of two periods.
-    const auto cut = ScanChannel(
+    const auto cut = scanChannel(
         FakeSoundCard::stereo(FakeSoundCard::square(8000, 100), FakeSoundCard::constant(0)),
         Channel::Left);
     ASSERT_EQ(cut.period, 8000 * 4);
@@ -114,7 +114,7 @@ TEST(PulseScan, TraceCoversTwoPeriodsAfterTheMeasuredOne)
     EXPECT_EQ(cut.trace.size(), 1 + (19247 - 8100) + 1);
 }
 
-TEST(PulseScan, SpeedText)
+TEST(PulseScan, speedText)
 {
     // rpm = whole part of 60 x 44100 / frames, divided by the pulses per
     // revolution, then three significant figures with digit groups.
@@ -127,10 +127,10 @@ TEST(PulseScan, SpeedText)
         {3, 1, "882,000"}, {12000, 1, "220"},  {19239, 129, "1"}, {0, 1, "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(instruments::SpeedText(c.periodFrames * 4, c.pulses), QString::fromLatin1(c.text))
+        EXPECT_EQ(instruments::speedText(c.periodFrames * 4, c.pulses), QString::fromLatin1(c.text))
             << c.periodFrames << " frames, " << c.pulses << " pulses";
-    EXPECT_DOUBLE_EQ(instruments::SpeedFromPeriod(1764, 65), 6000.0 / 65);
-    EXPECT_EQ(instruments::SpeedFromPeriod(1, 1), 0);
+    EXPECT_DOUBLE_EQ(instruments::speedFromPeriod(1764, 65), 6000.0 / 65);
+    EXPECT_EQ(instruments::speedFromPeriod(1, 1), 0);
 }
 
 TEST(PulseScan, RoundRpm)
@@ -151,7 +151,7 @@ TEST(PulseScan, ThinTraceKeepsEachColumnsExtremes)
     for (int k = 0; k <= samples; ++k)
         trace.append({double(k) / samples, std::sin(k * 0.37) * ((k % 7) / 7.0)});
     const int columns = 100;
-    const QList<QPointF> thin = instruments::ThinTrace(trace, columns);
+    const QList<QPointF> thin = instruments::thinTrace(trace, columns);
     ASSERT_LE(thin.size(), 2 * columns + 2);
     EXPECT_EQ(thin.first(), trace.first());
     EXPECT_EQ(thin.last(), trace.last());
@@ -175,5 +175,5 @@ TEST(PulseScan, ThinTraceKeepsEachColumnsExtremes)
         ASSERT_GE(thin[i].x(), thin[i - 1].x());
     // A trace with few points is drawn as it is.
     const QList<QPointF> few = trace.mid(0, 150);
-    EXPECT_EQ(instruments::ThinTrace(few, columns), few);
+    EXPECT_EQ(instruments::thinTrace(few, columns), few);
 }

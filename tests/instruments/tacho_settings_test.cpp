@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using instruments::ParseTachoSettings;
+using instruments::parseTachoSettings;
 using instruments::TachoSettings;
 
 namespace
@@ -46,30 +46,30 @@ TEST(TachoSettingsFile, TakesOnlyAWholeValidLine)
         {"9999999999999999999999,60,5,5", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ParseTachoSettings(QByteArrayView(c.line)), c.expected) << c.line;
-    EXPECT_EQ(ParseTachoSettings(QByteArrayView("60,60,5,5\0", 10)), std::nullopt);
+        EXPECT_EQ(parseTachoSettings(QByteArrayView(c.line)), c.expected) << c.line;
+    EXPECT_EQ(parseTachoSettings(QByteArrayView("60,60,5,5\0", 10)), std::nullopt);
 }
 
 TEST(TachoSettingsFile, WritesWholeAndReadsBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tacho.dat"));
-    EXPECT_EQ(instruments::ReadTachoSettings(path), std::nullopt); // missing
+    EXPECT_EQ(instruments::readTachoSettings(path), std::nullopt); // missing
     const TachoSettings s{0, 30, 9, 1};
-    ASSERT_TRUE(instruments::WriteTachoSettings(path, s));
+    ASSERT_TRUE(instruments::writeTachoSettings(path, s));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0,30,9,1\r\n"));
-    EXPECT_EQ(instruments::ReadTachoSettings(path), s);
+    EXPECT_EQ(instruments::readTachoSettings(path), s);
     // Line ends and a byte-order mark as other editors leave them.
     for (const QByteArray &content : {QByteArray("0,30,9,1\n"), QByteArray("0,30,9,1"),
                                       QByteArray("\xEF\xBB\xBF"
                                                  "0,30,9,1\r\n")}) {
         ASSERT_TRUE(write(path, content));
-        EXPECT_EQ(instruments::ReadTachoSettings(path), s) << content.constData();
+        EXPECT_EQ(instruments::readTachoSettings(path), s) << content.constData();
     }
     // A folder that cannot hold the file: the write fails and says so.
-    EXPECT_FALSE(instruments::WriteTachoSettings(path + QStringLiteral("/tacho.dat"), s));
+    EXPECT_FALSE(instruments::writeTachoSettings(path + QStringLiteral("/tacho.dat"), s));
 }
 
 TEST(TachoSettingsFile, NoHangOnWhatIsNotAPlainFile)
@@ -77,24 +77,24 @@ TEST(TachoSettingsFile, NoHangOnWhatIsNotAPlainFile)
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("tacho.dat"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_EQ(instruments::ReadTachoSettings(folder), std::nullopt);
+    EXPECT_EQ(instruments::readTachoSettings(folder), std::nullopt);
 
     const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(instruments::ReadTachoSettings(fifo), std::nullopt);
+    EXPECT_EQ(instruments::readTachoSettings(fifo), std::nullopt);
 
     // A valid line followed by a megabyte: too large to be the settings file.
     const QString big = dir.filePath(QStringLiteral("big.dat"));
     ASSERT_TRUE(write(big, QByteArray("60,60,5,5\r\n") + QByteArray(1 << 20, ' ')));
-    EXPECT_EQ(instruments::ReadTachoSettings(big), std::nullopt);
+    EXPECT_EQ(instruments::readTachoSettings(big), std::nullopt);
 
     // A settings file that is a link to a device: never read (reading
     // /dev/zero would never end) and never replaced by a regular file on Quit.
     const QString toZero = dir.filePath(QStringLiteral("zero.dat"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), toZero));
-    EXPECT_EQ(instruments::ReadTachoSettings(toZero), std::nullopt);
-    EXPECT_FALSE(instruments::WriteTachoSettings(toZero, TachoSettings{0, 30, 9, 1}));
+    EXPECT_EQ(instruments::readTachoSettings(toZero), std::nullopt);
+    EXPECT_FALSE(instruments::writeTachoSettings(toZero, TachoSettings{0, 30, 9, 1}));
     EXPECT_EQ(QFileInfo(toZero).symLinkTarget(), QStringLiteral("/dev/zero"));
-    EXPECT_FALSE(instruments::WriteTachoSettings(fifo, TachoSettings{0, 30, 9, 1}));
+    EXPECT_FALSE(instruments::writeTachoSettings(fifo, TachoSettings{0, 30, 9, 1}));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }

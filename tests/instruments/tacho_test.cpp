@@ -263,13 +263,13 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     Tacho *t = show();
     EXPECT_EQ(card.starts, 1);
     EXPECT_EQ(card.open, 1);
-    EXPECT_TRUE(Module2::SoundCapture().Capturing);
+    EXPECT_TRUE(Module2::soundCapture().Capturing);
 
     QTest::mouseClick(t->quitButton, Qt::LeftButton);
     EXPECT_EQ(card.stops, 1);
     EXPECT_EQ(card.open, 0);
-    EXPECT_FALSE(Module2::SoundCapture().Capturing);
-    EXPECT_TRUE(Module2::SoundCapture().StopRequested);
+    EXPECT_FALSE(Module2::soundCapture().Capturing);
+    EXPECT_TRUE(Module2::soundCapture().StopRequested);
     EXPECT_FALSE(t->Timer1->isActive());
     // A late tick after Quit reads nothing.
     t->Timer1Timer();
@@ -280,7 +280,7 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     t = show();
     EXPECT_EQ(card.starts, 2);
     EXPECT_EQ(card.open, 1);
-    EXPECT_FALSE(Module2::SoundCapture().StopRequested);
+    EXPECT_FALSE(Module2::soundCapture().StopRequested);
     EXPECT_TRUE(t->Timer1->isActive());
     EXPECT_EQ(t->Label6[0]->text(), QStringLiteral(" 1"));
     t->Timer1Timer();
@@ -297,10 +297,10 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     // The main menu's Quit with the form measuring releases the input once.
     t = show();
     EXPECT_EQ(card.open, 1);
-    ui::SetProgramExit([] {});
-    ui::QuitProgram();
+    ui::setProgramExit([] {});
+    ui::quitProgram();
     settle();
-    ui::SetProgramExit({});
+    ui::setProgramExit({});
     EXPECT_EQ(card.stops, 3);
     EXPECT_EQ(card.open, 0);
     EXPECT_EQ(card.starts, 3);
@@ -315,7 +315,7 @@ TEST_F(TachoForm, AnInputThatCannotOpenIsToldAndTheReadoutsStay)
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, card.startError);
     EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Chipforge"));
-    EXPECT_FALSE(Module2::SoundCapture().Capturing);
+    EXPECT_FALSE(Module2::soundCapture().Capturing);
     EXPECT_TRUE(t->isVisible());
     t->Timer1Timer();
     EXPECT_EQ(t->Label1->text(), QStringLiteral("0"));
@@ -335,7 +335,7 @@ TEST_F(TachoForm, AnInputLostWhileCapturingIsToldOnce)
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, card.failure);
     EXPECT_EQ(card.stops, 1);
-    EXPECT_FALSE(Module2::SoundCapture().Capturing);
+    EXPECT_FALSE(Module2::soundCapture().Capturing);
     t->Timer1Timer();
     EXPECT_EQ(messages.boxes.size(), 1);
     // Quit after that stops nothing more.

@@ -62,7 +62,7 @@ TEST_F(TachoOnRealSound, ReadsA100HzSquareWave)
     ASSERT_NE(t, nullptr);
     settle(); // the input is opened once the form is shown
     ASSERT_TRUE(messages.boxes.isEmpty()) << messages.boxes.value(0).text.toStdString();
-    ASSERT_TRUE(Module2::SoundCapture().Capturing);
+    ASSERT_TRUE(Module2::soundCapture().Capturing);
 
     // Left at 1 pulse per revolution, right at the 65 the form starts with.
     t->VScroll1[0]->setValue(0);
@@ -83,7 +83,7 @@ TEST_F(TachoOnRealSound, ReadsA100HzSquareWave)
         << t->Label1->text().toStdString();
 
     t->quit();
-    EXPECT_FALSE(Module2::SoundCapture().Capturing);
+    EXPECT_FALSE(Module2::soundCapture().Capturing);
     EXPECT_TRUE(messages.boxes.isEmpty());
     server->stopPlaying();
 }

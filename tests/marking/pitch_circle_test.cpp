@@ -42,7 +42,7 @@ bool finite(const std::vector<Mark> &marks)
 
 TEST(PitchCircle, DefaultSixHoles)
 {
-    const PcdLayout l = MarkOut(input("6"), kCx, kCy);
+    const PcdLayout l = markOut(input("6"), kCx, kCy);
     EXPECT_EQ(l.list, "  Coordinates of Holes\n"
                       " Hole 1, X= 13.402 mm, Y= 16.163 mm\n"
                       " Hole 2, X= 17.708 mm, Y= 21.296 mm\n"
@@ -70,7 +70,7 @@ TEST(PitchCircle, HolesLieOnTheCircleMeasuredFromTheDatums)
                  {"1", "90", "10", "5", "5", false}};
     for (const auto &c : cases) {
         const PcdLayout l =
-            MarkOut(input(c.holes, c.angle, c.diameter, c.toY, c.toX, c.inch), kCx, kCy);
+            markOut(input(c.holes, c.angle, c.diameter, c.toY, c.toX, c.inch), kCx, kCy);
         const int n = QString::fromLatin1(c.holes).toInt();
         ASSERT_EQ(int(l.holes.size()), n) << c.holes;
         const double r = QString::fromLatin1(c.diameter).toDouble() / 2;
@@ -85,10 +85,10 @@ TEST(PitchCircle, HolesLieOnTheCircleMeasuredFromTheDatums)
         EXPECT_EQ(lines(l).size(), n + 1);
     }
     // Angle 0: hole 1 at 9 o'clock.
-    const PcdLayout zero = MarkOut(input("6", "0"), kCx, kCy);
+    const PcdLayout zero = markOut(input("6", "0"), kCx, kCy);
     EXPECT_EQ(lines(zero)[1], " Hole 1, X= 13.300 mm, Y= 15.000 mm");
     // Inches: four decimals and " in".
-    const PcdLayout inch = MarkOut(input("4", "0", "2", "1", "1.5", true), kCx, kCy);
+    const PcdLayout inch = markOut(input("4", "0", "2", "1", "1.5", true), kCx, kCy);
     EXPECT_EQ(lines(inch)[1], " Hole 1, X= 0.5000 in, Y= 1.0000 in");
     EXPECT_EQ(lines(inch)[2], " Hole 2, X= 1.5000 in, Y= 2.0000 in");
 }
@@ -100,7 +100,7 @@ TEST(PitchCircle, HoleCountsAsTyped)
         int holes;
     } cases[] = {{"0", 3}, {"", 3}, {"abc", 3}, {"2.7", 2}, {"1", 1}, {"-6", 6}, {"0.5", 3}};
     for (const auto &c : cases) {
-        const PcdLayout l = MarkOut(input(c.typed), kCx, kCy);
+        const PcdLayout l = markOut(input(c.typed), kCx, kCy);
         EXPECT_EQ(int(l.holes.size()), c.holes) << c.typed;
         EXPECT_EQ(lines(l).size(), c.holes + 1) << c.typed;
     }
@@ -108,7 +108,7 @@ TEST(PitchCircle, HoleCountsAsTyped)
 
 TEST(PitchCircle, AHugeHoleCountListsTheFirstThousandAndSaysSo)
 {
-    const PcdLayout l = MarkOut(input("1e9"), kCx, kCy);
+    const PcdLayout l = markOut(input("1e9"), kCx, kCy);
     EXPECT_EQ(l.holeCount, 1e9);
     EXPECT_EQ(int(l.holes.size()), kMaxHolesShown);
     const QStringList ls = lines(l);
@@ -117,7 +117,7 @@ TEST(PitchCircle, AHugeHoleCountListsTheFirstThousandAndSaysSo)
     // The spacing is still that of a billion holes: hole 2 sits next to hole 1.
     EXPECT_NEAR(l.holes[1].x, l.holes[0].x, 1e-6);
     // Exactly 1000 holes: all listed, no note.
-    EXPECT_EQ(lines(MarkOut(input("1000"), kCx, kCy)).size(), kMaxHolesShown + 1);
+    EXPECT_EQ(lines(markOut(input("1000"), kCx, kCy)).size(), kMaxHolesShown + 1);
 }
 
 TEST(PitchCircle, HostileSizesNeverReachTheDrawingAsNonNumbers)
@@ -129,17 +129,17 @@ TEST(PitchCircle, HostileSizesNeverReachTheDrawingAsNonNumbers)
                  {"6", "1e308", "13.4", "15", "20"},  {"6", "-10", "13.4", "-15", "-20"},
                  {"1e400", "10", "13.4", "15", "20"}, {"6", "10", "1e-300", "0", "0"}};
     for (const auto &c : cases) {
-        const PcdLayout l = MarkOut(input(c.holes, c.angle, c.diameter, c.toY, c.toX), kCx, kCy);
+        const PcdLayout l = markOut(input(c.holes, c.angle, c.diameter, c.toY, c.toX), kCx, kCy);
         EXPECT_TRUE(finite(l.drawing)) << c.diameter;
         EXPECT_FALSE(l.list.contains("inf", Qt::CaseInsensitive)) << l.list.toStdString();
         EXPECT_FALSE(l.list.contains("nan", Qt::CaseInsensitive)) << l.list.toStdString();
         EXPECT_TRUE(l.list.startsWith("  Coordinates of Holes\n"));
     }
     // A diameter of 0 is worked as 1.
-    EXPECT_EQ(lines(MarkOut(input("6", "0", "0"), kCx, kCy))[1],
+    EXPECT_EQ(lines(markOut(input("6", "0", "0"), kCx, kCy))[1],
               " Hole 1, X= 19.500 mm, Y= 15.000 mm");
     // Too large to add up: said so, nothing drawn.
-    const PcdLayout huge = MarkOut(input("6", "10", "1e400"), kCx, kCy);
+    const PcdLayout huge = markOut(input("6", "10", "1e400"), kCx, kCy);
     EXPECT_TRUE(huge.drawing.empty());
     EXPECT_EQ(lines(huge).last(), " A number is too large to work with");
 }

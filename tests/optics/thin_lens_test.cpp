@@ -19,7 +19,7 @@ constexpr int kH = 8130;
 
 LensSolution solve(double v, double u, double f, double m, double S = 6.35, double a = 1.0)
 {
-    Module1::SetSignCharacters();
+    Module1::setSignCharacters();
     LensInput in;
     in.given = {v, u, f, m};
     in.imageSize = S;
@@ -89,10 +89,10 @@ TEST(ThinLens, AnyTwoGiveTheOtherTwo)
 
 TEST(ThinLens, WrittenBackRoundedDown)
 {
-    EXPECT_EQ(RoundDown(111.279, 2), 111.27);
-    EXPECT_EQ(RoundDown(3.23529, 4), 3.2352);
-    EXPECT_EQ(RoundDown(299.99999999999994, 2), 300);
-    EXPECT_EQ(RoundDown(1e308, 2), 1e308);
+    EXPECT_EQ(roundDown(111.279, 2), 111.27);
+    EXPECT_EQ(roundDown(3.23529, 4), 3.2352);
+    EXPECT_EQ(roundDown(299.99999999999994, 2), 300);
+    EXPECT_EQ(roundDown(1e308, 2), 1e308);
 }
 
 TEST(ThinLens, ImpossibleInputsGiveAMessageAndNoDrawing)

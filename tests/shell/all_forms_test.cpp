@@ -23,7 +23,7 @@ using EveryForm = FormTest;
 
 TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
 {
-    const QStringList names = ui::RegisteredForms();
+    const QStringList names = ui::registeredForms();
     ASSERT_GE(names.size(), 12);
     for (const QString &name : names) {
         ui::Form *form = ui::Load(name);
@@ -61,7 +61,7 @@ TEST_F(EveryForm, EscapeRunsItsQuitButOnTheMenuAndTheCalculator)
     // The converter keeps Escape as its "C" key; on the main menu it does
     // nothing (the program ends only by its Quit).
     ui::Show(QStringLiteral("StartUp"));
-    for (const QString &name : ui::RegisteredForms()) {
+    for (const QString &name : ui::registeredForms()) {
         SCOPED_TRACE(name.toStdString());
         // A form whose Quit unloads it is gone once the event loop has run.
         QPointer<ui::Form> form = ui::Show(name);

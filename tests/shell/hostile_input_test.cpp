@@ -79,7 +79,7 @@ TEST_F(HostileInput, EveryTextBoxOfEveryForm)
         QStringLiteral("3"),
     };
     int boxesTried = 0;
-    for (const QString &name : ui::RegisteredForms()) {
+    for (const QString &name : ui::registeredForms()) {
         if (name == QLatin1String("StartUp"))
             continue;
         ui::Form *form = ui::Show(name);

@@ -271,10 +271,10 @@ TEST(Format, ScientificForm)
 
 TEST(Format, DateAndTimeFromTheClock)
 {
-    SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
+    setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
     EXPECT_EQ(Format(0, "ddddd ttttt"), "05/03/2024 14:07:09");
     EXPECT_EQ(Format(123, "DDDDD TTTTT"), "05/03/2024 14:07:09");
-    SetClock({});
+    setClock({});
     const QDateTime shown = QDateTime::fromString(Format(0, "ddddd ttttt"), "dd/MM/yyyy HH:mm:ss");
     ASSERT_TRUE(shown.isValid());
     EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTime())), 2);
@@ -356,7 +356,7 @@ TEST(SigFig, ThreeFiguresAtTheEdges)
 {
     for (double bad : {kInf, -kInf}) {
         double x = bad;
-        EXPECT_EQ(SigFig3(x), NonFiniteText(bad));
+        EXPECT_EQ(SigFig3(x), nonFiniteText(bad));
         EXPECT_EQ(x, bad);
     }
     double x = kNaN;

@@ -87,8 +87,8 @@ TEST_F(Menu, ButtonsOfFormsNotBuiltAreDisabledWithATip)
 {
     auto *menu = static_cast<StartUp *>(ui::Show(QStringLiteral("StartUp")));
     for (const StartUp::Entry &e : menu->entries()) {
-        EXPECT_EQ(e.button->isEnabled(), ui::IsRegistered(e.form)) << e.form.toStdString();
-        EXPECT_EQ(e.button->toolTip().isEmpty(), ui::IsRegistered(e.form)) << e.form.toStdString();
+        EXPECT_EQ(e.button->isEnabled(), ui::isRegistered(e.form)) << e.form.toStdString();
+        EXPECT_EQ(e.button->toolTip().isEmpty(), ui::isRegistered(e.form)) << e.form.toStdString();
     }
     EXPECT_TRUE(button(menu, "Command1")->isEnabled());
 }
@@ -202,7 +202,7 @@ TEST_F(Menu, NavigationAndMainQuit)
     EXPECT_EQ(ui::Find(QStringLiteral("Vacant")), vacant) << "Vacant is hidden, not unloaded";
 
     QTest::mouseClick(button(menu, "Quit"), Qt::LeftButton);
-    EXPECT_TRUE(ui::LoadedForms().isEmpty());
+    EXPECT_TRUE(ui::loadedForms().isEmpty());
     settle();
 }
 

@@ -48,8 +48,8 @@ CoilInput coil(double setDiameter, bool inside = true, double force = 40, double
                int wire = 3, int material = 0)
 {
     CoilInput in;
-    in.materialRow = CoilMaterialRows()[material];
-    in.wireRow = WireGaugeRows()[wire];
+    in.materialRow = coilMaterialRows()[material];
+    in.wireRow = wireGaugeRows()[wire];
     in.setInside = inside;
     in.setDiameter = setDiameter;
     in.force = force;
@@ -66,33 +66,33 @@ QStringList texts(const CoilFigures &r)
 LeafInput leaf(double leaves = 3, double width = 5, double thickness = 0.3, double span = 30,
                double force = 10)
 {
-    return {LeafMaterialRows()[0], leaves, width, thickness, span, force, false};
+    return {leafMaterialRows()[0], leaves, width, thickness, span, force, false};
 }
 
 DiscInput disc(double outside = 4.75, double inside = 2.36, double height = 0.33,
                double thickness = 0.17, double discs = 4, double force = 30)
 {
-    return {DiscMaterialRows()[0], outside, inside, height, thickness, discs, force, false};
+    return {discMaterialRows()[0], outside, inside, height, thickness, discs, force, false};
 }
 
 TorsionInput torsion(double torque = 0.05, double inside = 10, double coils = 4.75)
 {
-    return {TorsionMaterialRows()[0], WireGaugeRows()[5], inside, coils, torque, false};
+    return {torsionMaterialRows()[0], wireGaugeRows()[5], inside, coils, torque, false};
 }
 
 } // namespace
 
 TEST(SpringTables, RowsReadByColumn)
 {
-    EXPECT_EQ(CoilMaterialRows().size(), 8);
-    EXPECT_EQ(WireGaugeRows().size(), 17);
-    EXPECT_EQ(WireGaugeRows().first(), QStringLiteral("14 SWG  2.032"));
-    EXPECT_EQ(WireGaugeRows().last(), QStringLiteral("30 SWG  0.315"));
-    EXPECT_EQ(LeafMaterialRows().size(), 5);
-    EXPECT_EQ(DiscMaterialRows().size(), 4);
-    EXPECT_EQ(TorsionMaterialRows().size(), 6);
+    EXPECT_EQ(coilMaterialRows().size(), 8);
+    EXPECT_EQ(wireGaugeRows().size(), 17);
+    EXPECT_EQ(wireGaugeRows().first(), QStringLiteral("14 SWG  2.032"));
+    EXPECT_EQ(wireGaugeRows().last(), QStringLiteral("30 SWG  0.315"));
+    EXPECT_EQ(leafMaterialRows().size(), 5);
+    EXPECT_EQ(discMaterialRows().size(), 4);
+    EXPECT_EQ(torsionMaterialRows().size(), 6);
     // Every wire row: the gauge's diameter in columns 9-13.
-    for (const QString &row : WireGaugeRows())
+    for (const QString &row : wireGaugeRows())
         EXPECT_GT(Module1::Val(row.mid(8, 5)), 0.3) << row.toStdString();
 }
 
@@ -112,7 +112,7 @@ TEST(SpringFactors, WahlAndRateFactorsMatchTheTextbook)
 
 TEST(CoilSpring, DefaultsGiveTheKnownFigures)
 {
-    const CoilFigures r = CalculateCoil(coil(10));
+    const CoilFigures r = calculateCoil(coil(10));
     EXPECT_EQ(r.wire, QStringLiteral("Wire Diam.= 1.42 mm"));
     EXPECT_EQ(r.otherDiameter, QStringLiteral("Outside diameter= 12.8 mm"));
     EXPECT_EQ(r.index, QStringLiteral("D/d= 8"));
@@ -148,8 +148,8 @@ TEST(CoilSpring, FiguresFollowTheHandbookFormulas)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.material * 100 + c.wire);
         const CoilFigures r =
-            CalculateCoil(coil(c.set, c.inside, c.force, c.coils, c.wire, c.material));
-        const double d = threeFigures(Module1::Val(WireGaugeRows()[c.wire].mid(8)));
+            calculateCoil(coil(c.set, c.inside, c.force, c.coils, c.wire, c.material));
+        const double d = threeFigures(Module1::Val(wireGaugeRows()[c.wire].mid(8)));
         const double D = c.inside ? c.set + d : c.set - d;
         const double C = D / d;
         const double correction = 1 + 1 / (2 * C) - 1 / (2 * C * C);
@@ -170,14 +170,14 @@ TEST(CoilSpring, FiguresFollowTheHandbookFormulas)
 TEST(CoilSpring, CountsAndForcesTakeTheirDefaults)
 {
     // Three active coils (or none) are worked as five; no force is 20 N.
-    EXPECT_EQ(texts(CalculateCoil(coil(10, true, 40, 3))),
-              texts(CalculateCoil(coil(10, true, 40, 5))));
-    EXPECT_EQ(texts(CalculateCoil(coil(10, true, 40, 0))),
-              texts(CalculateCoil(coil(10, true, 40, 5))));
-    EXPECT_EQ(texts(CalculateCoil(coil(10, true, 0))), texts(CalculateCoil(coil(10, true, 20))));
-    EXPECT_EQ(texts(CalculateCoil(coil(-10, true, -40, -8))), texts(CalculateCoil(coil(10))));
+    EXPECT_EQ(texts(calculateCoil(coil(10, true, 40, 3))),
+              texts(calculateCoil(coil(10, true, 40, 5))));
+    EXPECT_EQ(texts(calculateCoil(coil(10, true, 40, 0))),
+              texts(calculateCoil(coil(10, true, 40, 5))));
+    EXPECT_EQ(texts(calculateCoil(coil(10, true, 0))), texts(calculateCoil(coil(10, true, 20))));
+    EXPECT_EQ(texts(calculateCoil(coil(-10, true, -40, -8))), texts(calculateCoil(coil(10))));
     // No diameter is a set diameter of 2 mm.
-    EXPECT_EQ(texts(CalculateCoil(coil(0))), texts(CalculateCoil(coil(2))));
+    EXPECT_EQ(texts(calculateCoil(coil(0))), texts(calculateCoil(coil(2))));
 }
 
 TEST(CoilSpring, IndexShownAndItsMessage)
@@ -196,7 +196,7 @@ TEST(CoilSpring, IndexShownAndItsMessage)
     };
     for (const auto &c : cases) {
         // Inside diameter = D - d, with D = index x d.
-        const CoilFigures r = CalculateCoil(coil(c.index * d - d));
+        const CoilFigures r = calculateCoil(coil(c.index * d - d));
         EXPECT_EQ(r.index, QLatin1String(c.shown)) << c.index;
         EXPECT_TRUE(r.messages.startsWith(QLatin1String(c.message))) << r.messages.toStdString();
         // Still a rate and a deflection, however poor the index.
@@ -210,10 +210,10 @@ TEST(CoilSpring, InchPoundReadsAndShowsConverted)
 {
     CoilInput in = coil(0.4, true, 4.5, 8);
     in.inch = true;
-    const CoilFigures r = CalculateCoil(in);
+    const CoilFigures r = calculateCoil(in);
     // 4.5 lb is 20.016 N, worked as a whole 20 N.
     CoilInput metric = coil(0.4 * 25.4, true, 20, 8);
-    const CoilFigures m = CalculateCoil(metric);
+    const CoilFigures m = calculateCoil(metric);
     EXPECT_EQ(r.wire, QStringLiteral("Wire Diam.= 0.056 in"));
     EXPECT_TRUE(r.otherDiameter.startsWith(QStringLiteral("Outside diameter= ")));
     EXPECT_TRUE(r.otherDiameter.endsWith(QStringLiteral(" inch")));
@@ -234,7 +234,7 @@ TEST(CoilSpring, ImpossibleDiametersGiveANoteAndNoFigures)
     // a negative rate, a division by zero in the Wahl factor, or no hole.
     for (const double outside : {2.0, 1.8, 2.84, 1.0, 1e-300}) {
         SCOPED_TRACE(outside);
-        const CoilFigures r = CalculateCoil(coil(outside, false));
+        const CoilFigures r = calculateCoil(coil(outside, false));
         EXPECT_FALSE(r.drawable);
         EXPECT_TRUE(r.messages.startsWith(QStringLiteral("D/d must be in range 3 to 20\r\nThe "
                                                          "outside diameter must be more than "
@@ -247,8 +247,8 @@ TEST(CoilSpring, ImpossibleDiametersGiveANoteAndNoFigures)
     }
     // Just over twice the wire is a (poor) spring; an outside diameter equal
     // to the wire's leaves no mean diameter, which is worked as 10 mm.
-    EXPECT_TRUE(CalculateCoil(coil(2.9, false)).drawable);
-    EXPECT_EQ(CalculateCoil(coil(1.42, false)).rate, CalculateCoil(coil(10 - 1.42)).rate);
+    EXPECT_TRUE(calculateCoil(coil(2.9, false)).drawable);
+    EXPECT_EQ(calculateCoil(coil(1.42, false)).rate, calculateCoil(coil(10 - 1.42)).rate);
 }
 
 TEST(CoilSpring, HugeAndTinyNumbersNeverShowRawValues)
@@ -258,11 +258,11 @@ TEST(CoilSpring, HugeAndTinyNumbersNeverShowRawValues)
         coil(huge),          coil(huge, false), coil(10, true, huge),     coil(10, true, 40, huge),
         coil(10, true, inf), coil(inf),         coil(10, true, 40, 1e10), coil(1e-300)};
     for (const CoilInput &in : cases) {
-        const CoilFigures r = CalculateCoil(in);
+        const CoilFigures r = calculateCoil(in);
         for (const QString &t : texts(r))
             EXPECT_FALSE(kRawWords.match(t).hasMatch()) << t.toStdString();
         if (r.drawable) {
-            const Picture p = CoilPicture(r.shape, 50, kSheet);
+            const Picture p = coilPicture(r.shape, 50, kSheet);
             EXPECT_FALSE(p.empty());
         }
     }
@@ -270,13 +270,13 @@ TEST(CoilSpring, HugeAndTinyNumbersNeverShowRawValues)
 
 TEST(LeafSpring, DefaultsGiveTheKnownFigures)
 {
-    const LeafFigures r = CalculateLeaf(leaf());
+    const LeafFigures r = calculateLeaf(leaf());
     EXPECT_EQ(r.deflection, QStringLiteral("Deflection at Centre= 1.25 mm"));
     EXPECT_EQ(r.rate, QStringLiteral("Spring Rate= 8 N/mm"));
     EXPECT_EQ(r.stress, QStringLiteral("Stress= 26.3% of Limit"));
     EXPECT_EQ(r.frequency, QStringLiteral("Natural Frequency of Mass-Spring System if the "
                                           "Applied Force is an Attached Mass= 14.1 Hz"));
-    EXPECT_EQ(r.note, LeafNote());
+    EXPECT_EQ(r.note, leafNote());
     EXPECT_FALSE(r.fewerThanTwo);
 }
 
@@ -294,8 +294,8 @@ TEST(LeafSpring, FiguresFollowTheHandbookFormulas)
     };
     for (const auto &c : cases) {
         LeafInput in = leaf(c.n, c.b, c.t, c.L, c.F);
-        in.materialRow = LeafMaterialRows()[c.material];
-        const LeafFigures r = CalculateLeaf(in);
+        in.materialRow = leafMaterialRows()[c.material];
+        const LeafFigures r = calculateLeaf(in);
         const double delta = 3 * c.F * std::pow(c.L, 3) / (8 * c.n * c.b * std::pow(c.t, 3) * c.E);
         expectNear3(shown(r.deflection), delta, "deflection");
         expectNear3(shown(r.rate), c.F / delta, "rate");
@@ -307,22 +307,22 @@ TEST(LeafSpring, FiguresFollowTheHandbookFormulas)
 TEST(LeafSpring, FewerThanTwoLeavesAreWorkedAsTwo)
 {
     for (const double leaves : {1.0, 0.0, 1.9, -1.0}) {
-        const LeafFigures r = CalculateLeaf(leaf(leaves));
+        const LeafFigures r = calculateLeaf(leaf(leaves));
         EXPECT_TRUE(r.fewerThanTwo) << leaves;
-        EXPECT_EQ(r.rate, CalculateLeaf(leaf(2)).rate);
+        EXPECT_EQ(r.rate, calculateLeaf(leaf(2)).rate);
     }
-    EXPECT_FALSE(CalculateLeaf(leaf(2.7)).fewerThanTwo); // the whole part: 2 leaves
-    EXPECT_EQ(CalculateLeaf(leaf(2.7)).rate, CalculateLeaf(leaf(2)).rate);
-    EXPECT_EQ(CalculateLeaf(leaf(-3)).rate, CalculateLeaf(leaf(3)).rate);
+    EXPECT_FALSE(calculateLeaf(leaf(2.7)).fewerThanTwo); // the whole part: 2 leaves
+    EXPECT_EQ(calculateLeaf(leaf(2.7)).rate, calculateLeaf(leaf(2)).rate);
+    EXPECT_EQ(calculateLeaf(leaf(-3)).rate, calculateLeaf(leaf(3)).rate);
 }
 
 TEST(LeafSpring, AHugeCountIsWorkedButDrawnOnlyInPart)
 {
-    const LeafFigures r = CalculateLeaf(leaf(1e9));
+    const LeafFigures r = calculateLeaf(leaf(1e9));
     ASSERT_TRUE(r.drawable);
     EXPECT_TRUE(r.note.endsWith(QStringLiteral("\r\nThe drawing shows the first 100 leaves.")));
     EXPECT_GT(shown(r.rate), 1e9);
-    const Picture p = LeafPicture(r.shape, 25, kSheet);
+    const Picture p = leafPicture(r.shape, 25, kSheet);
     // Two eyes and at most the leaves that fit on the form.
     EXPECT_LE(p.size(), std::size_t(102 * 501));
     for (const Mark &m : p)
@@ -333,7 +333,7 @@ TEST(LeafSpring, OutOfRangeNumbersGiveANote)
 {
     for (const LeafInput &in : {leaf(3, 5, 1e-200), leaf(3, 5, 0.3, 1e308), leaf(3, 1e-320),
                                 leaf(std::numeric_limits<double>::infinity())}) {
-        const LeafFigures r = CalculateLeaf(in);
+        const LeafFigures r = calculateLeaf(in);
         EXPECT_FALSE(r.drawable);
         EXPECT_EQ(r.rate, QStringLiteral("Spring Rate= -"));
         EXPECT_TRUE(r.note.contains(QStringLiteral("out of range")));
@@ -344,7 +344,7 @@ TEST(LeafSpring, OutOfRangeNumbersGiveANote)
 
 TEST(DiscSpring, DefaultsGiveTheKnownFigures)
 {
-    const DiscFigures r = CalculateDisc(disc());
+    const DiscFigures r = calculateDisc(disc());
     EXPECT_EQ(r.perDisc, QStringLiteral("Deflection per Disc= 0.0869 mm"));
     EXPECT_EQ(r.total, QStringLiteral("Total Deflection= 0.348 mm"));
     EXPECT_EQ(r.rate, QStringLiteral("Spring Rate= 86.3 N/mm"));
@@ -369,8 +369,8 @@ TEST(DiscSpring, DeflectionGivesBackTheForce)
     };
     for (const auto &c : cases) {
         DiscInput in = disc(c.De, c.Di, c.Hf, c.t, c.N, c.F);
-        in.materialRow = DiscMaterialRows()[c.material];
-        const DiscFigures r = CalculateDisc(in);
+        in.materialRow = discMaterialRows()[c.material];
+        const DiscFigures r = calculateDisc(in);
         ASSERT_TRUE(r.drawable) << c.De;
         EXPECT_EQ(r.messages, QString()) << r.messages.toStdString();
         const double s = shown(r.perDisc);
@@ -388,7 +388,7 @@ TEST(DiscSpring, DeflectionGivesBackTheForce)
 TEST(DiscSpring, DiametersThatMakeNoDiscGiveTheMessage)
 {
     for (const DiscInput &in : {disc(2.36, 2.36), disc(2, 2.36), disc(2.3600001, 2.36)}) {
-        const DiscFigures r = CalculateDisc(in);
+        const DiscFigures r = calculateDisc(in);
         EXPECT_FALSE(r.drawable);
         EXPECT_TRUE(r.messages.startsWith(QStringLiteral("Error calculating deflection")));
         EXPECT_EQ(r.rate, QStringLiteral("Spring Rate= -"));
@@ -400,36 +400,36 @@ TEST(DiscSpring, DiametersThatMakeNoDiscGiveTheMessage)
 TEST(DiscSpring, DefaultsAndHostileNumbers)
 {
     // Every box empty: 20/10 mm, 5 mm high, 0.5 mm thick, one disc, 5 N.
-    EXPECT_EQ(CalculateDisc(disc(0, 0, 0, 0, 0, 0)).perDisc,
-              CalculateDisc(disc(20, 10, 5, 0.5, 1, 5)).perDisc);
+    EXPECT_EQ(calculateDisc(disc(0, 0, 0, 0, 0, 0)).perDisc,
+              calculateDisc(disc(20, 10, 5, 0.5, 1, 5)).perDisc);
     const double inf = std::numeric_limits<double>::infinity();
     for (const DiscInput &in :
          {disc(4.75, 2.36, 0.1, 0.17), disc(4.75, 2.36, 0.33, 0.17, 4, 1e10),
           disc(4.75, 2.36, 0.33, 0.17, inf), disc(1e308, 1), disc(4.75, 2.36, 1e308)}) {
-        const DiscFigures r = CalculateDisc(in);
+        const DiscFigures r = calculateDisc(in);
         for (const QString &t : {r.perDisc, r.total, r.rate, r.stress, r.frequency, r.messages})
             EXPECT_FALSE(kRawWords.match(t).hasMatch()) << t.toStdString();
         if (r.drawable)
-            EXPECT_LE(DiscPicture(r.shape, 30, kSheet).size(),
+            EXPECT_LE(discPicture(r.shape, 30, kSheet).size(),
                       std::size_t(kMostDiscsDrawn * 1004 + 1));
     }
 }
 
 TEST(DiscSpring, AHugeStackIsWorkedButDrawnOnlyInPart)
 {
-    const DiscFigures r = CalculateDisc(disc(4.75, 2.36, 0.33, 0.17, 1e9));
+    const DiscFigures r = calculateDisc(disc(4.75, 2.36, 0.33, 0.17, 1e9));
     ASSERT_TRUE(r.drawable);
     EXPECT_EQ(r.messages, QStringLiteral("The drawing shows the first 50 discs."));
-    EXPECT_EQ(r.perDisc, CalculateDisc(disc()).perDisc);
+    EXPECT_EQ(r.perDisc, calculateDisc(disc()).perDisc);
     // A flat stack (no cone height) keeps every disc on the form: still 50 at most.
-    const DiscFigures flat = CalculateDisc(disc(4.75, 2.36, 0.17, 0.17, 1e9));
+    const DiscFigures flat = calculateDisc(disc(4.75, 2.36, 0.17, 0.17, 1e9));
     if (flat.drawable)
-        EXPECT_LE(DiscPicture(flat.shape, 30, kSheet).size(), std::size_t(50 * 1004 + 1));
+        EXPECT_LE(discPicture(flat.shape, 30, kSheet).size(), std::size_t(50 * 1004 + 1));
 }
 
 TEST(TorsionSpring, DefaultsGiveTheKnownFigures)
 {
-    const TorsionFigures r = CalculateTorsion(torsion());
+    const TorsionFigures r = calculateTorsion(torsion());
     EXPECT_EQ(r.wire, QStringLiteral("Wire Diam.= 1.02 mm"));
     EXPECT_EQ(r.angle, QStringLiteral("Angular Deflection= 41 degress"));
     EXPECT_EQ(r.stress, QStringLiteral("Stress= 53.6% of limit"));
@@ -450,10 +450,10 @@ TEST(TorsionSpring, FiguresFollowTheHandbookFormulas)
     };
     for (const auto &c : cases) {
         TorsionInput in = torsion(c.torque, c.inside, c.coils);
-        in.materialRow = TorsionMaterialRows()[c.material];
-        in.wireRow = WireGaugeRows()[c.wire];
-        const TorsionFigures r = CalculateTorsion(in);
-        const double exact = Module1::Val(WireGaugeRows()[c.wire].mid(8));
+        in.materialRow = torsionMaterialRows()[c.material];
+        in.wireRow = wireGaugeRows()[c.wire];
+        const TorsionFigures r = calculateTorsion(in);
+        const double exact = Module1::Val(wireGaugeRows()[c.wire].mid(8));
         const double d = threeFigures(exact), D = c.inside + exact / 2, M = c.torque * 1000;
         const double degrees = 64 * M * D * c.coils / (c.E * std::pow(d, 4)) * 180 / kPi;
         ASSERT_LT(degrees, 359);
@@ -467,16 +467,16 @@ TEST(TorsionSpring, MoreThanATurnIsShownInTurns)
     // The torque that turns the default spring by 750 degrees.
     const double D = 10 + 1.016 / 2, d = 1.02;
     const double torque = 750 * 206000 * std::pow(d, 4) / (3665 * D * 4.75) / 1000;
-    EXPECT_EQ(CalculateTorsion(torsion(torque)).angle,
+    EXPECT_EQ(calculateTorsion(torsion(torque)).angle,
               QStringLiteral("Angular Deflection= 2 turns, plus 30 degrees"));
     // A huge torque: the whole turns written out, never a raw value.
-    const TorsionFigures r = CalculateTorsion(torsion(1e250));
+    const TorsionFigures r = calculateTorsion(torsion(1e250));
     EXPECT_TRUE(r.angle.contains(QStringLiteral(" turns, plus "))) << r.angle.toStdString();
     EXPECT_FALSE(kRawWords.match(r.angle).hasMatch());
     const double inf = std::numeric_limits<double>::infinity();
     for (const TorsionInput &in :
          {torsion(1e300), torsion(0.05, 1e308), torsion(0.05, 10, 1e308), torsion(0.05, 10, inf)}) {
-        const TorsionFigures t = CalculateTorsion(in);
+        const TorsionFigures t = calculateTorsion(in);
         EXPECT_FALSE(t.drawable);
         EXPECT_EQ(t.angle, QStringLiteral("Angular Deflection= -"));
         EXPECT_FALSE(t.note.isEmpty());
@@ -485,7 +485,7 @@ TEST(TorsionSpring, MoreThanATurnIsShownInTurns)
 
 TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
 {
-    const CoilFigures r = CalculateCoil(coil(10));
+    const CoilFigures r = calculateCoil(coil(10));
     ASSERT_TRUE(r.drawable);
     const auto topOf = [](const Picture &p, double fromX, double toX) {
         double top = 1e9;
@@ -494,8 +494,8 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
                 top = std::min(top, m.y1);
         return top;
     };
-    const Picture rest = CoilPicture(r.shape, 0, kSheet);
-    const Picture full = CoilPicture(r.shape, 50, kSheet);
+    const Picture rest = coilPicture(r.shape, 0, kSheet);
+    const Picture full = coilPicture(r.shape, 50, kSheet);
     // The scale: a / (3.2 Do) or b / (1.5 n d + deflection) / 2, the smaller.
     const double m = std::min(5700 / (3.2 * 12.8), 4065 / (1.5 * 8 * 1.42 + 10.7) / 2);
     const double swing = std::round(10.7 * m);
@@ -503,7 +503,7 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
     // extension spring (right, with its hooks) longer by as much.
     EXPECT_NEAR(topOf(full, 0, 2850) - topOf(rest, 0, 2850), swing, 1.0);
     EXPECT_NEAR(topOf(rest, 2850, 5700) - topOf(full, 2850, 5700), swing, 1.0);
-    EXPECT_EQ(CoilPicture(r.shape, 100, kSheet).size(), rest.size());
+    EXPECT_EQ(coilPicture(r.shape, 100, kSheet).size(), rest.size());
     // Back of the coils in grey, front in black, flat ends cut by white boxes.
     int grey = 0, black = 0, boxes = 0;
     for (const Mark &mk : rest) {
@@ -518,14 +518,14 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
 
 TEST(SpringPictures, TorsionEndsAndDiscStack)
 {
-    const TorsionFigures t = CalculateTorsion(torsion());
-    const Picture p = TorsionPicture(t.shape, 50, kSheet);
+    const TorsionFigures t = calculateTorsion(torsion());
+    const Picture p = torsionPicture(t.shape, 50, kSheet);
     EXPECT_EQ(p.size(), std::size_t(5001 + 2 * 101 + 2));
     EXPECT_EQ(p[p.size() - 2].ink, Ink::Green);
     EXPECT_EQ(p.back().ink, Ink::Red);
     // The free end turns on by the whole deflection at mid-swing: its angle
     // on the coil's axis differs from the resting one by 41 degrees.
-    const Picture rest = TorsionPicture(t.shape, 0, kSheet);
+    const Picture rest = torsionPicture(t.shape, 0, kSheet);
     const auto endAngle = [](const Picture &pic) {
         // The free leg: its first dot on the coil, its red end.
         const Mark &legStart = pic[101 + 5001], &red = pic.back();
@@ -535,8 +535,8 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     turned = std::fmod(turned + 720, 360);
     EXPECT_NEAR(turned, 41, 1.0);
 
-    const DiscFigures d = CalculateDisc(disc());
-    const Picture stack = DiscPicture(d.shape, 0, kSheet);
+    const DiscFigures d = calculateDisc(disc());
+    const Picture stack = discPicture(d.shape, 0, kSheet);
     // Four discs of two runs each, and 1 + 2 x 4 contact lines.
     int dots = 0, lines = 0;
     for (const Mark &m : stack) {

@@ -56,10 +56,10 @@ class AbsentSerialPort : public platform::SerialStatus
 
 void resetSharedState()
 {
-    Module1::ResetShell();
-    Module1::ResetBeam();
-    Module1::ResetCurrentThread();
-    Module2::ResetSoundCapture();
+    Module1::resetShell();
+    Module1::resetBeam();
+    Module1::resetCurrentThread();
+    Module2::resetSoundCapture();
 }
 
 FormTest::FormTest()
@@ -149,7 +149,7 @@ void FormTest::useRealDevices()
 
 void FormTest::unloadAll()
 {
-    const QList<ui::Form *> forms = ui::LoadedForms();
+    const QList<ui::Form *> forms = ui::loadedForms();
     for (qsizetype i = forms.size() - 1; i >= 0; --i)
         ui::Unload(forms[i]);
     settle();

@@ -111,7 +111,7 @@ TEST(Changewheels, GearSetFromQuantities)
     q[4] = 2; // 25
     for (int i : {9, 17, 19, 23, 27, 36, 41, 43, 44, 52})
         q[static_cast<std::size_t>(i)] = 1;
-    EXPECT_EQ(BuildGearSet(q), DefaultGearSet());
+    EXPECT_EQ(buildGearSet(q), DefaultGearSet());
 
     // Whole part of the magnitude; only 1, 2 or 3 add wheels.
     struct Case {
@@ -132,13 +132,13 @@ TEST(Changewheels, GearSetFromQuantities)
     for (const auto &c : cases) {
         std::array<double, 53> one{};
         one[45] = c.quantity; // 80 teeth
-        EXPECT_EQ(BuildGearSet(one), std::vector<std::int16_t>(c.wheels, 80)) << c.quantity;
+        EXPECT_EQ(buildGearSet(one), std::vector<std::int16_t>(c.wheels, 80)) << c.quantity;
     }
 
     // Three of every size: 159 wheels in size order.
     std::array<double, 53> all;
     all.fill(3);
-    const auto full = BuildGearSet(all);
+    const auto full = buildGearSet(all);
     ASSERT_EQ(full.size(), 159u);
     EXPECT_TRUE(std::is_sorted(full.begin(), full.end()));
     EXPECT_EQ(full.front(), 20);
@@ -154,7 +154,7 @@ TEST(Changewheels, GearSetFromTheBoxTexts)
     texts[0] = texts[4] = QStringLiteral("2");
     for (int i : {9, 17, 19, 23, 27, 36, 41, 43, 44, 52})
         texts[i] = QStringLiteral("1");
-    EXPECT_EQ(BuildGearSetFromTexts(texts), DefaultGearSet());
+    EXPECT_EQ(buildGearSetFromTexts(texts), DefaultGearSet());
 
     const struct {
         const char *text;
@@ -165,30 +165,30 @@ TEST(Changewheels, GearSetFromTheBoxTexts)
     for (const auto &c : cases) {
         QStringList one(53, QStringLiteral("0"));
         one[45] = QString::fromUtf8(c.text); // 80 teeth
-        EXPECT_EQ(BuildGearSetFromTexts(one), std::vector<std::int16_t>(c.wheels, 80)) << c.text;
+        EXPECT_EQ(buildGearSetFromTexts(one), std::vector<std::int16_t>(c.wheels, 80)) << c.text;
     }
     // Fewer texts than sizes: the missing ones are empty.
     EXPECT_EQ(
-        BuildGearSetFromTexts({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2")}),
+        buildGearSetFromTexts({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2")}),
         (std::vector<std::int16_t>{20, 22, 22}));
-    EXPECT_TRUE(BuildGearSetFromTexts({}).empty());
+    EXPECT_TRUE(buildGearSetFromTexts({}).empty());
 }
 
 TEST(Changewheels, LeadscrewAndDriverFigures)
 {
-    EXPECT_EQ(ReadLeadscrewPitchInch(8, true), 0.125);
-    EXPECT_EQ(ReadLeadscrewPitchInch(-8, true), 0.125);
-    EXPECT_DOUBLE_EQ(ReadLeadscrewPitchInch(3, false), 3 / 25.4);
-    EXPECT_DOUBLE_EQ(ReadLeadscrewPitchInch(-3, false), 3 / 25.4);
-    EXPECT_EQ(ReadLeadscrewPitchInch(0, true), 0);
-    EXPECT_EQ(ReadLeadscrewPitchInch(0, false), 0);
+    EXPECT_EQ(readLeadscrewPitchInch(8, true), 0.125);
+    EXPECT_EQ(readLeadscrewPitchInch(-8, true), 0.125);
+    EXPECT_DOUBLE_EQ(readLeadscrewPitchInch(3, false), 3 / 25.4);
+    EXPECT_DOUBLE_EQ(readLeadscrewPitchInch(-3, false), 3 / 25.4);
+    EXPECT_EQ(readLeadscrewPitchInch(0, true), 0);
+    EXPECT_EQ(readLeadscrewPitchInch(0, false), 0);
 
-    EXPECT_EQ(ReadFixedDriverTeeth(25), 25);
-    EXPECT_EQ(ReadFixedDriverTeeth(-25.9), 25);
-    EXPECT_EQ(ReadFixedDriverTeeth(32767.5), 32767);
+    EXPECT_EQ(readFixedDriverTeeth(25), 25);
+    EXPECT_EQ(readFixedDriverTeeth(-25.9), 25);
+    EXPECT_EQ(readFixedDriverTeeth(32767.5), 32767);
     for (double bad : {0.0, 0.7, 40000.0, 1e10, std::numeric_limits<double>::infinity(),
                        std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(ReadFixedDriverTeeth(bad), 0) << bad;
+        EXPECT_EQ(readFixedDriverTeeth(bad), 0) << bad;
 }
 
 TEST(Changewheels, InvalidInputsAreRefusedWithoutSearching)
@@ -236,7 +236,7 @@ TEST(Changewheels, InvalidInputsAreRefusedWithoutSearching)
         const auto r = FindChangewheels(q);
         EXPECT_EQ(r.Outcome, c.want) << c.what;
         EXPECT_TRUE(r.Solutions.empty()) << c.what;
-        EXPECT_EQ(ChangewheelsText(r), "No solution") << c.what;
+        EXPECT_EQ(changewheelsText(r), "No solution") << c.what;
     }
     // A driver of 0 teeth is harmless when the driver is not fixed.
     ChangewheelQuery loose = good;
@@ -273,7 +273,7 @@ TEST(Changewheels, TwentyTpiOnTheDefaultSet)
 
     // The repeated trains count toward the 20; the text leaves out the four
     // that equal the train just before them, and shows the others.
-    const QString text = ChangewheelsText(r);
+    const QString text = changewheelsText(r);
     EXPECT_EQ(text.count(QStringLiteral("Driver ")), 16);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Driver  25 T\r\n"
                                                "1st stud driven  25 T\r\n"
@@ -309,7 +309,7 @@ TEST(Changewheels, SixGearTrainsWithClashAvoidance)
         {25, 50, 40, 80, 20, 127}, {40, 50, 20, 80, 25, 127}, {40, 50, 25, 80, 20, 127},
     };
     EXPECT_EQ(TeethOf(r.Solutions), want);
-    EXPECT_TRUE(ChangewheelsText(r).startsWith(QStringLiteral("Driver  20 T\r\n"
+    EXPECT_TRUE(changewheelsText(r).startsWith(QStringLiteral("Driver  20 T\r\n"
                                                               "1st stud driven  50 T\r\n"
                                                               "1st stud driver  25 T\r\n"
                                                               "2nd stud driven  80 T\r\n"
@@ -328,7 +328,7 @@ TEST(Changewheels, SixGearTrainsWithClashAvoidance)
     EXPECT_FALSE(edge.FourGearTrain);
     EXPECT_EQ(TeethOf(edge.Solutions),
               (std::vector<Teeth>{{20, 40, 21, 43, 20, 127}, {20, 40, 21, 43, 20, 127}}));
-    EXPECT_EQ(ChangewheelsText(edge).count(QStringLiteral("Driver ")), 1);
+    EXPECT_EQ(changewheelsText(edge).count(QStringLiteral("Driver ")), 1);
 
     // Without the 127 wheel, or with fewer than four wheels, nothing fits.
     for (std::vector<std::int16_t> set :
@@ -338,7 +338,7 @@ TEST(Changewheels, SixGearTrainsWithClashAvoidance)
         const auto none = FindChangewheels(q);
         EXPECT_EQ(none.Outcome, ChangewheelOutcome::Finished);
         EXPECT_TRUE(none.Solutions.empty());
-        EXPECT_EQ(ChangewheelsText(none), "No solution");
+        EXPECT_EQ(changewheelsText(none), "No solution");
     }
     // Three wheels can never make a train, whatever the tolerance.
     q = {{20, 40, 127}, 1.0, false, 0, 1.0, 1e300};
@@ -369,7 +369,7 @@ TEST(Changewheels, PitchErrorIsCutToThreeDecimals)
         ChangewheelResult r;
         r.FourGearTrain = true;
         r.Solutions.push_back({{30, 40, 50, 0, 0, 60}, c.error});
-        const QString text = ChangewheelsText(r);
+        const QString text = changewheelsText(r);
         EXPECT_TRUE(text.endsWith(QStringLiteral("Pitch Error= ") + QString::fromLatin1(c.shown) +
                                   QStringLiteral("%\r\n\r\n\r\n\r\n")))
             << c.error << " " << text.toStdString();

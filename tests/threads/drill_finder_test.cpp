@@ -19,30 +19,30 @@ TEST(DrillFinder, SizeOfAPickedDrill)
         {"N/A        9.999999", "254.0 mm\r\n10.0 inch"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DrillSizeText(QString::fromLatin1(c.entry)), QString::fromLatin1(c.text))
+        EXPECT_EQ(drillSizeText(QString::fromLatin1(c.entry)), QString::fromLatin1(c.text))
             << c.entry;
 }
 
 TEST(DrillFinder, WantedSize)
 {
     // Millimetres are converted whole, not cut to the list's six decimals.
-    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6.8"), true), 6.8 / 25.4);
-    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6"), true), 6 / 25.4);
-    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("-6"), true), 6 / 25.4);
-    EXPECT_DOUBLE_EQ(WantedDrillInch(QStringLiteral("6,8"), true), 6 / 25.4);
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("0.2677165"), false), 0.2677165);
-    EXPECT_EQ(WantedDrillInch(QString(), true), 0.0);
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("abc"), false), 0.0);
+    EXPECT_DOUBLE_EQ(wantedDrillInch(QStringLiteral("6.8"), true), 6.8 / 25.4);
+    EXPECT_DOUBLE_EQ(wantedDrillInch(QStringLiteral("6"), true), 6 / 25.4);
+    EXPECT_DOUBLE_EQ(wantedDrillInch(QStringLiteral("-6"), true), 6 / 25.4);
+    EXPECT_DOUBLE_EQ(wantedDrillInch(QStringLiteral("6,8"), true), 6 / 25.4);
+    EXPECT_EQ(wantedDrillInch(QStringLiteral("0.2677165"), false), 0.2677165);
+    EXPECT_EQ(wantedDrillInch(QString(), true), 0.0);
+    EXPECT_EQ(wantedDrillInch(QStringLiteral("abc"), false), 0.0);
     // One inch and more is one inch, however large (and past 32 bits once
     // converted to millionths).
     for (const char *big : {"25.4", "30", "100000", "1e308", "1e400", "-1e400"})
-        EXPECT_EQ(WantedDrillInch(QString::fromLatin1(big), true), 1.0) << big;
-    EXPECT_EQ(WantedDrillInch(QStringLiteral("1.5"), false), 1.0);
+        EXPECT_EQ(wantedDrillInch(QString::fromLatin1(big), true), 1.0) << big;
+    EXPECT_EQ(wantedDrillInch(QStringLiteral("1.5"), false), 1.0);
 }
 
 TEST(DrillFinder, NearestDrills)
 {
-    const QStringList list = StandardDrillList();
+    const QStringList list = standardDrillList();
     const struct {
         double wanted;
         const char *found, *text;
@@ -82,7 +82,7 @@ TEST(DrillFinder, NearestDrills)
          "   0.0     is smaller by 0.0 mm  0.0 inch\r\n"},
     };
     for (const auto &c : cases) {
-        const NearestDrills n = FindNearestDrill(list, c.wanted);
+        const NearestDrills n = findNearestDrill(list, c.wanted);
         EXPECT_EQ(list.value(n.row), QString::fromLatin1(c.found)) << c.wanted;
         EXPECT_EQ(n.text, QString::fromLatin1(c.text)) << c.wanted;
     }
@@ -93,22 +93,22 @@ TEST(DrillFinder, NearestDrills)
 // equal: itself, or the first entry of the same diameter before it.
 TEST(DrillFinder, EveryDrillAtItsTrueSizeIsEqual)
 {
-    const QStringList list = StandardDrillList();
+    const QStringList list = standardDrillList();
     ASSERT_GT(list.size(), 2);
     for (int i = 1; i + 1 < list.size(); ++i) {
         const QString &entry = list[i];
         const QString name = entry.left(10).trimmed();
-        double x = DrillEntryInch(entry);
+        double x = drillEntryInch(entry);
         if (name.endsWith(QLatin1String("inch"))) {
             const QString fraction = name.chopped(4).trimmed();
             const qsizetype slash = fraction.indexOf(QLatin1Char('/'));
             x = slash < 0 ? fraction.toDouble()
                           : fraction.left(slash).toDouble() / fraction.mid(slash + 1).toDouble();
         }
-        const NearestDrills n = FindNearestDrill(list, x);
+        const NearestDrills n = findNearestDrill(list, x);
         EXPECT_LE(n.row, i) << entry.toStdString();
         EXPECT_TRUE(n.text.startsWith(list.value(n.row).left(10) + QStringLiteral(" is equal ")))
             << entry.toStdString() << " " << n.text.toStdString();
-        EXPECT_NEAR(DrillEntryInch(list.value(n.row)), x, 0.0000500001) << entry.toStdString();
+        EXPECT_NEAR(drillEntryInch(list.value(n.row)), x, 0.0000500001) << entry.toStdString();
     }
 }

@@ -60,7 +60,7 @@ QByteArray Join(const QList<QByteArray> &lines, const char *end = "\r\n")
 
 TEST(LatheDetailsFile, WritesThe58QuotedLines)
 {
-    EXPECT_EQ(WriteLatheDetails(Defaults()), Join(DefaultLines()));
+    EXPECT_EQ(writeLatheDetails(Defaults()), Join(DefaultLines()));
 
     LatheDetails d = Defaults();
     d.Tpi = false;
@@ -68,7 +68,7 @@ TEST(LatheDetailsFile, WritesThe58QuotedLines)
     d.FixedDriver = false;
     d.Leadscrew = QStringLiteral("1.5");
     d.DriverTeeth = QString();
-    const QList<QByteArray> lines = WriteLatheDetails(d).split('\n');
+    const QList<QByteArray> lines = writeLatheDetails(d).split('\n');
     ASSERT_EQ(lines.size(), 59); // and nothing after the last CR LF
     EXPECT_EQ(lines[53], "\"1.5\"\r");
     EXPECT_EQ(lines[54], "#FALSE#\r");
@@ -86,7 +86,7 @@ TEST(LatheDetailsFile, WhatTheReaderRefusesIsLeftOut)
     d.Quantities[3] = QStringLiteral("2\"");
     d.Leadscrew = QStringLiteral("\"8\"\r\n");
     d.DriverTeeth = QStringLiteral("2\"5");
-    auto back = ReadLatheDetails(WriteLatheDetails(d));
+    auto back = readLatheDetails(writeLatheDetails(d));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Quantities[3], QStringLiteral("2"));
     EXPECT_EQ(back->Leadscrew, QStringLiteral("8"));
@@ -100,7 +100,7 @@ TEST(LatheDetailsFile, WhatTheReaderRefusesIsLeftOut)
         pasted.Quantities[9] = bad + QStringLiteral("1") + bad;
         pasted.Leadscrew = QStringLiteral("8") + bad + QStringLiteral("0");
         pasted.DriverTeeth = bad + QStringLiteral("25");
-        back = ReadLatheDetails(WriteLatheDetails(pasted));
+        back = readLatheDetails(writeLatheDetails(pasted));
         ASSERT_TRUE(back) << "character " << int(c);
         EXPECT_EQ(back->Quantities[9], QStringLiteral("1")) << int(c);
         EXPECT_EQ(back->Leadscrew, QStringLiteral("80")) << int(c);
@@ -115,18 +115,18 @@ TEST(LatheDetailsFile, DetailsTooLongToReadAreNotSaved)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.det"));
     LatheDetails d = Defaults();
-    EXPECT_TRUE(LatheDetailsFitAFile(d));
+    EXPECT_TRUE(latheDetailsFitAFile(d));
     for (QString &q : d.Quantities)
         q = QString(2000, QLatin1Char('1'));
-    EXPECT_FALSE(LatheDetailsFitAFile(d));
-    EXPECT_FALSE(ReadLatheDetails(WriteLatheDetails(d)));
-    EXPECT_FALSE(SaveLatheDetailsFile(path, d));
+    EXPECT_FALSE(latheDetailsFitAFile(d));
+    EXPECT_FALSE(readLatheDetails(writeLatheDetails(d)));
+    EXPECT_FALSE(saveLatheDetailsFile(path, d));
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(LatheDetailsFile, ReadsWhatItWrites)
 {
-    EXPECT_EQ(ReadLatheDetails(Join(DefaultLines())), Defaults());
+    EXPECT_EQ(readLatheDetails(Join(DefaultLines())), Defaults());
 
     LatheDetails d;
     for (std::size_t i = 0; i < d.Quantities.size(); ++i)
@@ -137,18 +137,18 @@ TEST(LatheDetailsFile, ReadsWhatItWrites)
     d.MmPitch = true;
     d.FixedDriver = false;
     d.DriverTeeth = QStringLiteral(" 30 ");
-    EXPECT_EQ(ReadLatheDetails(WriteLatheDetails(d)), d);
+    EXPECT_EQ(readLatheDetails(writeLatheDetails(d)), d);
 
     // LF line ends, a byte order mark, unquoted numbers, blank lines after the
     // last line, and truth words in any case are read too.
     QList<QByteArray> lines = DefaultLines();
     lines[0] = "2";
     lines[54] = "#true#";
-    EXPECT_EQ(ReadLatheDetails("\xEF\xBB\xBF" + Join(lines, "\n") + "\n\r\n"), Defaults());
+    EXPECT_EQ(readLatheDetails("\xEF\xBB\xBF" + Join(lines, "\n") + "\n\r\n"), Defaults());
     // A file from a Windows-1252 machine.
     lines = DefaultLines();
     lines[5] = "\"\xB5\"";
-    const auto latin = ReadLatheDetails(Join(lines));
+    const auto latin = readLatheDetails(Join(lines));
     ASSERT_TRUE(latin);
     EXPECT_EQ(latin->Quantities[5], QStringLiteral("\u00b5"));
 }
@@ -183,7 +183,7 @@ TEST(LatheDetailsFile, RefusesWhatIsNotADetailsFile)
         {"too large", QByteArray(MaxLatheDetailsBytes + 1, '\n')},
     };
     for (const auto &c : cases)
-        EXPECT_FALSE(ReadLatheDetails(c.bytes)) << c.what;
+        EXPECT_FALSE(readLatheDetails(c.bytes)) << c.what;
 }
 
 TEST(LatheDetailsFile, SavesWholeAndLoadsOnlyRegularFiles)
@@ -191,33 +191,33 @@ TEST(LatheDetailsFile, SavesWholeAndLoadsOnlyRegularFiles)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("lathe.det"));
-    ASSERT_TRUE(SaveLatheDetailsFile(path, Defaults()));
+    ASSERT_TRUE(saveLatheDetailsFile(path, Defaults()));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), Join(DefaultLines()));
     f.close();
-    EXPECT_EQ(LoadLatheDetailsFile(path), Defaults());
+    EXPECT_EQ(loadLatheDetailsFile(path), Defaults());
 
     // A folder where the file should be: nothing written, nothing read.
     const QString folder = dir.filePath(QStringLiteral("folder.det"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_FALSE(SaveLatheDetailsFile(folder, Defaults()));
-    EXPECT_FALSE(LoadLatheDetailsFile(folder));
+    EXPECT_FALSE(saveLatheDetailsFile(folder, Defaults()));
+    EXPECT_FALSE(loadLatheDetailsFile(folder));
     // A missing file, a device and a FIFO are not read (and do not hang).
-    EXPECT_FALSE(LoadLatheDetailsFile(dir.filePath(QStringLiteral("missing.det"))));
-    EXPECT_FALSE(LoadLatheDetailsFile(QStringLiteral("/dev/zero")));
+    EXPECT_FALSE(loadLatheDetailsFile(dir.filePath(QStringLiteral("missing.det"))));
+    EXPECT_FALSE(loadLatheDetailsFile(QStringLiteral("/dev/zero")));
     const QByteArray fifo = dir.filePath(QStringLiteral("pipe.det")).toLocal8Bit();
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    EXPECT_FALSE(LoadLatheDetailsFile(QString::fromLocal8Bit(fifo)));
+    EXPECT_FALSE(loadLatheDetailsFile(QString::fromLocal8Bit(fifo)));
     // A file too large to be a details file.
     const QString big = dir.filePath(QStringLiteral("big.det"));
     QFile b(big);
     ASSERT_TRUE(b.open(QIODevice::WriteOnly));
     b.write(Join(DefaultLines()) + QByteArray(MaxLatheDetailsBytes, '\n'));
     b.close();
-    EXPECT_FALSE(LoadLatheDetailsFile(big));
+    EXPECT_FALSE(loadLatheDetailsFile(big));
 
     // A folder that does not exist: the write fails and says so.
-    EXPECT_FALSE(SaveLatheDetailsFile(dir.filePath(QStringLiteral("none/lathe.det")), Defaults()));
+    EXPECT_FALSE(saveLatheDetailsFile(dir.filePath(QStringLiteral("none/lathe.det")), Defaults()));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
 }

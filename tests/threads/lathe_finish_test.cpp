@@ -60,14 +60,14 @@ TEST(LatheFinish, WorkedExamples)
         {-0.5, -40, true, "0.392 mm", "10.2 \u00b5m", "Medium Turned Finish"},
     };
     for (const auto &c : cases) {
-        const LatheFinish f = UpdateFinishValues(c.radius, c.finish, c.metric, Micro);
+        const LatheFinish f = updateFinishValues(c.radius, c.finish, c.metric, Micro);
         EXPECT_TRUE(f.Valid) << c.radius << " " << c.finish;
         EXPECT_EQ(f.FeedText, QString::fromUtf8(c.feed)) << c.radius << " " << c.finish;
         EXPECT_EQ(f.RaText, QString::fromUtf8(c.ra)) << c.radius << " " << c.finish;
         EXPECT_EQ(f.FinishClass, QString::fromUtf8(c.finishClass)) << c.radius << " " << c.finish;
     }
     // The search target is the unrounded feed in inches.
-    const LatheFinish opening = UpdateFinishValues(0.5, 40, true, Micro);
+    const LatheFinish opening = updateFinishValues(0.5, 40, true, Micro);
     EXPECT_NEAR(opening.FeedPerRevInch, 2 * std::sqrt(0.04 * 0.96) / 25.4, 1e-15);
 }
 
@@ -83,10 +83,10 @@ TEST(LatheFinish, ClassBoundaryFollowsTheRounding)
         (PlainFinish(0.5, mid).Ra < 12.499 ? lo : hi) = mid;
     }
     const double h = lo * 1000; // um
-    const LatheFinish mm = UpdateFinishValues(0.5, h, true, Micro);
+    const LatheFinish mm = updateFinishValues(0.5, h, true, Micro);
     EXPECT_EQ(mm.RaText, QStringLiteral("12.5 \u00b5m"));
     EXPECT_EQ(mm.FinishClass, QStringLiteral("Course Turned Finish"));
-    const LatheFinish inch = UpdateFinishValues(0.5 / 25.4, h / 0.0254, false, Micro);
+    const LatheFinish inch = updateFinishValues(0.5 / 25.4, h / 0.0254, false, Micro);
     EXPECT_EQ(inch.FinishClass, QStringLiteral("Medium Turned Finish"));
 }
 
@@ -100,7 +100,7 @@ TEST(LatheFinish, AgreesWithThePlainFormulas)
             if (h >= r)
                 continue;
             const Plain want = PlainFinish(r, h);
-            const LatheFinish got = UpdateFinishValues(r, um, true, Micro);
+            const LatheFinish got = updateFinishValues(r, um, true, Micro);
             ASSERT_TRUE(got.Valid);
             EXPECT_NEAR(got.FeedMm, want.f, 1e-12 * want.f) << r << " " << um;
             EXPECT_NEAR(got.FeedPerRevInch * 25.4, want.f, 1e-12 * want.f);
@@ -122,7 +122,7 @@ TEST(LatheFinish, HostileFigures)
     };
     for (const bool metric : {true, false})
         for (const auto &c : cases) {
-            const LatheFinish f = UpdateFinishValues(c.radius, c.finish, metric, Micro);
+            const LatheFinish f = updateFinishValues(c.radius, c.finish, metric, Micro);
             for (const QString &t : {f.FeedText, f.RaText, f.FinishClass})
                 EXPECT_FALSE(ShowsNonFinite(t))
                     << c.radius << " " << c.finish << " " << t.toStdString();
@@ -140,13 +140,13 @@ TEST(LatheFinish, HostileFigures)
 
     // Where the rounded feed would make the arc sine exactly 1 (0.5 mm, 499
     // um), the drawing uses the unrounded feed.
-    const LatheFinish edge = UpdateFinishValues(0.5, 499, true, Micro);
+    const LatheFinish edge = updateFinishValues(0.5, 499, true, Micro);
     ASSERT_TRUE(edge.Valid);
     EXPECT_EQ(edge.FeedText, QStringLiteral("1 mm")); // 0.99999 rounds to 1
     EXPECT_NEAR(std::sin(edge.DrawHalfAngle), std::sqrt(0.499 * 0.501) / 0.5, 1e-12);
 
     // A huge nose still gives the true figures: f = 2 sqrt(h (2r - h)).
-    const LatheFinish huge = UpdateFinishValues(1e10, 40, true, Micro);
+    const LatheFinish huge = updateFinishValues(1e10, 40, true, Micro);
     ASSERT_TRUE(huge.Valid);
     EXPECT_NEAR(huge.FeedMm, 2 * std::sqrt(0.04 * 2e10), 1e-6 * huge.FeedMm);
     // On a shallow cusp the profile is a parabola: Ra = 4 h / (9 sqrt 3) (h in um).

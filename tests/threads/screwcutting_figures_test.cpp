@@ -16,9 +16,9 @@ CurrentThreadState Thread(int series, const char *size)
 {
     FillThreadTables1To6();
     FillThreadTables7To12();
-    const int row = static_cast<int>(ThreadSizeKeys(series).indexOf(QString::fromLatin1(size))) + 1;
+    const int row = static_cast<int>(threadSizeKeys(series).indexOf(QString::fromLatin1(size))) + 1;
     EXPECT_GT(row, 0) << size;
-    const ThreadDimensions d = SeriesDimensions(series, row);
+    const ThreadDimensions d = seriesDimensions(series, row);
     CurrentThreadState t;
     t.CurrentSeries = static_cast<std::int16_t>(series);
     t.CurrentRow = static_cast<std::int16_t>(row);
@@ -39,7 +39,7 @@ TEST(ScrewcuttingFigures, BswQuarterInch)
 {
     // 20 TPI Whitworth: H = 0.96049 p = 0.048, crest and root each H / 6,
     // d = 0.032; travel d / cos 27.5 = 0.03608 inch; bore 0.25 - 2d = 0.186.
-    const ScrewcuttingFigures f = FillScrewcuttingFigures(Thread(6, " 1/4"));
+    const ScrewcuttingFigures f = fillScrewcuttingFigures(Thread(6, " 1/4"));
     EXPECT_EQ(f.PitchMm, QStringLiteral("1.270 mm"));
     EXPECT_EQ(f.PitchInch, QStringLiteral("0.0500 inch"));
     EXPECT_EQ(f.Tpi, QStringLiteral("20.0"));
@@ -69,7 +69,7 @@ TEST(ScrewcuttingFigures, MetricCoarseM6)
     // 1 mm pitch, H = 0.866 mm: the bolt is cut 17H/24 = 0.6134 mm deep, a
     // travel of 0.6134 / cos 30 = 0.708 mm; the nut 5H/8 = 0.5413 mm, a
     // travel of 0.625 mm; bore 6 - 1.25 H.
-    const ScrewcuttingFigures f = FillScrewcuttingFigures(Thread(3, "M6"));
+    const ScrewcuttingFigures f = fillScrewcuttingFigures(Thread(3, "M6"));
     EXPECT_EQ(f.PitchMm, QStringLiteral("1.000 mm"));
     EXPECT_EQ(f.Tpi, QStringLiteral("25.4"));
     EXPECT_EQ(f.SeriesText, QStringLiteral("Metric Course"));
@@ -106,7 +106,7 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
     };
     for (const auto &c : cases) {
         const CurrentThreadState t = Thread(c.series, c.size);
-        const ScrewcuttingFigures f = FillScrewcuttingFigures(t);
+        const ScrewcuttingFigures f = fillScrewcuttingFigures(t);
         const double H = c.pitchMm * std::sqrt(3.0) / 2;
         const double cos30 = std::sqrt(3.0) / 2;
         ASSERT_TRUE(f.SeparateInternalTravel) << c.size;
@@ -120,7 +120,7 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
             << f.TravelText[1].toStdString();
     }
     // The other series cut one depth and say nothing of the thread.
-    const ScrewcuttingFigures bsw = FillScrewcuttingFigures(Thread(6, " 1/4"));
+    const ScrewcuttingFigures bsw = fillScrewcuttingFigures(Thread(6, " 1/4"));
     EXPECT_FALSE(bsw.TravelText[0].contains(QStringLiteral("thread")));
 }
 
@@ -128,16 +128,16 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
 // form) on both tools, and the depth is H - 0.216 p or H - (p / 25) sqrt 3.
 TEST(ScrewcuttingFigures, FlatForms)
 {
-    const CurrentThreadState uss = Thread(9, ThreadSizeKeys(9).value(0).toLatin1().constData());
-    const ScrewcuttingFigures f = FillScrewcuttingFigures(uss);
+    const CurrentThreadState uss = Thread(9, threadSizeKeys(9).value(0).toLatin1().constData());
+    const ScrewcuttingFigures f = fillScrewcuttingFigures(uss);
     const double p = uss.PitchInch;
     EXPECT_NEAR(f.ThreadDepth, uss.TriangleHeight - 0.216 * p, 1e-12);
     EXPECT_EQ(f.ExternalTip, f.InternalTip);
     EXPECT_TRUE(f.ExternalTip.endsWith(QStringLiteral("flat width")));
     EXPECT_FALSE(f.Notes.startsWith(QStringLiteral("Thread chasing")));
 
-    const CurrentThreadState v = Thread(12, ThreadSizeKeys(12).value(0).toLatin1().constData());
-    const ScrewcuttingFigures g = FillScrewcuttingFigures(v);
+    const CurrentThreadState v = Thread(12, threadSizeKeys(12).value(0).toLatin1().constData());
+    const ScrewcuttingFigures g = fillScrewcuttingFigures(v);
     EXPECT_NEAR(g.ThreadDepth, v.TriangleHeight - v.PitchInch / 25 * std::sqrt(3.0), 1e-12);
     EXPECT_NEAR(g.BoreDiameter, v.MajorDiameterInch - 2 * g.ThreadDepth, 1e-12);
 }
@@ -148,9 +148,9 @@ TEST(ScrewcuttingFigures, EverySize)
     static const QRegularExpression bad(QStringLiteral("inf|nan|undefined"),
                                         QRegularExpression::CaseInsensitiveOption);
     for (int s = 1; s <= 12; ++s)
-        for (const QString &size : ThreadSizeKeys(s)) {
+        for (const QString &size : threadSizeKeys(s)) {
             const ScrewcuttingFigures f =
-                FillScrewcuttingFigures(Thread(s, size.toLatin1().constData()));
+                fillScrewcuttingFigures(Thread(s, size.toLatin1().constData()));
             for (const QString &t :
                  {f.PitchMm, f.PitchInch, f.Tpi, f.VToolAngle, f.SetoverAngle, f.ExternalTip,
                   f.InternalTip, f.Notes, f.TravelText[0], f.TravelText[1]})

@@ -26,7 +26,7 @@ namespace
 class ScrewcuttingForm : public FormTest
 {
   protected:
-    ScrewcuttingForm() { Module1::ResetCurrentThread(); }
+    ScrewcuttingForm() { Module1::resetCurrentThread(); }
 
     // The thread form with a series and size chosen, then its screwcutting button.
     Screwcutting *open(QRadioButton *Threading::*series, QListWidget *Threading::*sizes,
@@ -275,7 +275,7 @@ TEST_F(ScrewcuttingForm, TravelLinesAndArrowsStandClear)
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
         QTest::mouseClick(t->Command1, Qt::LeftButton);
         SCOPED_TRACE(o->text().toStdString());
-        const int series = Module1::CurrentThread().CurrentSeries;
+        const int series = Module1::currentThread().CurrentSeries;
         const bool twoLines = series == 2 || series == 3 || series == 7 || series == 8;
         ASSERT_FALSE(s->TravelTextAreas[0].isEmpty());
         EXPECT_EQ(s->TravelTextAreas[1].isEmpty(), !twoLines);

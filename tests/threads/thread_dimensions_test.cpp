@@ -68,7 +68,7 @@ TEST_F(ThreadFigures, EngagementWorkedByHand)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "series " << c.series << " row " << c.row << " drill " << c.drill);
-        EXPECT_EQ(EngagementText(ThreadEngagement(c.series, c.row, c.drill)),
+        EXPECT_EQ(engagementText(threadEngagement(c.series, c.row, c.drill)),
                   QString::fromLatin1(c.text));
     }
 }
@@ -95,21 +95,21 @@ TEST_F(ThreadFigures, TappingDrillOfTheAmericanSeries)
 
 TEST_F(ThreadFigures, TapDrillIsTheLastSixCharactersOfTheEntry)
 {
-    EXPECT_DOUBLE_EQ(TapDrillOfEntry(QStringLiteral("  5.00 mm  0.1969")), 0.1969);
-    EXPECT_DOUBLE_EQ(TapDrillOfEntry(QStringLiteral("    1 inch 1.0000")), 1.0);
-    EXPECT_DOUBLE_EQ(TapDrillOfEntry(QStringLiteral("Letter O   0.3160")), 0.316);
-    EXPECT_EQ(TapDrillOfEntry(QString()), 0.0);
+    EXPECT_DOUBLE_EQ(tapDrillOfEntry(QStringLiteral("  5.00 mm  0.1969")), 0.1969);
+    EXPECT_DOUBLE_EQ(tapDrillOfEntry(QStringLiteral("    1 inch 1.0000")), 1.0);
+    EXPECT_DOUBLE_EQ(tapDrillOfEntry(QStringLiteral("Letter O   0.3160")), 0.316);
+    EXPECT_EQ(tapDrillOfEntry(QString()), 0.0);
 }
 
 // Every size of every series with every drill of the tapping-drill list:
 // the boxes and the engagement are finite and say so in words.
 TEST_F(ThreadFigures, EverySizeWithEveryDrillGivesFiniteFigures)
 {
-    const QStringList drills = TappingDrillList();
+    const QStringList drills = tappingDrillList();
     for (int s = 1; s <= ThreadSeriesCount; ++s) {
-        for (int r = 1; r <= ThreadRowCount(s); ++r) {
+        for (int r = 1; r <= threadRowCount(s); ++r) {
             SCOPED_TRACE(testing::Message() << "series " << s << " row " << r);
-            const ThreadDimensions d = SeriesDimensions(s, r);
+            const ThreadDimensions d = seriesDimensions(s, r);
             const ThreadBoxes &b = d.boxes;
             for (const QString &text :
                  {b.Text1, b.Text2, b.Text3, b.Text4, b.Text5, b.Text6, b.Text7, b.Text8, b.Text9,
@@ -127,9 +127,9 @@ TEST_F(ThreadFigures, EverySizeWithEveryDrillGivesFiniteFigures)
             EXPECT_NEAR(d.TriangleHeight, d.PitchInch / (2 * std::tan(d.HalfAngle)),
                         0.005 * d.TriangleHeight + 0.00006);
             for (const QString &entry : drills) {
-                const double e = ThreadEngagement(s, r, TapDrillOfEntry(entry));
+                const double e = threadEngagement(s, r, tapDrillOfEntry(entry));
                 ASSERT_TRUE(std::isfinite(e)) << entry.toStdString();
-                ASSERT_FALSE(ShowsNonFinite(EngagementText(e)));
+                ASSERT_FALSE(ShowsNonFinite(engagementText(e)));
             }
         }
     }
@@ -139,12 +139,12 @@ TEST_F(ThreadFigures, EverySizeWithEveryDrillGivesFiniteFigures)
 // screwcutting help reads is in inches like every other series.
 TEST_F(ThreadFigures, ProfileFiguresAreInInches)
 {
-    const ThreadDimensions ba = SeriesDimensions(1, 1); // 0BA: 1.0 mm pitch
+    const ThreadDimensions ba = seriesDimensions(1, 1); // 0BA: 1.0 mm pitch
     EXPECT_DOUBLE_EQ(ba.PitchInch, 1 / 25.4);
     EXPECT_DOUBLE_EQ(ba.TriangleHeight, 0.0447);
     EXPECT_NEAR(ba.HalfAngle, 23.75 * M_PI / 180, 1e-11);
 
-    const ThreadDimensions m6 = SeriesDimensions(3, 15); // M6 x 1
+    const ThreadDimensions m6 = seriesDimensions(3, 15); // M6 x 1
     EXPECT_DOUBLE_EQ(m6.PitchInch, 1 / 25.4);
     EXPECT_DOUBLE_EQ(m6.TriangleHeight, 0.866 / 25.4);
     EXPECT_DOUBLE_EQ(m6.MajorDiameterInch, 6 / 25.4);
@@ -152,19 +152,19 @@ TEST_F(ThreadFigures, ProfileFiguresAreInInches)
     EXPECT_DOUBLE_EQ(m6.CrestTruncation, 0.1082 / 25.4);
     EXPECT_DOUBLE_EQ(m6.RootTruncation, 0.2165 / 25.4);
 
-    const ThreadDimensions bsw = SeriesDimensions(6, 7); // 1/4 BSW, 20 TPI
+    const ThreadDimensions bsw = seriesDimensions(6, 7); // 1/4 BSW, 20 TPI
     EXPECT_DOUBLE_EQ(bsw.PitchInch, 0.05);
     EXPECT_NEAR(bsw.HalfAngle, 27.5 * M_PI / 180, 1e-11);
     EXPECT_DOUBLE_EQ(bsw.RootRadius, 0.0068);
 
-    const ThreadDimensions uss = SeriesDimensions(9, 13); // 1/4 USS, 20 TPI
+    const ThreadDimensions uss = seriesDimensions(9, 13); // 1/4 USS, 20 TPI
     EXPECT_EQ(uss.RootRadius, 0);
     EXPECT_DOUBLE_EQ(uss.CrestTruncation, 0.108 * 0.05);
     EXPECT_DOUBLE_EQ(uss.RootTruncation, 0.108 * 0.05);
     EXPECT_NEAR(uss.HalfAngle, M_PI / 6, 1e-11);
 
     // Outside the table: zeros, and the form shows them as such.
-    const ThreadDimensions none = SeriesDimensions(3, 0);
+    const ThreadDimensions none = seriesDimensions(3, 0);
     EXPECT_EQ(none.TriangleHeight, 0);
     EXPECT_EQ(none.boxes.Text3, QStringLiteral("0.000 mm"));
 }

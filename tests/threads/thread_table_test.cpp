@@ -26,7 +26,7 @@ class ThreadTable : public ::testing::Test
   protected:
     void SetUp() override
     {
-        ClearThreadData();
+        clearThreadData();
         FillThreadTables1To6();
         FillThreadTables7To12();
     }
@@ -176,7 +176,7 @@ std::optional<double> DrillCodeInch(double code)
 {
     if (code == std::trunc(code)) {
         if (code >= 1 && code <= 80)
-            return NumberDrillInch(static_cast<int>(code));
+            return numberDrillInch(static_cast<int>(code));
         double c = code;
         if (!LetterDrill(c).isEmpty())
             return code / 100 / 25.4;
@@ -195,7 +195,7 @@ TEST_F(ThreadTable, PublishedRowsAreStoredCharacterForCharacter)
     for (const Published &p : PublishedRows) {
         SCOPED_TRACE(p.key);
         EXPECT_EQ(p.index, defaultIndex[p.series - 1]);
-        EXPECT_EQ(ThreadSizeKeys(p.series).value(p.index), QString::fromLatin1(p.key));
+        EXPECT_EQ(threadSizeKeys(p.series).value(p.index), QString::fromLatin1(p.key));
         const QStringList want = QString::fromLatin1(p.fields).split(QStringLiteral("; "));
         for (int f = 1; f <= ThreadFieldCount; ++f) {
             const double v = F(f, p.index + 1, p.series);
@@ -209,7 +209,7 @@ TEST_F(ThreadTable, PublishedRowsAreStoredCharacterForCharacter)
     EXPECT_EQ(F(11, 7, 9), 0.125);   // USS 5/32: 1/8 inch
     EXPECT_EQ(F(11, 14, 9), 625.0);  // USS 5/16: letter D
     EXPECT_EQ(F(11, 17, 9), 0.4062); // USS 1/2: 13/32 inch
-    EXPECT_EQ(ThreadSizeKeys(10).value(24), QStringLiteral(" 5/16 X 20"));
+    EXPECT_EQ(threadSizeKeys(10).value(24), QStringLiteral(" 5/16 X 20"));
     EXPECT_EQ(F(11, 25, 10), 635.0); // letter E
 }
 
@@ -233,24 +233,24 @@ TEST_F(ThreadTable, SeriesShapesAndNames)
                                 "V form"};
     const double angles[12] = {47.5, 60, 60, 55, 55, 55, 60, 60, 60, 60, 60, 60};
     for (int s = 1; s <= 12; ++s) {
-        EXPECT_EQ(ThreadRowCount(s), rows[s - 1]) << s;
-        EXPECT_EQ(ThreadSizeKeys(s).size(), rows[s - 1]) << s;
+        EXPECT_EQ(threadRowCount(s), rows[s - 1]) << s;
+        EXPECT_EQ(threadSizeKeys(s).size(), rows[s - 1]) << s;
         EXPECT_EQ(SeriesName(static_cast<std::int16_t>(s)), QString::fromLatin1(names[s - 1]));
-        EXPECT_EQ(SeriesCaption(s), QString::fromLatin1(captions[s - 1]));
-        EXPECT_EQ(ThreadAngle(s), angles[s - 1]);
+        EXPECT_EQ(seriesCaption(s), QString::fromLatin1(captions[s - 1]));
+        EXPECT_EQ(threadAngle(s), angles[s - 1]);
         // Every row is filled and no row past the series' last.
         for (int r = 1; r <= ThreadMaxRows; ++r)
             EXPECT_EQ(F(3, r, s) > 0, r <= rows[s - 1]) << s << " row " << r;
     }
     for (int s : {0, 13, -1, 32767})
         EXPECT_EQ(SeriesName(static_cast<std::int16_t>(s)), QString()) << s;
-    EXPECT_TRUE(ThreadSizeKeys(13).isEmpty());
-    EXPECT_EQ(ThreadRowCount(0), 0);
+    EXPECT_TRUE(threadSizeKeys(13).isEmpty());
+    EXPECT_EQ(threadRowCount(0), 0);
     // Keys keep their leading spaces.
-    EXPECT_EQ(ThreadSizeKeys(1).first(), QStringLiteral(" 0BA"));
-    EXPECT_EQ(ThreadSizeKeys(1).last(), QStringLiteral("16BA"));
-    EXPECT_EQ(ThreadSizeKeys(10).value(28), QStringLiteral("  7/16"));
-    EXPECT_EQ(ThreadSizeKeys(12), ThreadSizeKeys(9));
+    EXPECT_EQ(threadSizeKeys(1).first(), QStringLiteral(" 0BA"));
+    EXPECT_EQ(threadSizeKeys(1).last(), QStringLiteral("16BA"));
+    EXPECT_EQ(threadSizeKeys(10).value(28), QStringLiteral("  7/16"));
+    EXPECT_EQ(threadSizeKeys(12), threadSizeKeys(9));
 }
 
 TEST_F(ThreadTable, EverySizeKeyMatchesItsRow)
@@ -258,7 +258,7 @@ TEST_F(ThreadTable, EverySizeKeyMatchesItsRow)
     const QRegularExpression metric(QStringLiteral("^M([0-9.]+)(?: X ([0-9.]+))?$"));
     const auto &tpi = StandardTpi();
     for (int s = 1; s <= 12; ++s) {
-        const QStringList keys = ThreadSizeKeys(s);
+        const QStringList keys = threadSizeKeys(s);
         for (int i = 0; i < keys.size(); ++i) {
             const int r = i + 1;
             const QString key = keys[i];
@@ -381,7 +381,7 @@ TEST_F(ThreadTable, EveryOtherRowFollowsTheStoredRules)
     int checkedRows = 0, publishedRows = 0;
     for (int s = 1; s <= 12; ++s) {
         const auto &familyRules = rules.at(family[s]);
-        for (int r = 1; r <= ThreadRowCount(s); ++r) {
+        for (int r = 1; r <= threadRowCount(s); ++r) {
             if (IsPublishedRow(s, r)) {
                 ++publishedRows;
                 continue;
@@ -404,11 +404,11 @@ TEST_F(ThreadTable, SanityOfEveryRow)
     for (int s = 1; s <= 12; ++s) {
         const int flatsField = FlatsField(s);
         std::vector<std::pair<double, double>> flatsBySize;
-        for (int r = 1; r <= ThreadRowCount(s); ++r) {
+        for (int r = 1; r <= threadRowCount(s); ++r) {
             SCOPED_TRACE(QStringLiteral("series %1 row %2 '%3'")
                              .arg(s)
                              .arg(r)
-                             .arg(ThreadSizeKeys(s)[r - 1])
+                             .arg(threadSizeKeys(s)[r - 1])
                              .toStdString());
             for (int f = 1; f <= ThreadFieldCount; ++f) {
                 EXPECT_TRUE(std::isfinite(F(f, r, s)));
@@ -516,7 +516,7 @@ TEST_F(ThreadTable, FillingWritesEachHalfAndTheSameValuesAgain)
     };
     const std::vector<double> full = snapshot();
 
-    ClearThreadData();
+    clearThreadData();
     for (double v : snapshot())
         ASSERT_EQ(v, 0.0);
     FillThreadTables1To6();
@@ -539,7 +539,7 @@ TEST(LetterDrill, NamesTheCodedLettersOnly)
         double c = code;
         EXPECT_EQ(LetterDrill(c), QString::fromLatin1(letter));
         // The code is the letter drill's diameter in hundredths of a millimetre.
-        EXPECT_NEAR(code / 100 / 25.4, LetterDrillInch(QLatin1Char(*letter)), 0.002) << letter;
+        EXPECT_NEAR(code / 100 / 25.4, letterDrillInch(QLatin1Char(*letter)), 0.002) << letter;
     }
     double code = 1010.9;
     EXPECT_EQ(LetterDrill(code), QStringLiteral("X"));
@@ -554,26 +554,26 @@ TEST(LetterDrill, NamesTheCodedLettersOnly)
 
 TEST(DrillSizes, StandardDiameters)
 {
-    EXPECT_EQ(NumberDrillInch(1), 0.2280);
-    EXPECT_EQ(NumberDrillInch(22), 0.1570);
-    EXPECT_EQ(NumberDrillInch(80), 0.0135);
-    EXPECT_EQ(NumberDrillInch(0), 0.0);
-    EXPECT_EQ(NumberDrillInch(81), 0.0);
-    EXPECT_EQ(LetterDrillInch(QLatin1Char('A')), 0.234);
-    EXPECT_EQ(LetterDrillInch(QLatin1Char('O')), 0.316);
-    EXPECT_EQ(LetterDrillInch(QLatin1Char('Z')), 0.413);
-    EXPECT_EQ(LetterDrillInch(QLatin1Char('a')), 0.0);
+    EXPECT_EQ(numberDrillInch(1), 0.2280);
+    EXPECT_EQ(numberDrillInch(22), 0.1570);
+    EXPECT_EQ(numberDrillInch(80), 0.0135);
+    EXPECT_EQ(numberDrillInch(0), 0.0);
+    EXPECT_EQ(numberDrillInch(81), 0.0);
+    EXPECT_EQ(letterDrillInch(QLatin1Char('A')), 0.234);
+    EXPECT_EQ(letterDrillInch(QLatin1Char('O')), 0.316);
+    EXPECT_EQ(letterDrillInch(QLatin1Char('Z')), 0.413);
+    EXPECT_EQ(letterDrillInch(QLatin1Char('a')), 0.0);
     // Number drills shrink from No.1 to No.80; letter drills grow from A to Z.
     for (int n = 1; n < 80; ++n)
-        EXPECT_GT(NumberDrillInch(n), NumberDrillInch(n + 1)) << n;
+        EXPECT_GT(numberDrillInch(n), numberDrillInch(n + 1)) << n;
     for (char c = 'A'; c < 'Z'; ++c)
-        EXPECT_LT(LetterDrillInch(QLatin1Char(c)), LetterDrillInch(QLatin1Char(c + 1))) << c;
-    EXPECT_LT(NumberDrillInch(1), LetterDrillInch(QLatin1Char('A')));
+        EXPECT_LT(letterDrillInch(QLatin1Char(c)), letterDrillInch(QLatin1Char(c + 1))) << c;
+    EXPECT_LT(numberDrillInch(1), letterDrillInch(QLatin1Char('A')));
 }
 
-TEST(DrillSizes, TappingDrillList)
+TEST(DrillSizes, tappingDrillList)
 {
-    const QStringList list = TappingDrillList();
+    const QStringList list = tappingDrillList();
     ASSERT_EQ(list.size(), 331);
     double last = 0;
     int metric = 0, number = 0, letter = 0, fraction = 0;
@@ -620,9 +620,9 @@ TEST(DrillSizes, TappingDrillList)
     EXPECT_EQ(list.last(), QStringLiteral("    1 inch 1.0000"));
 }
 
-TEST(DrillSizes, StandardDrillList)
+TEST(DrillSizes, standardDrillList)
 {
-    const QStringList list = StandardDrillList();
+    const QStringList list = standardDrillList();
     ASSERT_EQ(list.size(), 338);
     EXPECT_EQ(list.first(), QStringLiteral("   0.0     0.000000"));
     EXPECT_EQ(list.last(), QStringLiteral("N/A        9.999999"));
@@ -649,7 +649,7 @@ TEST(DrillSizes, StandardDrillList)
             !e.startsWith(QStringLiteral("7/8 inch  ")))
             names << e.left(10);
     QStringList tappingNames;
-    for (const QString &e : TappingDrillList())
+    for (const QString &e : tappingDrillList())
         tappingNames << e.left(10);
     EXPECT_EQ(names, tappingNames);
 

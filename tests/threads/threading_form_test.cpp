@@ -29,7 +29,7 @@ namespace
 class ThreadForm : public FormTest
 {
   protected:
-    ThreadForm() { Module1::ResetCurrentThread(); }
+    ThreadForm() { Module1::resetCurrentThread(); }
 
     Threading *open() { return static_cast<Threading *>(ui::Show(QStringLiteral("Threading"))); }
 
@@ -87,7 +87,7 @@ TEST_F(ThreadForm, OpensOnZeroBA)
     EXPECT_EQ(t->List13->currentRow(), -1);
     EXPECT_EQ(box(t, 11), QString());
 
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     EXPECT_EQ(ct.CurrentSeries, 1);
     EXPECT_EQ(ct.CurrentRow, 1);
     EXPECT_EQ(ct.CurrentSizeText, QStringLiteral(" 0BA"));
@@ -150,13 +150,13 @@ TEST_F(ThreadForm, ControlsAndTexts)
         QStringList shown;
         for (int i = 0; i < l->count(); ++i)
             shown << l->item(i)->text();
-        EXPECT_EQ(shown, Module1::ThreadSizeKeys(s)) << s;
+        EXPECT_EQ(shown, Module1::threadSizeKeys(s)) << s;
     }
     EXPECT_TRUE(testing_support::captionsThatDoNotFit(t).isEmpty())
         << testing_support::captionsThatDoNotFit(t).join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(ThreadForm, TappingDrillList)
+TEST_F(ThreadForm, tappingDrillList)
 {
     Threading *t = open();
     ASSERT_EQ(t->List13->count(), 331);
@@ -208,7 +208,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
     clickRow(t->List13, QStringLiteral("  5.00 mm  0.1969"));
     EXPECT_EQ(box(t, 11), QStringLiteral("at 72.3 % Thread Engagement"));
 
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     EXPECT_EQ(ct.CurrentSeries, 3);
     EXPECT_EQ(ct.CurrentRow, 15);
     EXPECT_EQ(ct.CurrentSizeText, QStringLiteral("M6"));
@@ -260,7 +260,7 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
         clickRow(t->List13, QString::fromLatin1(d.drill));
         EXPECT_EQ(box(t, 11), QString::fromLatin1(d.text)) << d.drill;
     }
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     EXPECT_EQ(ct.CurrentSeries, 6);
     EXPECT_EQ(ct.CurrentRow, 7);
     EXPECT_DOUBLE_EQ(ct.PitchInch, 0.05);
@@ -297,7 +297,7 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
                     {16, "0.201 inch"},
                     {17, ""},
                     {18, ""}});
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     EXPECT_DOUBLE_EQ(ct.RootRadius, 0.0072);
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0054);
     EXPECT_DOUBLE_EQ(ct.RootTruncation, 0.0108);
@@ -336,7 +336,7 @@ TEST_F(ThreadForm, AmericanTappingDrills)
     clickRow(t->List9, QStringLiteral(" 1/2"));
     EXPECT_EQ(box(t, 16), QStringLiteral("0.406 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("10.32 mm"));
-    const auto &ct = Module1::CurrentThread();
+    const auto &ct = Module1::currentThread();
     EXPECT_EQ(ct.RootRadius, 0);
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.108 / 13);
 
@@ -448,7 +448,7 @@ TEST_F(ThreadForm, DrawingOfEachFamily)
     for (QRadioButton *o : options) {
         clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
-        const auto &ct = Module1::CurrentThread();
+        const auto &ct = Module1::currentThread();
         const QImage &image = t->canvas().image();
         // The drawing's frame: the origin and scale of the picture of the form.
         const double cy = 4050;

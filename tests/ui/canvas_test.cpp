@@ -166,7 +166,7 @@ TEST_F(Surface, DrawingSurvivesHideAndShow)
 TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
 {
     canvas().box(300, 300, 1500, 1500, QColor(Qt::green), ui::Canvas::BoxStyle::Filled);
-    ui::PrintFormOrSay(&form);
+    ui::printFormOrSay(&form);
     ASSERT_EQ(printer.printed.size(), 1);
     const QImage &img = printer.printed.first();
     EXPECT_EQ(
@@ -175,7 +175,7 @@ TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     printer.fail = true;
-    ui::PrintFormOrSay(&form);
+    ui::printFormOrSay(&form);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
     EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Chipforge"));

@@ -39,7 +39,7 @@ class Probe : public ui::Form
 
 const bool registered = [] {
     for (const char *name : {"ProbeA", "ProbeB", "ProbeC"})
-        ui::RegisterForm(QString::fromLatin1(name),
+        ui::registerForm(QString::fromLatin1(name),
                          [name] { return new Probe(QString::fromLatin1(name)); });
     return true;
 }();
@@ -89,7 +89,7 @@ TEST_F(Navigation, LoadWithoutShowingAndLoadOrder)
     ui::Show(QStringLiteral("ProbeC"));
     ui::Show(QStringLiteral("ProbeB"));
     QStringList names;
-    for (ui::Form *f : ui::LoadedForms())
+    for (ui::Form *f : ui::loadedForms())
         names << f->objectName();
     EXPECT_EQ(names, (QStringList{"ProbeB", "ProbeA", "ProbeC"}));
     EXPECT_EQ(ui::Show(QStringLiteral("NoSuchForm")), nullptr);
@@ -101,14 +101,14 @@ TEST_F(Navigation, QuitProgramUnloadsNewestFirstThenLeavesTheLoop)
     ui::Show(QStringLiteral("ProbeA"));
     ui::Show(QStringLiteral("ProbeB"));
     int exits = 0;
-    ui::SetProgramExit([&] { ++exits; });
-    ui::QuitProgram();
+    ui::setProgramExit([&] { ++exits; });
+    ui::quitProgram();
     EXPECT_EQ(exits, 0) << "the program is left only after the handler returns";
     settle();
     EXPECT_EQ(exits, 1);
-    ui::SetProgramExit(nullptr);
+    ui::setProgramExit(nullptr);
     EXPECT_EQ(unloadOrder, (QStringList{"ProbeB", "ProbeA", "ProbeC"}));
-    EXPECT_TRUE(ui::LoadedForms().isEmpty());
+    EXPECT_TRUE(ui::loadedForms().isEmpty());
 }
 
 TEST_F(Navigation, WindowCloseRunsTheFormsQuit)
