@@ -5,6 +5,8 @@
 #include "shell/shell_state.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -19,11 +21,6 @@
 #include <QTest>
 
 using testing_support::FormTest;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -258,15 +255,10 @@ TEST_F(BeamsForm, SketchesAreDrawnOnButtonsAndForm)
 
 TEST_F(BeamsForm, HelpPagesExistAndF1OpensThem)
 {
-    const QString source = qEnvironmentVariable("CHIPFORGE_SOURCE_DIR");
-    ASSERT_FALSE(source.isEmpty());
     for (const char *page : {"Beams.html", "Loading.html"})
-        EXPECT_TRUE(QFileInfo::exists(source + QStringLiteral("/data/help/") + QLatin1String(page)))
-            << page;
+        EXPECT_TRUE(QFileInfo::exists(testing_support::helpPagePath(QLatin1String(page)))) << page;
     Beams *f = open();
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    ASSERT_TRUE(QFile::copy(source + QStringLiteral("/data/help/Beams.html"),
-                            folder.filePath(QStringLiteral("help/Beams.html"))));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Beams.html")));
     QApplication::setActiveWindow(f);
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());

@@ -7,6 +7,7 @@
 #include "shell/shell_state.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -18,11 +19,6 @@
 #include <QTest>
 
 using testing_support::FormTest;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -3,15 +3,11 @@
 #include "shell/numbers.h"
 #include "shell/shell_state.h"
 #include "shell/units.h"
+#include "support/print_qstring.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -9,6 +9,8 @@
 #include "shell/shell_state.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/colours.h"
 #include "ui/navigation.h"
@@ -28,10 +30,7 @@ using testing_support::clickOption;
 using testing_support::FormTest;
 using testing_support::type;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+using testing_support::followWorkedExample;
 
 namespace
 {
@@ -381,41 +380,6 @@ TEST_F(ShaftForms, DiscsSurviveHostileSizes)
 }
 
 // ----- help -----
-
-// The worked example of a help page, done on its form as the page tells it:
-// boxes to type, buttons to click, and the lines or boxes that then show.
-void followWorkedExample(ui::Form *f, const QString &page)
-{
-    QFile file(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR") + QStringLiteral("/data/help/") + page);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-    const QString html = QString::fromUtf8(file.readAll());
-    static const QRegularExpression step(
-        QStringLiteral("data-(box|click|shows)=\"(\\w+)\">([^<]*)<"));
-    int shows = 0;
-    for (auto it = step.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString kind = m.captured(1), name = m.captured(2);
-        const QString text = m.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&"));
-        QWidget *w = f->findChild<QWidget *>(name);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        if (kind == QLatin1String("box")) {
-            type(qobject_cast<QLineEdit *>(w), text);
-        } else if (kind == QLatin1String("click")) {
-            click(qobject_cast<QAbstractButton *>(w));
-        } else {
-            QString now;
-            if (auto *list = qobject_cast<QListWidget *>(w))
-                now = rows(list).join(QLatin1Char('\n'));
-            else if (auto *box = qobject_cast<QPlainTextEdit *>(w))
-                now = box->toPlainText();
-            EXPECT_TRUE(now.contains(text))
-                << page.toStdString() << ": " << name.toStdString() << " shows \""
-                << now.toStdString() << "\", not \"" << text.toStdString() << "\"";
-            ++shows;
-        }
-    }
-    EXPECT_GE(shows, 1) << page.toStdString() << " has no worked example";
-}
 
 TEST_F(ShaftForms, HelpWorkedExamplesHold)
 {

@@ -1,6 +1,7 @@
 #include "cutting/Cutting.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -17,11 +18,6 @@ using testing_support::clickRow;
 using testing_support::type;
 
 using testing_support::FormTest;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

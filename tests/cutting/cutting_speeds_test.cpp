@@ -1,16 +1,12 @@
 #include "cutting/cutting_speeds.h"
 #include "shell/numbers.h"
+#include "support/print_qstring.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cutting;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

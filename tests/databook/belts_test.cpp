@@ -1,6 +1,6 @@
 #include "databook/belts.h"
 
-#include "graphs/print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

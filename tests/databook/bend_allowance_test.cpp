@@ -1,15 +1,11 @@
 #include "databook/bend_allowance.h"
+#include "support/print_qstring.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 
 using namespace databook;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 TEST(SheetThickness, ListRowsAndTheirThickness)
 {

@@ -4,6 +4,8 @@
 #include "shell/numbers.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -28,11 +30,6 @@ using testing_support::clickOption;
 using testing_support::clickRow;
 using testing_support::FormTest;
 using testing_support::type;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -59,14 +56,10 @@ void enter(QLineEdit *box)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-// The form's own help page, as shipped beside the program.
+// The form's own help page.
 QString helpPage(const char *name)
 {
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/help/") +
-            QString::fromLatin1(name) + QStringLiteral(".html"));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
+    return testing_support::helpPageHtml(QString::fromLatin1(name) + QStringLiteral(".html"));
 }
 
 // How many pixels of the form's drawing have this colour.
@@ -158,10 +151,7 @@ TEST_F(DataBook, F1OpensEachFormsOwnHelpPage)
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
     for (const char *name : {"maths", "sinebar", "bend"}) {
         const QString page = QString::fromLatin1(name) + QStringLiteral(".html");
-        ASSERT_TRUE(
-            QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + page,
-                        folder.filePath(QStringLiteral("help/") + page)))
-            << name;
+        ASSERT_TRUE(testing_support::installHelpPage(folder.path(), page)) << name;
         ui::Form *f = open<ui::Form>(name);
         QApplication::setActiveWindow(f);
         QTest::keyClick(f, Qt::Key_F1);

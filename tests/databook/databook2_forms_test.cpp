@@ -3,10 +3,11 @@
 #include "databook/endless.h"
 #include "databook/gears.h"
 #include "databook/toothed.h"
-#include "graphs/print_qstring.h"
 #include "shell/numbers.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/colours.h"
 #include "ui/navigation.h"
@@ -28,6 +29,8 @@ using testing_support::clickOption;
 using testing_support::clickRow;
 using testing_support::FormTest;
 using testing_support::type;
+
+using testing_support::followWorkedExample;
 
 namespace
 {
@@ -515,48 +518,6 @@ TEST_F(DataBookForms, ToothedMessages)
 }
 
 // ---- help ----
-
-// The worked example of a help page, done on its form as the page tells
-// it: boxes to type, options and buttons to click, rows to pick, and what
-// the boxes then show.
-void followWorkedExample(ui::Form *f, const QString &page)
-{
-    QFile file(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR") + QStringLiteral("/data/help/") + page);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-    const QString html = QString::fromUtf8(file.readAll());
-    static const QRegularExpression step(QStringLiteral(
-        "data-(box|click|row|shows)=\"(\\w+)\"(?: data-index=\"(\\d+)\")?>([^<]*)<"));
-    int shows = 0;
-    for (auto it = step.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString kind = m.captured(1), name = m.captured(2), text = m.captured(4);
-        QWidget *w = f->findChild<QWidget *>(name);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        if (kind == QLatin1String("box")) {
-            type(qobject_cast<QLineEdit *>(w), text);
-        } else if (kind == QLatin1String("click")) {
-            if (auto *o = qobject_cast<QRadioButton *>(w))
-                clickOption(o);
-            else
-                click(qobject_cast<QAbstractButton *>(w));
-        } else if (kind == QLatin1String("row")) {
-            auto *list = qobject_cast<QListWidget *>(w);
-            if (m.captured(3).isEmpty())
-                clickRow(list, text);
-            else
-                clickRow(list, m.captured(3).toInt());
-        } else {
-            const QString now = qobject_cast<QLineEdit *>(w)
-                                    ? qobject_cast<QLineEdit *>(w)->text()
-                                    : qobject_cast<QPlainTextEdit *>(w)->toPlainText();
-            EXPECT_TRUE(now.contains(text))
-                << page.toStdString() << ": " << name.toStdString() << " shows \""
-                << now.toStdString() << "\", not \"" << text.toStdString() << "\"";
-            ++shows;
-        }
-    }
-    EXPECT_GE(shows, 1) << page.toStdString() << " has no worked example";
-}
 
 TEST_F(DataBookForms, HelpWorkedExamplesHold)
 {

@@ -1,6 +1,6 @@
 #include "databook/dividing.h"
 
-#include "graphs/print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,11 @@
 #include "databook/gauge_blocks.h"
+#include "support/print_qstring.h"
 
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace databook;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "databook/gear_dimensions.h"
 
-#include "graphs/print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <QStringList>
 #include <cmath>

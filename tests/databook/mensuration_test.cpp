@@ -1,16 +1,12 @@
 #include "databook/mensuration.h"
 #include "shell/numbers.h"
+#include "support/print_qstring.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 
 using namespace databook;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

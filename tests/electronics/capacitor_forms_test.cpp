@@ -4,6 +4,8 @@
 #include "shell/numbers.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -19,23 +21,10 @@
 
 using namespace testing_support;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace
 {
 
 const QString kPm = QString(QChar(0xB1));
-
-QString helpFile(const char *page)
-{
-    const QString source = qEnvironmentVariable("CHIPFORGE_SOURCE_DIR");
-    if (!source.isEmpty())
-        return source + QStringLiteral("/data/help/") + QLatin1String(page);
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + QLatin1String(page);
-}
 
 // The colours of the code (IEC 60062).
 const QColor kBlack(0, 0, 0), kBrown(176, 64, 0), kRed(255, 0, 0), kOrange(255, 128, 0),
@@ -310,10 +299,8 @@ TEST_F(CapacitorForm, ColourCodesPrintEscapeAndHelp)
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
 
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
     for (const char *page : {"Capacitor.html", "Colour.html"})
-        ASSERT_TRUE(QFile::copy(helpFile(page),
-                                folder.filePath(QStringLiteral("help/") + QLatin1String(page))));
+        ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QLatin1String(page)));
     QApplication::setActiveWindow(f);
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());
@@ -332,7 +319,7 @@ TEST_F(CapacitorForm, ColourCodesPrintEscapeAndHelp)
 // The worked example of the help page, entered on the form.
 TEST_F(CapacitorForm, HelpWorkedExample)
 {
-    QFile page(helpFile("Capacitor.html"));
+    QFile page(testing_support::helpPagePath(QStringLiteral("Capacitor.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
 
@@ -506,7 +493,7 @@ TEST_F(ColourForm, DialledDigitsReadAndColour)
 
 TEST_F(ColourForm, HelpWorkedExample)
 {
-    QFile page(helpFile("Colour.html"));
+    QFile page(testing_support::helpPagePath(QStringLiteral("Colour.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     Colour *f = open();

@@ -1,6 +1,7 @@
 #include "electronics/capacitor_colours.h"
 #include "electronics/capacitors.h"
 #include "shell/numbers.h"
+#include "support/print_qstring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,6 @@
 
 using namespace electronics;
 using Module1::Rgb;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace Module1
 {

@@ -2,6 +2,8 @@
 #include "shell/numbers.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -21,11 +23,6 @@
 
 using namespace testing_support;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace
 {
 
@@ -33,15 +30,6 @@ namespace
 const QColor kBlack(0, 0, 0), kBrown(176, 64, 0), kRed(255, 0, 0), kOrange(255, 128, 0),
     kYellow(255, 255, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kViolet(255, 0, 255),
     kGrey(192, 192, 192), kWhite(255, 255, 255), kGold(192, 192, 0), kSilver(224, 224, 224);
-// The form's help page: in the sources when the tests run under ctest, else
-// the copy the build puts beside the programs.
-QString helpFile()
-{
-    const QString source = qEnvironmentVariable("CHIPFORGE_SOURCE_DIR");
-    if (!source.isEmpty())
-        return source + QStringLiteral("/data/help/Resist.html");
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/Resist.html");
-}
 
 const QColor kCarbonBody(255, 255, 128), kMetalBody(128, 255, 255);
 
@@ -490,8 +478,7 @@ TEST_F(ResistForm, QuitEscapePrintAndHelp)
     EXPECT_TRUE(f->isVisible());
 
     // F1 opens the form's own page.
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    QFile::copy(helpFile(), folder.filePath(QStringLiteral("help/Resist.html")));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Resist.html")));
     QApplication::setActiveWindow(f);
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());
@@ -515,7 +502,7 @@ TEST_F(ResistForm, MenuButtonOpensTheForm)
 // page quotes is what the form shows.
 TEST_F(ResistForm, HelpWorkedExample)
 {
-    QFile page(helpFile());
+    QFile page(testing_support::helpPagePath(QStringLiteral("Resist.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
 

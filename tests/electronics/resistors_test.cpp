@@ -1,6 +1,7 @@
 #include "electronics/colour_code.h"
 #include "electronics/resistors.h"
 #include "shell/numbers.h"
+#include "support/print_qstring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,6 @@
 
 using namespace electronics;
 using Module1::Rgb;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace Module1
 {

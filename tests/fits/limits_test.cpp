@@ -1,15 +1,11 @@
 #include "beams/materials.h"
 #include "fits/limits.h"
+#include "support/print_qstring.h"
 
 #include <array>
 #include <gtest/gtest.h>
 
 using namespace fits;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

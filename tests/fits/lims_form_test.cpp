@@ -2,6 +2,8 @@
 #include "fits/Lims.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -18,11 +20,6 @@
 
 using testing_support::FormTest;
 using namespace testing_support;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -176,18 +173,14 @@ TEST_F(LimsForm, QuitHidesAndKeepsTheValuesAndPrintSaysWhenItCannot)
 // the page gives is what the form shows, and F1 opens that page.
 TEST_F(LimsForm, HelpPageWorkedExample)
 {
-    const QString source = QDir(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR"))
-                               .filePath(QStringLiteral("data/help/Lims.html"));
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    ASSERT_TRUE(QFile::copy(source, dataFile("help/Lims.html")));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Lims.html")));
     Lims *f = open();
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());
     EXPECT_EQ(help.pages.last(), "Lims.html");
 
-    QFile page(source);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = testing_support::helpPageHtml(QStringLiteral("Lims.html"));
+    ASSERT_FALSE(html.isEmpty());
     const auto attribute = [&](const char *name) {
         const QRegularExpression re(
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));

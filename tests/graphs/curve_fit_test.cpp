@@ -1,5 +1,5 @@
 #include "graphs/curve_fit.h"
-#include "print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

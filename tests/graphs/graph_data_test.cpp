@@ -1,5 +1,5 @@
 #include "graphs/graph_data.h"
-#include "print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <QDir>
 #include <QFile>

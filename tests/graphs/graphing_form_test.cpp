@@ -5,11 +5,11 @@
 #include "graphs/graph_axes.h"
 #include "graphs/graph_data.h"
 #include "platform/services.h"
-#include "print_qstring.h"
 #include "shell/numbers.h"
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/fit_check.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 

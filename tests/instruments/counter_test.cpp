@@ -4,6 +4,7 @@
 #include "platform/qt_serial_status.h"
 #include "support/files.h"
 #include "support/fit_check.h"
+#include "support/print_qstring.h"
 
 #include <QFile>
 #include <QLabel>
@@ -22,11 +23,6 @@ using testing_support::writeBytes;
 
 using namespace instruments;
 using camcounter_testing::InstrumentTest;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -1,6 +1,8 @@
 #include "marking/PCD.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -20,11 +22,6 @@
 
 using testing_support::FormTest;
 using namespace testing_support;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -175,10 +172,7 @@ TEST_F(PcdForm, QuitStopsTheTimerAndShowingAgainRestartsIt)
 // page gives is in the list, and F1 opens that page.
 TEST_F(PcdForm, HelpPageWorkedExample)
 {
-    const QString source = QDir(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR"))
-                               .filePath(QStringLiteral("data/help/PCD.html"));
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    ASSERT_TRUE(QFile::copy(source, dataFile("help/PCD.html")));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("PCD.html")));
     PCD *f = open();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -186,9 +180,8 @@ TEST_F(PcdForm, HelpPageWorkedExample)
     ASSERT_FALSE(help.pages.isEmpty());
     EXPECT_EQ(help.pages.last(), "PCD.html");
 
-    QFile page(source);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = testing_support::helpPageHtml(QStringLiteral("PCD.html"));
+    ASSERT_FALSE(html.isEmpty());
     const auto attribute = [&](const char *name) {
         const QRegularExpression re(
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));

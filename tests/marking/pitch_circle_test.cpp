@@ -1,15 +1,11 @@
 #include "marking/pitch_circle.h"
+#include "support/print_qstring.h"
 
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace marking;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -1,6 +1,8 @@
 #include "optics/Lens.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -15,11 +17,6 @@
 
 using testing_support::FormTest;
 using namespace testing_support;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -159,18 +156,14 @@ TEST_F(LensForm, QuitHidesKeepingTheBoxesAndPrintSaysWhenItCannot)
 // the page gives is what the form shows, and F1 opens that page.
 TEST_F(LensForm, HelpPageWorkedExample)
 {
-    const QString source = QDir(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR"))
-                               .filePath(QStringLiteral("data/help/Lens.html"));
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    ASSERT_TRUE(QFile::copy(source, dataFile("help/Lens.html")));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Lens.html")));
     Lens *f = open();
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());
     EXPECT_EQ(help.pages.last(), "Lens.html");
 
-    QFile page(source);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = testing_support::helpPageHtml(QStringLiteral("Lens.html"));
+    ASSERT_FALSE(html.isEmpty());
     const auto attribute = [&](const char *name) {
         const QRegularExpression re(
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));

@@ -1,15 +1,11 @@
 #include "optics/thin_lens.h"
 #include "shell/shell_state.h"
+#include "support/print_qstring.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace optics;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -1,6 +1,8 @@
 #include "springs/Springs.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
 
@@ -19,11 +21,6 @@
 
 using testing_support::FormTest;
 using namespace testing_support;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
@@ -407,19 +404,15 @@ TEST_F(SpringsForm, PrintingPausesTheTimerOnly)
 // the page gives is what the form shows.
 TEST_F(SpringsForm, HelpPageWorkedExample)
 {
-    const QString source = QDir(qEnvironmentVariable("CHIPFORGE_SOURCE_DIR"))
-                               .filePath(QStringLiteral("data/help/Springs.html"));
     // F1 opens the form's own page, as installed beside the program.
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
-    ASSERT_TRUE(QFile::copy(source, dataFile("help/Springs.html")));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Springs.html")));
     Springs *f = open();
     QTest::keyClick(f, Qt::Key_F1);
     ASSERT_FALSE(help.pages.isEmpty());
     EXPECT_EQ(help.pages.last(), QStringLiteral("Springs.html"));
 
-    QFile page(source);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = testing_support::helpPageHtml(QStringLiteral("Springs.html"));
+    ASSERT_FALSE(html.isEmpty());
     const auto attribute = [&](const char *name) {
         const QRegularExpression re(
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));

@@ -1,5 +1,6 @@
 #include "shell/numbers.h"
 #include "springs/springs.h"
+#include "support/print_qstring.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -7,11 +8,6 @@
 #include <numbers>
 
 using namespace springs;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {
