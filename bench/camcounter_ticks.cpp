@@ -88,7 +88,7 @@ void CounterTick(benchmark::State &state)
     services.serial = [] { return std::make_unique<BusyPort>(); };
     const platform::ScopedServices use(services);
     auto *form = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
-    form->Timer1->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
         form->Timer1_Timer();
@@ -109,8 +109,8 @@ void GraticuleTickWithCamera(benchmark::State &state)
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
     form->cmdStart_Click();
-    form->Timer1->stop();
-    form->StartWait->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    form->findChild<QTimer *>(QStringLiteral("StartWait"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
         form->Timer1_Timer();
@@ -134,7 +134,7 @@ void GraticuleTickOverClipboard(benchmark::State &state)
     const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
-    form->Timer1->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
         form->Timer1_Timer();
@@ -159,7 +159,7 @@ void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
     const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
     form->ShowGrat_Click();
-    form->Timer1->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();

@@ -36,11 +36,13 @@ QStringList FullList()
 Graphing *FormWithFullList(int type, int fit)
 {
     auto *g = static_cast<Graphing *>(ui::Load(QStringLiteral("Graphing")));
-    g->List1->clear();
-    g->List1->addItems(FullList());
-    g->Option1[std::size_t(type)]->setChecked(true);
-    g->Option2[std::size_t(fit)]->setChecked(true);
-    g->VScroll1->setValue(9);
+    g->findChild<QListWidget *>(QStringLiteral("List1"))->clear();
+    g->findChild<QListWidget *>(QStringLiteral("List1"))->addItems(FullList());
+    g->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(std::size_t(type)))
+        ->setChecked(true);
+    g->findChild<QRadioButton *>(QStringLiteral("Option2(%1)").arg(std::size_t(fit)))
+        ->setChecked(true);
+    g->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(9);
     return g;
 }
 
@@ -49,7 +51,7 @@ void BM_ShowGraph1001PointsDegree9(benchmark::State &state)
     Graphing *g = FormWithFullList(0, 3);
     for (auto _ : state)
         g->ShowGraph();
-    benchmark::DoNotOptimize(g->GraphData.data());
+    benchmark::DoNotOptimize(g->graphData().data());
 }
 BENCHMARK(BM_ShowGraph1001PointsDegree9)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +60,7 @@ void BM_ShowGraphXYY1With1001PointsDegree9(benchmark::State &state)
     Graphing *g = FormWithFullList(1, 3);
     for (auto _ : state)
         g->ShowGraph();
-    benchmark::DoNotOptimize(g->GraphData.data());
+    benchmark::DoNotOptimize(g->graphData().data());
 }
 BENCHMARK(BM_ShowGraphXYY1With1001PointsDegree9)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +69,7 @@ void BM_ShowGraphPowerLaw1001Points(benchmark::State &state)
     Graphing *g = FormWithFullList(0, 2);
     for (auto _ : state)
         g->ShowGraph();
-    benchmark::DoNotOptimize(g->GraphData.data());
+    benchmark::DoNotOptimize(g->graphData().data());
 }
 BENCHMARK(BM_ShowGraphPowerLaw1001Points)->Unit(benchmark::kMillisecond);
 

@@ -44,7 +44,10 @@ class OpenForm
         services_.programFolder = dir_.path();
         use_.emplace(services_);
         form_ = static_cast<Springs *>(ui::Show(QStringLiteral("Springs")));
-        QRadioButton *kinds[] = {form_->Option3, form_->Option4, form_->Option5, form_->Option6};
+        QRadioButton *kinds[] = {form_->findChild<QRadioButton *>(QStringLiteral("Option3")),
+                                 form_->findChild<QRadioButton *>(QStringLiteral("Option4")),
+                                 form_->findChild<QRadioButton *>(QStringLiteral("Option5")),
+                                 form_->findChild<QRadioButton *>(QStringLiteral("Option6"))};
         kinds[kind]->setChecked(true);
         form_->Timer1Timer();
         QCoreApplication::processEvents();
@@ -67,7 +70,7 @@ class OpenForm
 void SpringTick(benchmark::State &state)
 {
     OpenForm form(int(state.range(0)));
-    form->Timer1->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     for (auto _ : state) {
         form->Timer1Timer();
         QCoreApplication::processEvents(); // the repaint of the drawing area
@@ -77,10 +80,11 @@ void SpringTick(benchmark::State &state)
 void SpringRecalculate(benchmark::State &state)
 {
     OpenForm form(0);
-    form->Timer1->stop();
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     int i = 0;
     for (auto _ : state) {
-        form->Text2->setText(QString::number(30 + (++i % 20)));
+        form->findChild<QLineEdit *>(QStringLiteral("Text2"))
+            ->setText(QString::number(30 + (++i % 20)));
         form->Timer1Timer();
         QCoreApplication::processEvents();
     }
@@ -90,11 +94,12 @@ void AnimatingCpu(benchmark::State &state)
 {
     OpenForm form(int(state.range(0)));
     int frames = 0;
-    QObject::connect(form->Timer1, &QTimer::timeout, [&frames] { ++frames; });
+    QObject::connect(form->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
+                     [&frames] { ++frames; });
     for (auto _ : state) {
-        form->Timer1->start();
+        form->findChild<QTimer *>(QStringLiteral("Timer1"))->start();
         frames = 0;
-        const double phase = form->AnimationPhase;
+        const double phase = form->animationPhase();
         QElapsedTimer wall;
         const double cpu0 = cpuSeconds();
         wall.start();
@@ -105,7 +110,7 @@ void AnimatingCpu(benchmark::State &state)
         state.SetIterationTime(seconds);
         state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
         state.counters["frames_per_second"] = frames / seconds;
-        if (form->AnimationPhase == phase)
+        if (form->animationPhase() == phase)
             state.SkipWithError("the animation did not move");
     }
 }

@@ -92,12 +92,12 @@ void TachoTick(benchmark::State &state)
     services.audio = [&block] { return std::make_unique<FixedBlock>(block); };
     const platform::ScopedServices use(services);
     auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
-    form->Timer1->stop(); // ticks run only here
+    form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop(); // ticks run only here
     for (int i = 0; i < 10 && !Module2::soundCapture().Capturing; ++i)
         QCoreApplication::processEvents(); // the input opens once the form is shown
     for (auto _ : state)
         form->Timer1Timer();
-    state.SetLabel(form->Label1->text().toStdString());
+    state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString());
     ui::Unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -174,7 +174,8 @@ void MeasuringCpu(benchmark::State &state)
     for (auto _ : state) {
         auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
         runFor(state, 3000);
-        state.SetLabel(form->Label1->text().toStdString() + " rpm");
+        state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString() +
+                       " rpm");
         if (!messages.texts.isEmpty())
             state.SkipWithError(messages.texts.first().toStdString().c_str());
         ui::Unload(form);

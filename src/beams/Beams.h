@@ -27,6 +27,17 @@ class Beams : public ui::Form
     // The section calculation with what the boxes hold now.
     void calculateSection();
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    void selectMaterial();
+    void setUnits(bool metric);
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    // Option3 ... Option14, the shapes A to L.
+    std::array<QRadioButton *, beams::kShapeCount> Shapes{};
     QPushButton *Quit;
     QPushButton *Print;
     QPushButton *Calculate;
@@ -42,19 +53,11 @@ class Beams : public ui::Form
     QLabel *Label5;
     QLineEdit *Text2;
     QLabel *Label6;
+
     // Text3 ... Text16, the section dimensions (index = box number; 0 to 2 unused).
     std::array<QLineEdit *, 17> Text{};
     QGroupBox *Frame1; // "Select Section"
-    // Option3 ... Option14, the shapes A to L.
-    std::array<QRadioButton *, beams::kShapeCount> Shapes{};
     QGroupBox *Frame2; // "Units"
     QRadioButton *Option2;
     QRadioButton *Option1;
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
-
-  private:
-    void selectMaterial();
-    void setUnits(bool metric);
 };

@@ -24,19 +24,22 @@ class Buckling : public ui::Form
     // Whether the cantilever's load arrow stands at its deflected end.
     bool cantileverArrowDeflected() const { return deflected_; }
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    bool deflected_ = false;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // objectName "quit"
     QPushButton *printing;
     QPushButton *Calc;
     QListWidget *List1;
     QLabel *Label1;
     QLineEdit *Text6;
+
     // Text1 ... Text4: the case titles; Text7 ... Text10: their results.
     std::array<QPlainTextEdit *, 4> titles{};
     std::array<QPlainTextEdit *, 4> results{};
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
-
-  private:
-    bool deflected_ = false;
 };

@@ -23,6 +23,13 @@ class Discs : public ui::Form
     double originX() const { return x0_; }
     double originY() const { return y0_; }
 
+  private:
+    void placeDiameterBoxes(int left);
+    double x0_ = 0;
+    double y0_ = 0;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // objectName "quit"
     QPushButton *printing;
     QPushButton *Calc;
@@ -32,9 +39,4 @@ class Discs : public ui::Form
     QLineEdit *Text4, *Text3, *Text2, *Text1;
     QLabel *Label5, *Label6, *Label8, *Label7, *Label9;
     QLineEdit *Text7, *Text5, *Text9, *Text6, *Text8;
-
-  private:
-    void placeDiameterBoxes(int left);
-    double x0_ = 0;
-    double y0_ = 0;
 };

@@ -25,6 +25,14 @@ class LoadCaseForm : public ui::Form
     // Runs the case with what the boxes hold.
     void calculate();
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    beams::LoadCase case_;
+
+  protected:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QPushButton *Print;
     QPushButton *Calculate;
@@ -34,12 +42,6 @@ class LoadCaseForm : public ui::Form
     QLineEdit *Text2 = nullptr; // the position, where the case has one
     QLabel *Label2 = nullptr;   // its unit; on the free beam, the heading at the right-hand end
     QLabel *Label3 = nullptr;   // the free beam's moment at the right-hand end
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
-
-  private:
-    beams::LoadCase case_;
 };
 
 class FormA1 : public LoadCaseForm

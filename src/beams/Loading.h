@@ -18,6 +18,13 @@ class Loading : public ui::Form
     void quit() override;
     QString helpPage() const override;
 
+  private:
+    // Opens a round-section analysis, or says under its button why not.
+    void openRound(const QString &form, QListWidget *messages);
+    void open(const QString &form);
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QPushButton *Torsion;
     QListWidget *List1;
@@ -27,9 +34,4 @@ class Loading : public ui::Form
     QPushButton *weight;
     QLabel *Label1;
     std::array<QPushButton *, 16> Command1{};
-
-  private:
-    // Opens a round-section analysis, or says under its button why not.
-    void openRound(const QString &form, QListWidget *messages);
-    void open(const QString &form);
 };

@@ -19,6 +19,11 @@ class Speeds : public ui::Form
 
     void calculate();
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // objectName "quit"
     QPushButton *printer;
     QPushButton *Calc;
@@ -35,7 +40,4 @@ class Speeds : public ui::Form
     QLabel *Label7;
     QLabel *Label12;
     QLabel *Label6;
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -22,6 +22,11 @@ class turning : public ui::Form
     // All three cases with what the boxes hold.
     void calculate();
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // objectName "quit"
     QPushButton *print;
     QPushButton *Calc;
@@ -43,7 +48,4 @@ class turning : public ui::Form
     QLineEdit *Text3;
     QLabel *Label6;
     QListWidget *List3;
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
 };

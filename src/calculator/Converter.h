@@ -29,6 +29,27 @@ class Converter : public ui::Form
     // The field shown, 1 to 23.
     int selectedField() const;
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    // Pairs of each field, built at every load.
+    std::array<int, calculator::kFieldCount> ConversionCounts{};
+
+    void run(const calculator::Outcome &outcome);
+    void clearAll();
+    void selectField(int n);
+    void ShowFieldButtons(int n);
+    void convert(int index);
+    bool keyPressed(QKeyEvent *event);
+
+    calculator::CalculatorEngine engine_;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    std::array<QRadioButton *, calculator::kFieldCount> Option{};
+    std::array<QPushButton *, 2 * calculator::kMostPairs> Command1{};
+
     // Calculator.
     QLabel *Label1;
     QLabel *Readout;
@@ -56,23 +77,5 @@ class Converter : public ui::Form
 
     // Units converter. Option[0] is the option button "Option1", and so on.
     QGroupBox *Frame23;
-    std::array<QRadioButton *, calculator::kFieldCount> Option{};
     QGroupBox *Frame1;
-    std::array<QPushButton *, 2 * calculator::kMostPairs> Command1{};
-
-    // Pairs of each field, built at every load.
-    std::array<int, calculator::kFieldCount> ConversionCounts{};
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-  private:
-    void run(const calculator::Outcome &outcome);
-    void clearAll();
-    void selectField(int n);
-    void ShowFieldButtons(int n);
-    void convert(int index);
-    bool keyPressed(QKeyEvent *event);
-
-    calculator::CalculatorEngine engine_;
 };

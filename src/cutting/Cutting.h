@@ -21,6 +21,11 @@ class Cutting : public ui::Form
     // Runs the three cases for the selected material with what the boxes hold.
     void calculate();
 
+  private:
+    void setUnits(const QString &unit);
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QPushButton *Calc;
     QPushButton *printing;
@@ -66,7 +71,4 @@ class Cutting : public ui::Form
     QLabel *Label19;
 
     QPushButton *Feeds;
-
-  private:
-    void setUnits(const QString &unit);
 };

@@ -22,6 +22,12 @@ class bend : public ui::Form
     // Works out the blank and draws the part.
     void CalculateBend();
 
+  private:
+    void List1Click(int row);
+    double T = 0; // sheet thickness, inches
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QLabel *Label2;
     QListWidget *List1;
     QLabel *Label1;
@@ -36,8 +42,4 @@ class bend : public ui::Form
     QRadioButton *Option1, *Option2;
     QPlainTextEdit *Text2;
     QPushButton *Command3, *Command2, *Command1;
-
-  private:
-    void List1Click(int row);
-    double T = 0; // sheet thickness, inches
 };

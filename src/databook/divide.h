@@ -20,11 +20,21 @@ class divide : public ui::Form
     divide();
     void load() override;
 
+    void Calculate();
+
+  private:
+    void plateClick(int plate);
+    std::array<QCheckBox *, 4> plateBoxes() const { return {Check2, Check3, Check4, Check5}; }
+    std::array<QGroupBox *, 4> plateFrames() const { return {Frame1, Frame2, Frame3, Frame4}; }
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QLabel *Label1;
     QLineEdit *Text1; // worm ratio
     QLabel *Label2;
     QLabel *Label3;
     QLineEdit *Text2; // divisions wanted
+
     // The plate boxes: plate 1 .. plate 4.
     QCheckBox *Check2;
     QCheckBox *Check3;
@@ -41,11 +51,4 @@ class divide : public ui::Form
     QPushButton *Command3;              // Calculate
     QPushButton *Command2;              // Print
     QPushButton *Command1;              // Quit
-
-    void Calculate();
-
-  private:
-    void plateClick(int plate);
-    std::array<QCheckBox *, 4> plateBoxes() const { return {Check2, Check3, Check4, Check5}; }
-    std::array<QGroupBox *, 4> plateFrames() const { return {Frame1, Frame2, Frame3, Frame4}; }
 };

@@ -20,6 +20,13 @@ class endless : public ui::Form
     endless();
     void load() override;
 
+    void Calculate();
+
+  private:
+    // The entry last clicked in the list.
+    int SelectedSection = 3;
+
+    // The controls; from outside the form they are found by objectName.
     QLabel *Label5;
     QListWidget *List1; // belt sections
     QLabel *Label1;
@@ -43,9 +50,4 @@ class endless : public ui::Form
     QPushButton *Command3; // Calculate
     QPushButton *Command2; // Print
     QPushButton *Command1; // Quit
-
-    // The entry last clicked in the list.
-    int SelectedSection = 3;
-
-    void Calculate();
 };

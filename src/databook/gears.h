@@ -20,6 +20,14 @@ class gears : public ui::Form
     gears();
     void load() override;
 
+    void Calculate();
+
+    // More teeth than this are drawn as their circles only: the lines would
+    // merge into a solid ring long before.
+    static constexpr double kMostDrawnTeeth = 1000;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QGroupBox *Frame1;
     QRadioButton *Option1; // DP
     QRadioButton *Option2; // MOD
@@ -43,10 +51,4 @@ class gears : public ui::Form
     QPushButton *Command3; // Calculate
     QPushButton *Command2; // Print
     QPushButton *Command1; // Quit
-
-    void Calculate();
-
-    // More teeth than this are drawn as their circles only: the lines would
-    // merge into a solid ring long before.
-    static constexpr double kMostDrawnTeeth = 1000;
 };

@@ -24,13 +24,6 @@ class sinebar : public ui::Form
     // The blocks for the height in Text4.
     void Command4Click();
 
-    QLabel *Label10, *Label11, *Label5, *Label12;
-    QLineEdit *Text2, *Text3, *Text1, *Text4;
-    QPushButton *Command3, *Command4, *Command2, *Command1;
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    QListWidget *List1, *List2, *List3, *List4;
-    QLabel *Label6, *Label7, *Label8, *Label9;
-
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -39,4 +32,13 @@ class sinebar : public ui::Form
     void PickGaugeBlocks(double h);
     std::array<QListWidget *, 4> lists() const { return {List1, List2, List3, List4}; }
     std::array<QLabel *, 4> totals() const { return {Label6, Label7, Label8, Label9}; }
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    QLabel *Label10, *Label11, *Label5, *Label12;
+    QLineEdit *Text2, *Text3, *Text1, *Text4;
+    QPushButton *Command3, *Command4, *Command2, *Command1;
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QListWidget *List1, *List2, *List3, *List4;
+    QLabel *Label6, *Label7, *Label8, *Label9;
 };

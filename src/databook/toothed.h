@@ -21,6 +21,21 @@ class toothed : public ui::Form
     toothed();
     void load() override;
 
+    void Calculate();
+
+    // Pulleys with more teeth than this are drawn as plain circles: their
+    // notches would be finer than the screen shows.
+    static constexpr double kMostDrawnTeeth = 1000;
+
+  private:
+    // The entry last clicked in the list.
+    int SelectedProfile = 11;
+
+    void DrawToothedPulley(double x, double y, double outside, double teeth, double s,
+                           double toothHeight, double depthScale);
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QLabel *Label1;
     QListWidget *List1; // belt profiles
     QLabel *Label2;
@@ -46,17 +61,4 @@ class toothed : public ui::Form
     QPushButton *Command3; // Calculate
     QPushButton *Command2; // Print
     QPushButton *Command1; // Quit
-
-    // The entry last clicked in the list.
-    int SelectedProfile = 11;
-
-    void Calculate();
-
-    // Pulleys with more teeth than this are drawn as plain circles: their
-    // notches would be finer than the screen shows.
-    static constexpr double kMostDrawnTeeth = 1000;
-
-  private:
-    void DrawToothedPulley(double x, double y, double outside, double teeth, double s,
-                           double toothHeight, double depthScale);
 };

@@ -20,6 +20,24 @@ class Capacitor : public ui::Form
     Capacitor();
     void load() override;
 
+  private:
+    void chooseType(int index);
+    void ShowCapacitor();
+    void copyTo(int column);
+    void UpdateCombinations();
+    void drawPairSymbols();
+
+    electronics::CapType type_ = electronics::CapType::MCP;
+    QString CapTypeCode;
+    double CapValuePf = 0;
+    double CapTolerance = 0;
+    // C1 and C2: picofarads and tolerance in percent.
+    std::array<electronics::PairCapacitor, 2> CapPair{{{10, 10}, {10, 10}}};
+    int CapCentreX = 0;
+    int CapCentreY = 0;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QLabel *Label1;
     QListWidget *List1;
     QListWidget *List2;
@@ -46,20 +64,4 @@ class Capacitor : public ui::Form
     QPushButton *Color;
     QPushButton *prn;
     QPushButton *quit;
-
-  private:
-    void chooseType(int index);
-    void ShowCapacitor();
-    void copyTo(int column);
-    void UpdateCombinations();
-    void drawPairSymbols();
-
-    electronics::CapType type_ = electronics::CapType::MCP;
-    QString CapTypeCode;
-    double CapValuePf = 0;
-    double CapTolerance = 0;
-    // C1 and C2: picofarads and tolerance in percent.
-    std::array<electronics::PairCapacitor, 2> CapPair{{{10, 10}, {10, 10}}};
-    int CapCentreX = 0;
-    int CapCentreY = 0;
 };

@@ -19,6 +19,14 @@ class Colour : public ui::Form
     void load() override;
     void quit() override;
 
+  private:
+    void digitsChanged();
+    electronics::ColourDigits digits() const;
+    int centreX_ = 0;
+    int centreY_ = 0;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     std::array<QScrollBar *, 6> VScroll1{};
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     std::array<QLabel *, 6> Label7{};
@@ -42,10 +50,4 @@ class Colour : public ui::Form
     QLabel *Label25;
     QPushButton *prn;
     QPushButton *Quit;
-
-  private:
-    void digitsChanged();
-    electronics::ColourDigits digits() const;
-    int centreX_ = 0;
-    int centreY_ = 0;
 };

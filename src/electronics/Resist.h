@@ -48,6 +48,24 @@ class Resist : public ui::Form
     Resist();
     void load() override;
 
+  private:
+    void setBandCount(int bands);
+    void bandChanged(int index);
+    void UpdateBandValue();
+    void UpdateNetworks();
+    void copyTo(int resistor);
+    void drawCircuits();
+
+    int BandCount = 0;
+    std::array<int, 6> BandValue{};
+    double ResistorValue = 0;
+    double TolerancePercent = 0;
+    // R1, R2, R3.
+    std::array<electronics::NetworkResistor, 3> NetworkResistors{
+        {{470000, 2}, {3300, 2}, {4700, 2}}};
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *printing;
     QPushButton *Quit;
 
@@ -106,20 +124,4 @@ class Resist : public ui::Form
     QLineEdit *Text6;
     QLineEdit *Text17;
     QLineEdit *Text18;
-
-  private:
-    void setBandCount(int bands);
-    void bandChanged(int index);
-    void UpdateBandValue();
-    void UpdateNetworks();
-    void copyTo(int resistor);
-    void drawCircuits();
-
-    int BandCount = 0;
-    std::array<int, 6> BandValue{};
-    double ResistorValue = 0;
-    double TolerancePercent = 0;
-    // R1, R2, R3.
-    std::array<electronics::NetworkResistor, 3> NetworkResistors{
-        {{470000, 2}, {3300, 2}, {4700, 2}}};
 };

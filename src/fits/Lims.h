@@ -22,6 +22,8 @@ class Lims : public ui::Form
     // Works out every result label from what the controls hold.
     void CalculateLimits();
 
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QPushButton *prn;
     QPushButton *calc;

@@ -25,20 +25,6 @@ class Counter : public ui::Form
     void quit() override;
     void unloading() override;
 
-    QPushButton *quitButton;
-    QLabel *Label1;
-    QLabel *Label7;
-    std::array<QLabel *, instruments::kChannels> Label2;
-    std::array<QPushButton *, instruments::kChannels> Command1;
-    ui::PictureBox *Picture1;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    // The port counted on, or why none is (objectName "portStatus").
-    QLabel *portStatus;
-    QTimer *Timer1;
-
     void Timer1_Timer();
     void Command1_Click(int index);
 
@@ -64,4 +50,22 @@ class Counter : public ui::Form
     bool portAnswering_ = true;
     bool counting_ = false;
     bool ticking_ = false;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    std::array<QLabel *, instruments::kChannels> Label2;
+    std::array<QPushButton *, instruments::kChannels> Command1;
+
+    QPushButton *quitButton;
+    QLabel *Label1;
+    QLabel *Label7;
+    ui::PictureBox *Picture1;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+
+    // The port counted on, or why none is (objectName "portStatus").
+    QLabel *portStatus;
+    QTimer *Timer1;
 };

@@ -26,6 +26,23 @@ class Tacho : public ui::Form
     // The measurement tick of Timer1.
     void Timer1Timer();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void startMeasuring();
+    void stopMeasuring();
+    void showPulsesPerRev(int channel);
+    void applySettings(const instruments::TachoSettings &settings);
+    instruments::TachoSettings currentSettings() const;
+    void measure(const QByteArray &block, int channel);
+
+    bool ticking_ = false;
+    bool measuring_ = false;
+    bool stoppedByQuit_ = false;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QLabel *Label5;
     QLabel *Label10;
@@ -42,19 +59,4 @@ class Tacho : public ui::Form
     QLabel *Label2; // right speed
     QLabel *Label8;
     QTimer *Timer1;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    void startMeasuring();
-    void stopMeasuring();
-    void showPulsesPerRev(int channel);
-    void applySettings(const instruments::TachoSettings &settings);
-    instruments::TachoSettings currentSettings() const;
-    void measure(const QByteArray &block, int channel);
-
-    bool ticking_ = false;
-    bool measuring_ = false;
-    bool stoppedByQuit_ = false;
 };

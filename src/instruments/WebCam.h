@@ -51,31 +51,9 @@ class WebCam : public ui::Form
     void quit() override;
     void unloading() override;
 
-    QPushButton *quitButton;
-    QLabel *Label1;
-    QListWidget *lstDevices;
-    QPushButton *cmdStart;
-    QPushButton *cmdStop;
-    QPushButton *ShowGrat;
-    QPushButton *HideGrat;
-    StillPicture *PicCapture;
-    StillPicture *Picture1;
-    QGroupBox *Frame1;
-    QRadioButton *Option1;
-    QRadioButton *Option2;
-    QRadioButton *Option3;
-    QLabel *Label2;
-    QScrollBar *HScroll2;
-    QScrollBar *HScroll1;
-    QScrollBar *VScroll1;
-    QLabel *Label3;
-    QTimer *Timer1;
-    // The wait of about a second after Start, before the graticule picture
-    // is taken up again.
-    QTimer *StartWait;
-
-    int CameraIndex = -1;
-    bool GraticuleShown = false;
+    // The camera in use (-1 for none) and whether the graticule is drawn.
+    int cameraIndex() const { return CameraIndex; }
+    bool graticuleShown() const { return GraticuleShown; }
 
     void cmdStart_Click();
     void cmdStop_Click();
@@ -90,6 +68,9 @@ class WebCam : public ui::Form
     void showEvent(QShowEvent *event) override;
 
   private:
+    int CameraIndex = -1;
+    bool GraticuleShown = false;
+
     bool cameraConnected() const;
     void setGraticuleVisible(bool shown);
     void stopDevice();
@@ -113,4 +94,30 @@ class WebCam : public ui::Form
     qint64 fittedKey_ = 0;
     QSize fittedSize_;
     QImage fitted_;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    QPushButton *quitButton;
+    QLabel *Label1;
+    QListWidget *lstDevices;
+    QPushButton *cmdStart;
+    QPushButton *cmdStop;
+    QPushButton *ShowGrat;
+    QPushButton *HideGrat;
+    StillPicture *PicCapture;
+    StillPicture *Picture1;
+    QGroupBox *Frame1;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QRadioButton *Option3;
+    QLabel *Label2;
+    QScrollBar *HScroll2;
+    QScrollBar *HScroll1;
+    QScrollBar *VScroll1;
+    QLabel *Label3;
+    QTimer *Timer1;
+
+    // The wait of about a second after Start, before the graticule picture
+    // is taken up again.
+    QTimer *StartWait;
 };

@@ -29,6 +29,20 @@ class PCD : public ui::Form
     // input or the unit changed since the last one.
     void Timer1_Timer();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    marking::PcdInput inputs() const;
+    void setUnitLabels(const QString &unit);
+    void refresh();
+    int cx_ = 0;
+    int cy_ = 0;
+    std::optional<marking::PcdInput> shown_; // what the list and drawing show
+    bool ticking_ = false;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QPushButton *prn;
     QGroupBox *Frame1;
@@ -48,16 +62,4 @@ class PCD : public ui::Form
     std::array<QLabel *, 3> Label3;
     QPlainTextEdit *Text6;
     QTimer *Timer1;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    marking::PcdInput inputs() const;
-    void setUnitLabels(const QString &unit);
-    void refresh();
-    int cx_ = 0;
-    int cy_ = 0;
-    std::optional<marking::PcdInput> shown_; // what the list and drawing show
-    bool ticking_ = false;
 };

@@ -20,6 +20,8 @@ class Lens : public ui::Form
     // Works out the missing pair and the results, and draws the rays.
     void LensCalculate();
 
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QPushButton *prn;
     QPushButton *Calc;

@@ -26,16 +26,18 @@ class StartUp : public ui::Form
     };
     const QList<Entry> &entries() const { return entries_; }
 
+  private:
+    void addEntry(const QString &name, const QString &caption, const QString &form, int x, int y,
+                  int w, int h, QWidget *parent = nullptr);
+    void open(const QString &form);
+    QList<Entry> entries_;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QLabel *Label4;
     QGroupBox *Frame1;
     QLabel *Label1;
     std::array<QLabel *, 7> Label2{};
     QLabel *Label3;
-
-  private:
-    void addEntry(const QString &name, const QString &caption, const QString &form, int x, int y,
-                  int w, int h, QWidget *parent = nullptr);
-    void open(const QString &form);
-    QList<Entry> entries_;
 };

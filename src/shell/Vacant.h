@@ -11,6 +11,9 @@ class Vacant : public ui::Form
     Q_OBJECT
   public:
     Vacant();
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton;
     QLabel *Label1;
 };

@@ -38,11 +38,57 @@ class Springs : public ui::Form
     // The drawing area as last painted, in device pixels.
     const QImage &drawing() const { return picture_.image(); }
 
+    // How far the animation has gone: 0 to 100, one step a tick.
+    double animationPhase() const { return AnimationPhase; }
+
+    // Ticks without typing after which a leaf count below two is emptied
+    // from its box (about a second).
+    static constexpr int kLeavesPauseTicks = 60;
+    // The timer's interval: the display's pace.
+    static constexpr int kTickMs = 16;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+  private:
     // 0 to 100, one step a tick.
     double AnimationPhase = 0;
     // True while the form loads: list and diameter-option clicks calculate nothing.
     bool SpringsLoading = false;
 
+    springs::Kind chosenKind() const;
+    void showKind(springs::Kind kind);
+    void setUnits(bool inchPound);
+    // Works out the chosen kind's figures and writes them.
+    void calculateChosen();
+    // The same, then the drawing at once (a click or a change of units).
+    void recalculate();
+    // Only when something typed or chosen differs from the last calculation.
+    void recalculateIfChanged();
+    QStringList inputs() const;
+    void calculateCoil();
+    void calculateLeaf();
+    void calculateDisc();
+    void calculateTorsion();
+    // Paints the chosen kind's last calculable spring at the current phase.
+    void redraw();
+    void print();
+
+    springs::PictureCanvas picture_;
+    QRect painted_; // what the drawing covers on the window
+    QStringList lastInputs_;
+    std::optional<springs::CoilShape> coil_;
+    std::optional<springs::LeafShape> leaf_;
+    std::optional<springs::DiscShape> disc_;
+    std::optional<springs::TorsionShape> torsion_;
+    bool leavesBelowTwo_ = false;
+    int ticksSinceLeavesTyped_ = kLeavesPauseTicks;
+    bool ticking_ = false;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *quitButton; // "quit"
     QPushButton *prn;
     QLabel *Label31;
@@ -159,45 +205,4 @@ class Springs : public ui::Form
     QLabel *Label60;
     QLabel *Label63;
     QLabel *torsionNote;
-
-    // Ticks without typing after which a leaf count below two is emptied
-    // from its box (about a second).
-    static constexpr int kLeavesPauseTicks = 60;
-    // The timer's interval: the display's pace.
-    static constexpr int kTickMs = 16;
-
-  protected:
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-  private:
-    springs::Kind chosenKind() const;
-    void showKind(springs::Kind kind);
-    void setUnits(bool inchPound);
-    // Works out the chosen kind's figures and writes them.
-    void calculateChosen();
-    // The same, then the drawing at once (a click or a change of units).
-    void recalculate();
-    // Only when something typed or chosen differs from the last calculation.
-    void recalculateIfChanged();
-    QStringList inputs() const;
-    void calculateCoil();
-    void calculateLeaf();
-    void calculateDisc();
-    void calculateTorsion();
-    // Paints the chosen kind's last calculable spring at the current phase.
-    void redraw();
-    void print();
-
-    springs::PictureCanvas picture_;
-    QRect painted_; // what the drawing covers on the window
-    QStringList lastInputs_;
-    std::optional<springs::CoilShape> coil_;
-    std::optional<springs::LeafShape> leaf_;
-    std::optional<springs::DiscShape> disc_;
-    std::optional<springs::TorsionShape> torsion_;
-    bool leavesBelowTwo_ = false;
-    int ticksSinceLeavesTyped_ = kLeavesPauseTicks;
-    bool ticking_ = false;
 };

@@ -12,6 +12,8 @@
 #include "threads/lathe_panel.h"
 #include "ui/form.h"
 
+#include <QPoint>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,10 +36,24 @@ class LatheFeeds : public ui::Form, public LatheDetailsPanel
     // The feed and finish calculation and its drawing.
     void UpdateFinish();
 
+    // The feed per revolution of the last calculation, in inches.
+    double feedPerRevInch() const { return FeedPerRevInch; }
+    // Where the tool nose's centre is drawn, in form units.
+    QPoint toolCentre() const { return {CentreX, CentreY}; }
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
     double FeedPerRevInch = 0;
     std::int32_t CentreX = 0;
     std::int32_t CentreY = 0;
 
+    void setUnits(bool metric);
+    QString returnTo_ = QStringLiteral("Cutting");
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QPushButton *Command1;   // print
     QLabel *Label3, *Label9; // tool radius and its unit
@@ -48,11 +64,4 @@ class LatheFeeds : public ui::Form, public LatheDetailsPanel
     QRadioButton *Option3; // mm
     QRadioButton *Option4; // inch
     QLabel *Label5, *Label6, *Label7, *Label8, *Label13, *Label15, *Label14;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    void setUnits(bool metric);
-    QString returnTo_ = QStringLiteral("Cutting");
 };

@@ -37,6 +37,16 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     // Fills and draws the form from the thread it was opened for.
     void FillScrewcutting();
 
+    // The depth, topslide travels and bore of the thread shown, in inches.
+    double threadDepth() const { return ThreadDepth; }
+    const std::array<double, 2> &topslideTravel() const { return TopslideTravel; }
+    double boreDiameter() const { return BoreDiameter; }
+    // Where the travel lines and the two topslide arrows were last drawn, in
+    // form units (empty where none was).
+    const std::array<QRectF, 2> &travelTextAreas() const { return TravelTextAreas; }
+    const std::array<QRectF, 2> &topslideArrowAreas() const { return TopslideArrowAreas; }
+
+  private:
     double ThreadDepth = 0;
     std::array<double, 2> TopslideTravel{};
     double BoreDiameter = 0;
@@ -46,14 +56,15 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
     std::array<QRectF, 2> TravelTextAreas{};
     std::array<QRectF, 2> TopslideArrowAreas{};
 
+    Module1::CurrentThreadState thread_;
+    QString returnTo_ = QStringLiteral("Threading");
+    void drawScrewcutting(const Module1::ScrewcuttingFigures &figures);
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QPushButton *Command1; // print
     QLabel *Label3, *Label4, *Label5, *Label10, *Label6, *Label7, *Label8, *Label9;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text12, *Text5, *Text6;
     QPlainTextEdit *Text7, *Text8, *Text13;
-
-  private:
-    Module1::CurrentThreadState thread_;
-    QString returnTo_ = QStringLiteral("Threading");
-    void drawScrewcutting(const Module1::ScrewcuttingFigures &figures);
 };

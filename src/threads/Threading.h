@@ -49,8 +49,22 @@ class Threading : public ui::Form
     void PrintAtThreading(double x, double y, const QString &text);
 
     // Where "Crest" was last drawn, in form units.
+    QRectF crestLabelArea() const { return CrestLabelArea; }
+
+  private:
     QRectF CrestLabelArea;
 
+    void optionClick(int series);
+    void openScrewcutting();
+    void drawArtwork();
+    void drawThreadForm(double cx, double cy);
+
+    // Index 1..12 (0 unused): the size lists and the series options.
+    std::array<QListWidget *, 13> sizeLists_{};
+    std::array<QRadioButton *, 13> options_{};
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Quit;
     QPushButton *Command1; // screwcutting help
     QPushButton *Command2; // print
@@ -67,15 +81,4 @@ class Threading : public ui::Form
     QGroupBox *Frame1;
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8,
         *Option9, *Option10, *Option11, *Option12;
-
-  private:
-    void optionClick(int series);
-    void openScrewcutting();
-    void drawArtwork();
-    void drawThreadForm(double cx, double cy);
-
-    // Index 1..12 (0 unused): the size lists and the series options.
-    std::array<QListWidget *, 13> sizeLists_{};
-    std::array<QRadioButton *, 13> options_{};
-    // Index 1..18: the value boxes (null for 11 and 12).
 };

@@ -18,6 +18,19 @@ class drill : public ui::Form
     drill();
     void load() override;
 
+    // The wanted size in inches of the last search.
+    double wantedSize() const { return WantedSize; }
+
+  private:
+    // The wanted size in inches of the last search, and its result text.
+    double WantedSize = 0;
+    QString ResultText;
+
+    void listClick(int row);
+    void findNearest();
+
+  private:
+    // The controls; from outside the form they are found by objectName.
     QPushButton *Command1; // Quit
     QListWidget *List1;
     QPushButton *Command4; // heading above the picked size
@@ -28,12 +41,4 @@ class drill : public ui::Form
     QRadioButton *Option1; // mm
     QRadioButton *Option2; // inch
     QPlainTextEdit *Text2; // result lines
-
-    // The wanted size in inches of the last search, and its result text.
-    double WantedSize = 0;
-    QString ResultText;
-
-  private:
-    void listClick(int row);
-    void findNearest();
 };

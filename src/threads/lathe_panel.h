@@ -38,26 +38,6 @@ class LatheDetailsPanel
     // The height of the "Lathe Details" frame, in 1/1440 inch.
     static constexpr int LatheDetailsHeight = 2400;
 
-    QGroupBox *Frame1 = nullptr; // "Lathe Details"
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Command3 = nullptr;     // save
-    QPushButton *Command4 = nullptr;     // reload
-    std::array<QLabel *, 53> Label11{};  // tooth counts
-    std::array<QLineEdit *, 53> Text9{}; // how many of each
-    QGroupBox *Frame3 = nullptr;         // "Driver"
-    QCheckBox *Check1 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLineEdit *Text16 = nullptr;
-    QGroupBox *Frame2 = nullptr; // "Leadscrew"
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QLineEdit *Text10 = nullptr;
-
-    QPushButton *Command5 = nullptr;  // the search; made by the form
-    QPlainTextEdit *Text11 = nullptr; // the results; made by the form
-    QPushButton *Command6 = nullptr;  // results <-> lathe details; buildResultsButton
-
     static QString backToDetailsCaption();
     static QString showResultsCaption();
 
@@ -108,4 +88,26 @@ class LatheDetailsPanel
     bool haveResults_ = false;
     ui::Form *form_ = nullptr;
     Module1::ChangewheelWorker *worker_ = nullptr;
+
+  protected:
+    // The controls; from outside the form they are found by objectName.
+    QGroupBox *Frame1 = nullptr; // "Lathe Details"
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command3 = nullptr;     // save
+    QPushButton *Command4 = nullptr;     // reload
+    std::array<QLabel *, 53> Label11{};  // tooth counts
+    std::array<QLineEdit *, 53> Text9{}; // how many of each
+    QGroupBox *Frame3 = nullptr;         // "Driver"
+    QCheckBox *Check1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *Text16 = nullptr;
+    QGroupBox *Frame2 = nullptr; // "Leadscrew"
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QLineEdit *Text10 = nullptr;
+
+    QPushButton *Command5 = nullptr;  // the search; made by the form
+    QPlainTextEdit *Text11 = nullptr; // the results; made by the form
+    QPushButton *Command6 = nullptr;  // results <-> lathe details; buildResultsButton
 };

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+using testing_support::control;
 using testing_support::FormTest;
 
 namespace
@@ -41,11 +42,11 @@ class CaseForms : public FormTest
         ui::Show(QStringLiteral("StartUp"));
         auto *b = static_cast<Beams *>(ui::Show(QStringLiteral("Beams")));
         if (!metric)
-            testing_support::clickOption(b->Option1);
-        testing_support::type(b->Text[3], diameter);
-        testing_support::type(b->Text1, length);
-        testing_support::clickOption(b->Shapes[0]);
-        testing_support::click(b->Select);
+            testing_support::clickOption(control<QRadioButton>(b, "Option1"));
+        testing_support::type(control<QLineEdit>(b, "Text3"), diameter);
+        testing_support::type(control<QLineEdit>(b, "Text1"), length);
+        testing_support::clickOption(control<QRadioButton>(b, "Option3"));
+        testing_support::click(control<QPushButton>(b, "Select"));
         return b;
     }
     // Opens case i from the analysis menu.
@@ -55,12 +56,12 @@ class CaseForms : public FormTest
         EXPECT_NE(menu, nullptr);
         if (!menu)
             return nullptr;
-        testing_support::click(menu->Command1[i]);
+        testing_support::click(control<QPushButton>(menu, "Command1", i));
         return ui::Find<LoadCaseForm>(beams::caseInfo(static_cast<beams::LoadCase>(i)).form);
     }
     void close(LoadCaseForm *f)
     {
-        testing_support::click(f->Quit);
+        testing_support::click(control<QPushButton>(f, "Quit"));
         settle();
     }
 };
@@ -79,22 +80,25 @@ TEST_F(CaseForms, EveryCaseHasItsCaptionLabelsAndDefaultsInBothUnits)
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->windowTitle(), info.caption);
             EXPECT_EQ(f->size(), QSize(760, 547));
-            EXPECT_EQ(f->Quit->text(), QStringLiteral("&Quit"));
-            EXPECT_EQ(f->Print->text(), QStringLiteral("&Print"));
-            EXPECT_EQ(f->Calculate->text(), QStringLiteral("&Calculate"));
-            EXPECT_EQ(f->Label1->text(), metric ? info.labelMetric : info.labelInch);
-            EXPECT_EQ(f->Text1->text(), info.text1);
-            EXPECT_EQ(f->List1->count(), 0); // nothing is calculated before Calculate
-            EXPECT_EQ(f->Text2 != nullptr, info.hasPosition);
-            if (f->Text2) {
-                EXPECT_EQ(f->Text2->objectName(), QStringLiteral("Text2"));
-                EXPECT_EQ(f->Text2->text(), info.text2);
-                EXPECT_EQ(f->Label2->text(), metric ? QStringLiteral("mm") : QStringLiteral("in"));
+            EXPECT_EQ(control<QPushButton>(f, "Quit")->text(), QStringLiteral("&Quit"));
+            EXPECT_EQ(control<QPushButton>(f, "Print")->text(), QStringLiteral("&Print"));
+            EXPECT_EQ(control<QPushButton>(f, "Calculate")->text(), QStringLiteral("&Calculate"));
+            EXPECT_EQ(control<QLabel>(f, "Label1")->text(),
+                      metric ? info.labelMetric : info.labelInch);
+            EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), info.text1);
+            EXPECT_EQ(control<QListWidget>(f, "List1")->count(),
+                      0); // nothing is calculated before Calculate
+            auto *position = f->findChild<QLineEdit *>(QStringLiteral("Text2"));
+            EXPECT_EQ(position != nullptr, info.hasPosition);
+            if (position) {
+                EXPECT_EQ(position->text(), info.text2);
+                EXPECT_EQ(control<QLabel>(f, "Label2")->text(),
+                          metric ? QStringLiteral("mm") : QStringLiteral("in"));
             }
             EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
                 << testing_support::captionsThatDoNotFit(f).join(QLatin1Char('\n')).toStdString();
-            testing_support::click(f->Calculate);
-            EXPECT_GT(f->List1->count(), 5);
+            testing_support::click(control<QPushButton>(f, "Calculate"));
+            EXPECT_GT(control<QListWidget>(f, "List1")->count(), 5);
             close(f);
         }
         unloadAll();
@@ -113,11 +117,11 @@ TEST_F(CaseForms, WorkedExampleOfTheHelp)
     beams(QStringLiteral("15"), QStringLiteral("2000"));
     LoadCaseForm *f = openCase(1);
     ASSERT_NE(f, nullptr);
-    testing_support::type(f->Text1, QStringLiteral("10"));
-    f->Text1->setFocus();
-    QTest::keyClick(f->Text1, Qt::Key_Return);
+    testing_support::type(control<QLineEdit>(f, "Text1"), QStringLiteral("10"));
+    control<QLineEdit>(f, "Text1")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f, "Text1"), Qt::Key_Return);
     const QString sq = QString(QChar(0xB2));
-    EXPECT_EQ(rows(f->List1),
+    EXPECT_EQ(rows(control<QListWidget>(f, "List1")),
               (QStringList{"Material= Steel 080M40, EN8      ", "Beam Length= 2,000 mm",
                            "Cross Section Type A", "End slope= 0.0383 mm/mm",
                            "Max Deflection= 51.1 mm", "Max Bending Moment= 20 Nm",
@@ -131,22 +135,22 @@ TEST_F(CaseForms, OffsetLoadBeyondMidSpanIsPulledBack)
     beams(QStringLiteral("15"), QStringLiteral("1000"));
     LoadCaseForm *f = openCase(6); // A7
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("600"));
-    testing_support::click(f->Calculate);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral(" 500"));
-    const QStringList lines = rows(f->List1);
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("600"));
+    testing_support::click(control<QPushButton>(f, "Calculate"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral(" 500"));
+    const QStringList lines = rows(control<QListWidget>(f, "List1"));
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[3].section(QLatin1Char(' '), 1, 1), lines[4].section(QLatin1Char(' '), 1, 1));
     // A zero position stops the case with an empty list.
-    testing_support::type(f->Text2, QStringLiteral("0"));
-    testing_support::click(f->Calculate);
-    EXPECT_EQ(f->List1->count(), 0);
+    testing_support::type(control<QLineEdit>(f, "Text2"), QStringLiteral("0"));
+    testing_support::click(control<QPushButton>(f, "Calculate"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->count(), 0);
     // The case starts afresh when opened again.
     close(f);
     f = openCase(6);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("600"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("48000"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("600"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("48000"));
 }
 
 TEST_F(CaseForms, FreeBeamCarriesTheMomentAtBothEnds)
@@ -154,13 +158,13 @@ TEST_F(CaseForms, FreeBeamCarriesTheMomentAtBothEnds)
     beams(QStringLiteral("15"), QStringLiteral("2000"));
     LoadCaseForm *f = openCase(3); // A4
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("Moment, Nm"));
-    EXPECT_EQ(f->Label3->text(), QStringLiteral("10"));
-    testing_support::type(f->Text1, QStringLiteral("25"));
-    EXPECT_EQ(f->Label3->text(), QStringLiteral("25"));
-    testing_support::type(f->Text1, QString());
-    testing_support::click(f->Calculate);
-    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), QStringLiteral("Moment, Nm"));
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), QStringLiteral("10"));
+    testing_support::type(control<QLineEdit>(f, "Text1"), QStringLiteral("25"));
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), QStringLiteral("25"));
+    testing_support::type(control<QLineEdit>(f, "Text1"), QString());
+    testing_support::click(control<QPushButton>(f, "Calculate"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->count(), 0);
 }
 
 TEST_F(CaseForms, SectionWithoutStiffnessIsSaidPlainly)
@@ -169,8 +173,8 @@ TEST_F(CaseForms, SectionWithoutStiffnessIsSaidPlainly)
     for (int i : {1, 8, 14}) {
         LoadCaseForm *f = openCase(i);
         ASSERT_NE(f, nullptr);
-        testing_support::click(f->Calculate);
-        const QStringList lines = rows(f->List1);
+        testing_support::click(control<QPushButton>(f, "Calculate"));
+        const QStringList lines = rows(control<QListWidget>(f, "List1"));
         EXPECT_TRUE(lines.contains(beams::noStiffnessLines().first()))
             << lines.join(QLatin1Char('\n')).toStdString();
         for (const QString &l : lines) {
@@ -187,23 +191,27 @@ TEST_F(CaseForms, InchPoundCaseLeavesTheRoundedLengthForTheNextCase)
     beams(QStringLiteral("1"), QStringLiteral("1234"), false);
     LoadCaseForm *f = openCase(0);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Label1->text(), QStringLiteral("Moment, lb in"));
-    testing_support::click(f->Calculate);
-    EXPECT_EQ(f->List1->item(1)->text(), QStringLiteral("Beam Length= 1,230 in"));
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), QStringLiteral("Moment, lb in"));
+    testing_support::click(control<QPushButton>(f, "Calculate"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->item(1)->text(),
+              QStringLiteral("Beam Length= 1,230 in"));
     close(f);
     EXPECT_EQ(Module1::Beam().BeamLength, 1230);
     // The next case works with 1230 in: W L^3 / 3 E I for a 1 in steel bar.
     f = openCase(1);
     ASSERT_NE(f, nullptr);
-    testing_support::click(f->Calculate);
+    testing_support::click(control<QPushButton>(f, "Calculate"));
     const double I = Module1::Beam().SecondMomentX, E = Module1::Beam().YoungsModulus;
     double expected = 10 * std::pow(1230.0, 3) / (3 * E * I);
-    EXPECT_EQ(f->List1->item(4)->text(), QStringLiteral("Max Deflection= ") +
-                                             Module1::SigFig3(expected) + QStringLiteral(" in"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->item(4)->text(),
+              QStringLiteral("Max Deflection= ") + Module1::SigFig3(expected) +
+                  QStringLiteral(" in"));
     // Beams calculates the length afresh when Select is pressed again.
     close(f);
-    testing_support::click(ui::Find<Loading>(QStringLiteral("Loading"))->Quit);
-    testing_support::click(ui::Find<Beams>(QStringLiteral("Beams"))->Select);
+    testing_support::click(
+        control<QPushButton>(ui::Find<Loading>(QStringLiteral("Loading")), "Quit"));
+    testing_support::click(
+        control<QPushButton>(ui::Find<Beams>(QStringLiteral("Beams")), "Select"));
     EXPECT_EQ(Module1::Beam().BeamLength, 1234);
 }
 

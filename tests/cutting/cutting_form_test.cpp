@@ -15,6 +15,7 @@
 
 using testing_support::clickOption;
 using testing_support::clickRow;
+using testing_support::control;
 using testing_support::type;
 
 using testing_support::FormTest;
@@ -34,9 +35,11 @@ class CuttingForm : public FormTest
     }
     static QStringList results(Cutting *f)
     {
-        return {f->Label2->text(),  f->Label4->text(), f->cooling->text(), f->Label15->text(),
-                f->Label7->text(),  f->Label8->text(), f->Label16->text(), f->Label11->text(),
-                f->Label18->text(), f->Label19->text()};
+        return {control<QLabel>(f, "Label2")->text(),  control<QLabel>(f, "Label4")->text(),
+                control<QLabel>(f, "cooling")->text(), control<QLabel>(f, "Label15")->text(),
+                control<QLabel>(f, "Label7")->text(),  control<QLabel>(f, "Label8")->text(),
+                control<QLabel>(f, "Label16")->text(), control<QLabel>(f, "Label11")->text(),
+                control<QLabel>(f, "Label18")->text(), control<QLabel>(f, "Label19")->text()};
     }
 };
 
@@ -110,10 +113,10 @@ TEST_F(CuttingForm, ControlsNamesAndCaptions)
     EXPECT_NE(f->findChild<QListWidget *>(QStringLiteral("Material")), nullptr);
 
     // Options sit in their frames, so each frame's choice is its own.
-    EXPECT_EQ(f->mm->parentWidget(), f->Units);
-    EXPECT_EQ(f->Option6->parentWidget(), f->Frame4);
-    EXPECT_EQ(f->Option3->parentWidget(), f->Frame2);
-    EXPECT_EQ(f->Label14->parentWidget(), f->Frame3);
+    EXPECT_EQ(control<QRadioButton>(f, "mm")->parentWidget(), control<QGroupBox>(f, "Units"));
+    EXPECT_EQ(control<QRadioButton>(f, "Option6")->parentWidget(), control<QGroupBox>(f, "Frame4"));
+    EXPECT_EQ(control<QRadioButton>(f, "Option3")->parentWidget(), control<QGroupBox>(f, "Frame2"));
+    EXPECT_EQ(control<QLabel>(f, "Label14")->parentWidget(), control<QGroupBox>(f, "Frame3"));
 
     EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
         << testing_support::captionsThatDoNotFit(f).join(QLatin1Char('\n')).toStdString();
@@ -122,78 +125,80 @@ TEST_F(CuttingForm, ControlsNamesAndCaptions)
 TEST_F(CuttingForm, OpensOnMediumSteelWithItsFigures)
 {
     Cutting *f = open();
-    EXPECT_EQ(f->Label14->text(),
+    EXPECT_EQ(control<QLabel>(f, "Label14")->text(),
               QStringLiteral(
                   "The calculated values shown are derived from the low values of published data. "
                   "Experience with your own machine will tell you whether you must go below these "
                   "values or can exceed them. It all depends upon the sharpness of the tool, the "
                   "stiffness of the tool mounting, the power, the stiffness and vibrations of the "
                   "machine, and the effectiveness of the coolant.."));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("6.0"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("6.0"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("26.0"));
-    EXPECT_TRUE(f->mm->isChecked());
-    EXPECT_TRUE(f->Option1->isChecked());
-    EXPECT_TRUE(f->Option5->isChecked());
-    ASSERT_EQ(f->Material->count(), 15);
-    EXPECT_EQ(f->Material->currentRow(), 9);
-    EXPECT_EQ(f->Material->item(9)->text(),
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("26.0"));
+    EXPECT_TRUE(control<QRadioButton>(f, "mm")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(f, "Option5")->isChecked());
+    ASSERT_EQ(control<QListWidget>(f, "Material")->count(), 15);
+    EXPECT_EQ(control<QListWidget>(f, "Material")->currentRow(), 9);
+    EXPECT_EQ(control<QListWidget>(f, "Material")->item(9)->text(),
               QStringLiteral("Medium Steel        3 1 14 20   24 14    26 170  32 170"));
-    EXPECT_TRUE(QFontInfo(f->Material->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(control<QListWidget>(f, "Material")->font()).fixedPitch());
     EXPECT_EQ(results(f), kOpening);
 }
 
 TEST_F(CuttingForm, ClicksRecalculateAndTypingWaitsForCalc)
 {
     Cutting *f = open();
-    clickRow(f->Material, 6); // Nimonic
-    EXPECT_EQ(f->Label15->text(), QStringLiteral("Tungsten Carbide Drill"));
-    EXPECT_EQ(f->cooling->text(), QStringLiteral("Mineral Oil Coolant"));
-    clickRow(f->Material, 14); // Perspex
-    EXPECT_EQ(f->cooling->text(), QStringLiteral("Water Cooling"));
-    EXPECT_EQ(f->Label15->text(), QStringLiteral("HSS Drill"));
-    clickRow(f->Material, 9);
+    clickRow(control<QListWidget>(f, "Material"), 6); // Nimonic
+    EXPECT_EQ(control<QLabel>(f, "Label15")->text(), QStringLiteral("Tungsten Carbide Drill"));
+    EXPECT_EQ(control<QLabel>(f, "cooling")->text(), QStringLiteral("Mineral Oil Coolant"));
+    clickRow(control<QListWidget>(f, "Material"), 14); // Perspex
+    EXPECT_EQ(control<QLabel>(f, "cooling")->text(), QStringLiteral("Water Cooling"));
+    EXPECT_EQ(control<QLabel>(f, "Label15")->text(), QStringLiteral("HSS Drill"));
+    clickRow(control<QListWidget>(f, "Material"), 9);
     EXPECT_EQ(results(f), kOpening);
 
     // Tungsten carbide: the turning speeds only, times 1.5 before rounding.
-    clickOption(f->Option2);
+    clickOption(control<QRadioButton>(f, "Option2"));
     QStringList carbide = kOpening;
     carbide[6] = QStringLiteral("Speed for Fine cut= 580 RPM");
     carbide[7] = QStringLiteral("Speed for Course cut= 470 RPM");
     carbide[8] = QStringLiteral("Speed for Parting Off= 110 RPM");
     carbide[9] = QStringLiteral("Speed for Form Tools= 110 RPM");
     EXPECT_EQ(results(f), carbide);
-    clickOption(f->Option6);
-    EXPECT_EQ(f->Label7->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
+    clickOption(control<QRadioButton>(f, "Option6"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
 
     // Typing alone changes nothing; Calc (or any option or material click) does.
-    type(f->Text2, QStringLiteral("50"));
-    EXPECT_EQ(f->Label7->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
-    QTest::mouseClick(f->Calc, Qt::LeftButton);
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("50"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
+    QTest::mouseClick(control<QPushButton>(f, "Calc"), Qt::LeftButton);
     // 24000/pi/50/2^(1/3) = 121.3 -> 120; the cutter is past 40 mm: no feed.
-    EXPECT_EQ(f->Label7->text(), QStringLiteral("Spindle Speed 120 RPM"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("-"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("Spindle Speed 120 RPM"));
+    EXPECT_EQ(control<QLabel>(f, "Label8")->text(), QStringLiteral("-"));
 
     // Clicking the option that is already chosen recalculates as well.
-    type(f->Text2, QStringLiteral("6.0"));
-    clickOption(f->Option6);
-    EXPECT_EQ(f->Label7->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("Feedrate= 45 mm/min"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("6.0"));
+    clickOption(control<QRadioButton>(f, "Option6"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("Spindle Speed 1,000 RPM"));
+    EXPECT_EQ(control<QLabel>(f, "Label8")->text(), QStringLiteral("Feedrate= 45 mm/min"));
 }
 
 TEST_F(CuttingForm, InchReadsTheSameDiametersInInches)
 {
     Cutting *f = open();
-    clickOption(f->inch);
-    for (QLabel *l : {f->Label3, f->Label6, f->Label10})
+    clickOption(control<QRadioButton>(f, "inch"));
+    for (QLabel *l : {control<QLabel>(f, "Label3"), control<QLabel>(f, "Label6"),
+                      control<QLabel>(f, "Label10")})
         EXPECT_EQ(l->text(), QStringLiteral("inch"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("6.0")) << "the typed diameters are not converted";
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("6.0"))
+        << "the typed diameters are not converted";
     // 6 inch drill: 152.4 mm, 29 RPM, 1.158/25.4 * 29 = 1.322 inch/min.
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("Drill Speed 29 RPM"));
-    EXPECT_EQ(f->Label4->text(), QStringLiteral("Feedrate= 1.32 inch/min"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("-"));
-    clickOption(f->mm);
-    EXPECT_EQ(f->Label10->text(), QStringLiteral("mm"));
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), QStringLiteral("Drill Speed 29 RPM"));
+    EXPECT_EQ(control<QLabel>(f, "Label4")->text(), QStringLiteral("Feedrate= 1.32 inch/min"));
+    EXPECT_EQ(control<QLabel>(f, "Label8")->text(), QStringLiteral("-"));
+    clickOption(control<QRadioButton>(f, "mm"));
+    EXPECT_EQ(control<QLabel>(f, "Label10")->text(), QStringLiteral("mm"));
     EXPECT_EQ(results(f), kOpening);
 }
 
@@ -207,11 +212,12 @@ TEST_F(CuttingForm, HostileDiametersNeverShowRawNumbersOrCrash)
                             "12.5mm", "inf",    "nan",
                             "0x10",   "50",     "99999999999999999999999999999999999999999999"};
     for (bool inchMode : {false, true}) {
-        clickOption(inchMode ? f->inch : f->mm);
+        clickOption(inchMode ? control<QRadioButton>(f, "inch") : control<QRadioButton>(f, "mm"));
         for (const char *text : inputs) {
-            for (QLineEdit *box : {f->Text1, f->Text2, f->Text3})
+            for (QLineEdit *box : {control<QLineEdit>(f, "Text1"), control<QLineEdit>(f, "Text2"),
+                                   control<QLineEdit>(f, "Text3")})
                 type(box, QLatin1String(text));
-            QTest::mouseClick(f->Calc, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(f, "Calc"), Qt::LeftButton);
             for (const QString &r : results(f)) {
                 SCOPED_TRACE(std::string(text) + " -> " + r.toStdString());
                 EXPECT_FALSE(r.contains(QLatin1String("inf"), Qt::CaseInsensitive));
@@ -222,10 +228,11 @@ TEST_F(CuttingForm, HostileDiametersNeverShowRawNumbersOrCrash)
         }
     }
     // Text that reads as 0.
-    clickOption(f->mm);
-    for (QLineEdit *box : {f->Text1, f->Text2, f->Text3})
+    clickOption(control<QRadioButton>(f, "mm"));
+    for (QLineEdit *box : {control<QLineEdit>(f, "Text1"), control<QLineEdit>(f, "Text2"),
+                           control<QLineEdit>(f, "Text3")})
         type(box, QStringLiteral("abc"));
-    QTest::mouseClick(f->Calc, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Calc"), Qt::LeftButton);
     EXPECT_EQ(
         results(f),
         (QStringList{"Drill Speed no data", "-", "Soluble Oil Coolant", "HSS Drill", "no data", "-",
@@ -236,29 +243,29 @@ TEST_F(CuttingForm, HostileDiametersNeverShowRawNumbersOrCrash)
 TEST_F(CuttingForm, QuitHidesAndKeepsWhatTheUserLeft)
 {
     Cutting *f = open();
-    clickRow(f->Material, 14);
-    clickOption(f->Option3);
-    type(f->Text3, QStringLiteral("40"));
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    clickRow(control<QListWidget>(f, "Material"), 14);
+    clickOption(control<QRadioButton>(f, "Option3"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("40"));
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
 
     EXPECT_EQ(ui::Show(QStringLiteral("Cutting")), f);
-    EXPECT_EQ(f->Material->currentRow(), 14);
-    EXPECT_TRUE(f->Option3->isChecked());
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("40"));
+    EXPECT_EQ(control<QListWidget>(f, "Material")->currentRow(), 14);
+    EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("40"));
 }
 
 TEST_F(CuttingForm, PrintsItselfAndSaysWhenItCannot)
 {
     Cutting *f = open();
-    QTest::mouseClick(f->printing, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "printing"), Qt::LeftButton);
     ASSERT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(printer.printed[0].size(), f->grab().toImage().size());
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     printer.fail = true;
-    QTest::mouseClick(f->printing, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "printing"), Qt::LeftButton);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
     EXPECT_TRUE(f->isVisible());
@@ -267,8 +274,8 @@ TEST_F(CuttingForm, PrintsItselfAndSaysWhenItCannot)
 TEST_F(CuttingForm, FeedsButtonOpensTheLatheFeeds)
 {
     Cutting *f = open();
-    EXPECT_TRUE(f->Feeds->isEnabled());
-    QTest::mouseClick(f->Feeds, Qt::LeftButton);
+    EXPECT_TRUE(control<QPushButton>(f, "Feeds")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(f, "Feeds"), Qt::LeftButton);
     ui::Form *feeds = ui::Find(QStringLiteral("LatheFeeds"));
     ASSERT_NE(feeds, nullptr);
     EXPECT_TRUE(feeds->isVisible());

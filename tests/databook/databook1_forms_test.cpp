@@ -28,6 +28,7 @@
 using testing_support::click;
 using testing_support::clickOption;
 using testing_support::clickRow;
+using testing_support::control;
 using testing_support::FormTest;
 using testing_support::type;
 
@@ -166,46 +167,51 @@ TEST_F(DataBook, MathsOpensWithEveryFigure)
 {
     maths *f = open<maths>("maths");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("General Mathematical calculations "));
-    EXPECT_EQ(f->Frame1->title(), QStringLiteral("Circle"));
-    EXPECT_EQ(f->Frame2->title(), QStringLiteral("Segment"));
-    EXPECT_EQ(f->Frame3->title(), QStringLiteral("Sector"));
-    EXPECT_EQ(f->Frame4->title(), QStringLiteral("Volume"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("Circumferential Length of Arc"));
-    EXPECT_EQ(f->Label10->text(), QStringLiteral("Area of segment"));
-    EXPECT_EQ(f->Label15->text(), QStringLiteral("Area of Sector"));
-    EXPECT_EQ(f->Label24->text(), QStringLiteral("Tick 3 Values (but not 3 angles) to Fix them. "
-                                                 "Then Click Calc. Angles in Degrees"));
-    EXPECT_EQ(f->Command3->text(), QStringLiteral("&Calc"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame1")->title(), QStringLiteral("Circle"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame2")->title(), QStringLiteral("Segment"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame3")->title(), QStringLiteral("Sector"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame4")->title(), QStringLiteral("Volume"));
+    EXPECT_EQ(control<QLabel>(f, "Label8")->text(),
+              QStringLiteral("Circumferential Length of Arc"));
+    EXPECT_EQ(control<QLabel>(f, "Label10")->text(), QStringLiteral("Area of segment"));
+    EXPECT_EQ(control<QLabel>(f, "Label15")->text(), QStringLiteral("Area of Sector"));
+    EXPECT_EQ(control<QLabel>(f, "Label24")->text(),
+              QStringLiteral("Tick 3 Values (but not 3 angles) to Fix them. "
+                             "Then Click Calc. Angles in Degrees"));
+    EXPECT_EQ(control<QPushButton>(f, "Command3")->text(), QStringLiteral("&Calc"));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f->Check1[size_t(i)]->objectName(), QStringLiteral("Check1(%1)").arg(i));
-        EXPECT_EQ(f->Check1[size_t(i)]->text(), QStringLiteral("Length"));
-        EXPECT_TRUE(f->Check1[size_t(i)]->isChecked());
-        EXPECT_EQ(f->Check2[size_t(i)]->text(), QStringLiteral("Angle"));
-        EXPECT_FALSE(f->Check2[size_t(i)]->isChecked());
+        EXPECT_EQ(control<QCheckBox>(f, "Check1", size_t(i))->objectName(),
+                  QStringLiteral("Check1(%1)").arg(i));
+        EXPECT_EQ(control<QCheckBox>(f, "Check1", size_t(i))->text(), QStringLiteral("Length"));
+        EXPECT_TRUE(control<QCheckBox>(f, "Check1", size_t(i))->isChecked());
+        EXPECT_EQ(control<QCheckBox>(f, "Check2", size_t(i))->text(), QStringLiteral("Angle"));
+        EXPECT_FALSE(control<QCheckBox>(f, "Check2", size_t(i))->isChecked());
     }
     const struct {
         QLineEdit *box;
         const char *text;
     } shown[] = {
-        {f->Text2, "Circumference= 34.558"},
-        {f->Text3, "Area= 95.033"},
-        {f->Text6, "10.583"},
-        {f->Text7, "4.00"},
-        {f->Text8, "148.347"},
-        {f->Text9, "14.24"},
-        {f->Text4, "31.223"},
-        {f->Text12, "8.639"},
-        {f->Text13, "23.758"},
-        {f->Text17, "Ball Volume= 696.91"},
-        {f->Text18, "Cylinder Volume= 950.332"},
-        {f->Text19, "Cone Volume= 316.777"},
-        {f->Text20, "10.0"},
-        {f->Text21, "10"},
-        {f->Text22, "10"},
+        {control<QLineEdit>(f, "Text2"), "Circumference= 34.558"},
+        {control<QLineEdit>(f, "Text3"), "Area= 95.033"},
+        {control<QLineEdit>(f, "Text6"), "10.583"},
+        {control<QLineEdit>(f, "Text7"), "4.00"},
+        {control<QLineEdit>(f, "Text8"), "148.347"},
+        {control<QLineEdit>(f, "Text9"), "14.24"},
+        {control<QLineEdit>(f, "Text4"), "31.223"},
+        {control<QLineEdit>(f, "Text12"), "8.639"},
+        {control<QLineEdit>(f, "Text13"), "23.758"},
+        {control<QLineEdit>(f, "Text17"), "Ball Volume= 696.91"},
+        {control<QLineEdit>(f, "Text18"), "Cylinder Volume= 950.332"},
+        {control<QLineEdit>(f, "Text19"), "Cone Volume= 316.777"},
+        {control<QLineEdit>(f, "Text20"), "10.0"},
+        {control<QLineEdit>(f, "Text21"), "10"},
+        {control<QLineEdit>(f, "Text22"), "10"},
     };
     for (const auto &s : shown)
         EXPECT_EQ(s.box->text(), QString::fromLatin1(s.text)) << s.box->objectName().toStdString();
-    for (QLineEdit *out : {f->Text9, f->Text4, f->Text12, f->Text13, f->Text17})
+    for (QLineEdit *out : {control<QLineEdit>(f, "Text9"), control<QLineEdit>(f, "Text4"),
+                           control<QLineEdit>(f, "Text12"), control<QLineEdit>(f, "Text13"),
+                           control<QLineEdit>(f, "Text17")})
         EXPECT_TRUE(out->isReadOnly());
     expectFits(f);
 }
@@ -214,70 +220,72 @@ TEST_F(DataBook, MathsSegmentBoxesFollowEachOther)
 {
     maths *f = open<maths>("maths");
     // A height above the radius is cut to it: a half circle.
-    type(f->Text7, QStringLiteral("7"));
-    EXPECT_EQ(f->Text7->text(), QStringLiteral("5.5"));
-    EXPECT_EQ(f->Text6->text(), QStringLiteral("11.0"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("180.0"));
-    EXPECT_EQ(f->Text9->text(), QStringLiteral("17.279")); // pi D / 2
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("7"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text7")->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QStringLiteral("11.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("180.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text9")->text(), QStringLiteral("17.279")); // pi D / 2
 
     // Typing an angle key by key, through "0" and "0.": nothing is rewritten
     // under the user's fingers.
-    type(f->Text8, QStringLiteral("0.5"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(f->Text6->text(), QStringLiteral("0.048")); // D sin(0.25 degrees)
+    type(control<QLineEdit>(f, "Text8"), QStringLiteral("0.5"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(),
+              QStringLiteral("0.048")); // D sin(0.25 degrees)
 
-    type(f->Text6, QStringLiteral("12"));
-    EXPECT_EQ(f->Text6->text(), QStringLiteral("11.0"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("180.0"));
+    type(control<QLineEdit>(f, "Text6"), QStringLiteral("12"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QStringLiteral("11.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("180.0"));
 
-    type(f->Text8, QStringLiteral("200"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("180.0"));
+    type(control<QLineEdit>(f, "Text8"), QStringLiteral("200"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("180.0"));
 
     // Sector angle above a full turn.
-    type(f->Text11, QStringLiteral("400"));
-    EXPECT_EQ(f->Text11->text(), QStringLiteral("360"));
-    EXPECT_EQ(f->Text13->text(), QStringLiteral("95.033"));
+    type(control<QLineEdit>(f, "Text11"), QStringLiteral("400"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text11")->text(), QStringLiteral("360"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text13")->text(), QStringLiteral("95.033"));
 
     // Diameter 0 and back.
-    type(f->Text5, QStringLiteral("0"));
-    type(f->Text7, QStringLiteral("2"));
-    EXPECT_FALSE(f->Text4->text().contains(QLatin1String("Undefined")));
-    type(f->Text5, QStringLiteral("11"));
-    type(f->Text7, QStringLiteral("4"));
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("31.223"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("0"));
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("2"));
+    EXPECT_FALSE(control<QLineEdit>(f, "Text4")->text().contains(QLatin1String("Undefined")));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("11"));
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("4"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("31.223"));
 
     // Each solid follows its own box.
-    type(f->Text15, QStringLiteral("20"));
-    EXPECT_EQ(f->Text18->text(), QStringLiteral("Cylinder Volume= 1900.664"));
-    EXPECT_EQ(f->Text19->text(), QStringLiteral("Cone Volume= 316.777"));
+    type(control<QLineEdit>(f, "Text15"), QStringLiteral("20"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text18")->text(), QStringLiteral("Cylinder Volume= 1900.664"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text19")->text(), QStringLiteral("Cone Volume= 316.777"));
 }
 
 TEST_F(DataBook, MathsSegmentWritesPointsWhateverTheLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     maths *f = open<maths>("maths");
-    type(f->Text7, QStringLiteral("2.5"));
-    EXPECT_EQ(f->Text6->text(), QStringLiteral("9.22")); // 2 sqrt(2.5 x 8.5)
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("2.5"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QStringLiteral("9.22")); // 2 sqrt(2.5 x 8.5)
     // The chord written back is read again as that chord: typed over, it
     // gives the height of a 9.22 chord.
-    type(f->Text6, f->Text6->text());
+    type(control<QLineEdit>(f, "Text6"), control<QLineEdit>(f, "Text6")->text());
     const double h = 5.5 * (1 - std::sqrt(1 - std::pow(9.22 / 11, 2)));
-    EXPECT_NEAR(Module1::Val(f->Text7->text()), h, 0.0005) << f->Text7->text().toStdString();
+    EXPECT_NEAR(Module1::Val(control<QLineEdit>(f, "Text7")->text()), h, 0.0005)
+        << control<QLineEdit>(f, "Text7")->text().toStdString();
     QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(DataBook, MathsTriangleSolvesAndDraws)
 {
     maths *f = open<maths>("maths");
-    type(f->Text20, QStringLiteral("3"));
-    type(f->Text21, QStringLiteral("4"));
-    type(f->Text22, QStringLiteral("5"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text25->text(), QStringLiteral("36.87"));
-    EXPECT_EQ(f->Text24->text(), QStringLiteral("53.13"));
-    EXPECT_EQ(f->Text23->text(), QStringLiteral("90.0"));
-    EXPECT_EQ(f->Label23->text(), QStringLiteral("Area= 6.0"));
-    EXPECT_EQ(f->Label26->text(), QString());
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("3"));
+    type(control<QLineEdit>(f, "Text21"), QStringLiteral("4"));
+    type(control<QLineEdit>(f, "Text22"), QStringLiteral("5"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text25")->text(), QStringLiteral("36.87"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text24")->text(), QStringLiteral("53.13"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text23")->text(), QStringLiteral("90.0"));
+    EXPECT_EQ(control<QLabel>(f, "Label23")->text(), QStringLiteral("Area= 6.0"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString());
     // Bottom side A in red from (x0, y0) to the right, B in green straight up
     // from (x0, y0) (the right angle is at the bottom left), C in blue.
     const double w = std::round(f->formWidth() / 2.6);
@@ -289,54 +297,56 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
     EXPECT_NEAR(double(green) / red, 4.0 / 3.0, 0.05); // B : A
 
     // Two sides and the angle between them, Enter in the angle box: equilateral.
-    click(f->Check1[0]);
-    click(f->Check2[0]);
-    type(f->Text21, QStringLiteral("10"));
-    type(f->Text22, QStringLiteral("10"));
-    type(f->Text25, QStringLiteral("60"));
-    enter(f->Text25);
-    EXPECT_EQ(f->Text20->text(), QStringLiteral("10.0"));
-    EXPECT_EQ(f->Text24->text(), QStringLiteral("60.0"));
-    EXPECT_EQ(f->Text23->text(), QStringLiteral("60.0"));
+    click(control<QCheckBox>(f, "Check1", 0));
+    click(control<QCheckBox>(f, "Check2", 0));
+    type(control<QLineEdit>(f, "Text21"), QStringLiteral("10"));
+    type(control<QLineEdit>(f, "Text22"), QStringLiteral("10"));
+    type(control<QLineEdit>(f, "Text25"), QStringLiteral("60"));
+    enter(control<QLineEdit>(f, "Text25"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text20")->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text24")->text(), QStringLiteral("60.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text23")->text(), QStringLiteral("60.0"));
 
     // Two sides and an angle opposite one: both solutions told, the longer used.
-    click(f->Check1[0]);
-    click(f->Check1[2]);
-    type(f->Text20, QStringLiteral("6"));
-    type(f->Text25, QStringLiteral("30"));
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
-    EXPECT_EQ(f->Text22->text(), QStringLiteral("11.9769"));
+    click(control<QCheckBox>(f, "Check1", 0));
+    click(control<QCheckBox>(f, "Check1", 2));
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("6"));
+    type(control<QLineEdit>(f, "Text25"), QStringLiteral("30"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(),
+              QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text22")->text(), QStringLiteral("11.9769"));
 
     // Messages.
-    type(f->Text20, QStringLiteral("4"));
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Incompatible Dimensions"));
-    click(f->Check2[1]);
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Too Many Ticks"));
-    click(f->Check1[0]);
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QString()); // one side and two angles: nothing
-    click(f->Check2[2]);
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Too Many Angles"));
-    for (QCheckBox *c : {f->Check2[0], f->Check2[1], f->Check2[2]})
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("4"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Incompatible Dimensions"));
+    click(control<QCheckBox>(f, "Check2", 1));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Ticks"));
+    click(control<QCheckBox>(f, "Check1", 0));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString()); // one side and two angles: nothing
+    click(control<QCheckBox>(f, "Check2", 2));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Angles"));
+    for (QCheckBox *c : {control<QCheckBox>(f, "Check2", 0), control<QCheckBox>(f, "Check2", 1),
+                         control<QCheckBox>(f, "Check2", 2)})
         click(c);
-    click(f->Check1[2]);
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Too Few Ticks"));
-    click(f->Check1[0]);
-    type(f->Text20, QStringLiteral("1"));
-    type(f->Text21, QStringLiteral("2"));
-    type(f->Text22, QStringLiteral("3"));
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Incompatible lengths"));
+    click(control<QCheckBox>(f, "Check1", 2));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Few Ticks"));
+    click(control<QCheckBox>(f, "Check1", 0));
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("1"));
+    type(control<QLineEdit>(f, "Text21"), QStringLiteral("2"));
+    type(control<QLineEdit>(f, "Text22"), QStringLiteral("3"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Incompatible lengths"));
 
     // Enter in a box of the other calculators solves no triangle.
-    click(f->Check1[0]);
-    enter(f->Text1);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Incompatible lengths"));
+    click(control<QCheckBox>(f, "Check1", 0));
+    enter(control<QLineEdit>(f, "Text1"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Incompatible lengths"));
 }
 
 TEST_F(DataBook, MathsHelpExampleWorksOnTheForm)
@@ -353,25 +363,27 @@ TEST_F(DataBook, MathsHelpExampleWorksOnTheForm)
         EXPECT_TRUE(help.contains(QLatin1String(caption))) << caption;
 
     maths *f = open<maths>("maths");
-    type(f->Text5, QStringLiteral("11"));
-    type(f->Text7, QStringLiteral("4"));
-    EXPECT_EQ(f->Text6->text(), QStringLiteral("10.583"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("148.347"));
-    EXPECT_EQ(f->Text9->text(), QStringLiteral("14.24"));
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("31.223"));
-    type(f->Text20, QStringLiteral("3"));
-    type(f->Text21, QStringLiteral("4"));
-    type(f->Text22, QStringLiteral("5"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text25->text() + f->Text24->text() + f->Text23->text() + f->Label23->text(),
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("11"));
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("4"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QStringLiteral("10.583"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("148.347"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text9")->text(), QStringLiteral("14.24"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("31.223"));
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("3"));
+    type(control<QLineEdit>(f, "Text21"), QStringLiteral("4"));
+    type(control<QLineEdit>(f, "Text22"), QStringLiteral("5"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text25")->text() + control<QLineEdit>(f, "Text24")->text() +
+                  control<QLineEdit>(f, "Text23")->text() + control<QLabel>(f, "Label23")->text(),
               QStringLiteral("36.8753.1390.0Area= 6.0"));
-    click(f->Check1[2]);
-    click(f->Check2[0]);
-    type(f->Text20, QStringLiteral("6"));
-    type(f->Text21, QStringLiteral("10"));
-    type(f->Text25, QStringLiteral("30"));
-    click(f->Command3);
-    EXPECT_EQ(f->Label26->text(), QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
+    click(control<QCheckBox>(f, "Check1", 2));
+    click(control<QCheckBox>(f, "Check2", 0));
+    type(control<QLineEdit>(f, "Text20"), QStringLiteral("6"));
+    type(control<QLineEdit>(f, "Text21"), QStringLiteral("10"));
+    type(control<QLineEdit>(f, "Text25"), QStringLiteral("30"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(),
+              QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
 }
 
 // ---- Sine bar and gauge blocks -----------------------------------------------
@@ -380,29 +392,34 @@ TEST_F(DataBook, SineBarPacksAThirtyDegreeAngle)
 {
     sinebar *f = open<sinebar>("sinebar");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Sine Bar and Gauge Blocks"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("5.0"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("30.0"));
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("5.0"));
-    EXPECT_EQ(f->Text1->text(), QString());
-    EXPECT_TRUE(f->Text1->isReadOnly());
-    EXPECT_EQ(f->Command3->text(), QStringLiteral("&Calculate Packing Height and Gauge Blocks"));
-    EXPECT_EQ(f->Command4->text(), QStringLiteral("&Go"));
-    EXPECT_EQ(f->Label1->text(), QStringLiteral("81 Piece Imperial (inch)"));
-    EXPECT_EQ(f->Label4->text(), QStringLiteral("47 Piece Metric (mm)"));
-    EXPECT_EQ(f->Label10->text(), QStringLiteral("Sine Bar Length"));
-    EXPECT_EQ(f->Label12->text(), QStringLiteral("Select Gauge Blocks for"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("5.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("30.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("5.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QString());
+    EXPECT_TRUE(control<QLineEdit>(f, "Text1")->isReadOnly());
+    EXPECT_EQ(control<QPushButton>(f, "Command3")->text(),
+              QStringLiteral("&Calculate Packing Height and Gauge Blocks"));
+    EXPECT_EQ(control<QPushButton>(f, "Command4")->text(), QStringLiteral("&Go"));
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), QStringLiteral("81 Piece Imperial (inch)"));
+    EXPECT_EQ(control<QLabel>(f, "Label4")->text(), QStringLiteral("47 Piece Metric (mm)"));
+    EXPECT_EQ(control<QLabel>(f, "Label10")->text(), QStringLiteral("Sine Bar Length"));
+    EXPECT_EQ(control<QLabel>(f, "Label12")->text(), QStringLiteral("Select Gauge Blocks for"));
     expectFits(f);
 
-    click(f->Command3);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(items(f->List1), rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
-    EXPECT_EQ(items(f->List2), rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
-    EXPECT_EQ(items(f->List3), rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
-    EXPECT_EQ(items(f->List4), rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
-    EXPECT_EQ(f->Label6->text(), QStringLiteral("26.5295 inch total"));
-    EXPECT_EQ(f->Label7->text(), QStringLiteral("17.7495 inch total"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("715.295 mm total"));
-    EXPECT_EQ(f->Label9->text(), QStringLiteral("573.955 mm total"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
+              rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
+    EXPECT_EQ(items(control<QListWidget>(f, "List2")),
+              rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
+    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
+              rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
+    EXPECT_EQ(items(control<QListWidget>(f, "List4")),
+              rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
+    EXPECT_EQ(control<QLabel>(f, "Label6")->text(), QStringLiteral("26.5295 inch total"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("17.7495 inch total"));
+    EXPECT_EQ(control<QLabel>(f, "Label8")->text(), QStringLiteral("715.295 mm total"));
+    EXPECT_EQ(control<QLabel>(f, "Label9")->text(), QStringLiteral("573.955 mm total"));
     // The bar: plate from the centre to the right, packing up, bar back.
     const double x0 = f->formWidth() / 2.0, y0 = f->formHeight() / 2.0;
     const double x1 = x0 + y0 * std::cos(M_PI / 6), y1 = y0 - y0 / 2;
@@ -412,30 +429,32 @@ TEST_F(DataBook, SineBarPacksAThirtyDegreeAngle)
 
     // Go picks for a height of the user's own and clears the bar; Enter in
     // its box does the same.
-    type(f->Text4, QStringLiteral("12.345"));
-    click(f->Command4);
-    EXPECT_EQ(items(f->List3),
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("12.345"));
+    click(control<QPushButton>(f, "Command4"));
+    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
               rows({"12.345 =", "1.005 mm Block ", "1.34 mm Block ", "10.0 mm Block"}));
     EXPECT_EQ(pixelsOf(f, Qt::black), 0);
-    type(f->Text4, QStringLiteral("1.2345"));
-    enter(f->Text4);
-    EXPECT_EQ(items(f->List1),
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("1.2345"));
+    enter(control<QLineEdit>(f, "Text4"));
+    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
               rows({"1.2345 =", "0.1005 inch Block ", "0.134 inch Block ", "1.0 inch Block"}));
-    EXPECT_EQ(items(f->List4), rows({"Cannot be done B"}));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("2.5")); // the bar's height stays
+    EXPECT_EQ(items(control<QListWidget>(f, "List4")), rows({"Cannot be done B"}));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(),
+              QStringLiteral("2.5")); // the bar's height stays
 
     // Enter in the bar's boxes calculates the bar.
-    type(f->Text3, QStringLiteral("0"));
-    enter(f->Text3);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("0.0"));
-    for (QListWidget *l : {f->List1, f->List2, f->List3, f->List4})
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("0"));
+    enter(control<QLineEdit>(f, "Text3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("0.0"));
+    for (QListWidget *l : {control<QListWidget>(f, "List1"), control<QListWidget>(f, "List2"),
+                           control<QListWidget>(f, "List3"), control<QListWidget>(f, "List4")})
         EXPECT_EQ(items(l), rows({"Too Small"}));
 
     // A bar of no length: no drawing, nothing to pack.
-    type(f->Text2, QStringLiteral("0"));
-    type(f->Text3, QStringLiteral("30"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("0.0"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("0"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("0.0"));
     EXPECT_EQ(pixelsOf(f, Qt::black), 0);
 }
 
@@ -443,13 +462,13 @@ TEST_F(DataBook, SineBarHeightIsReadBackWhateverTheLocale)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     sinebar *f = open<sinebar>("sinebar");
-    type(f->Text2, QStringLiteral("10"));
-    type(f->Text3, QStringLiteral("17"));
-    click(f->Command3);
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("10"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("17"));
+    click(control<QPushButton>(f, "Command3"));
     // 10 sin 17 degrees = 2.92372
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("2.9237"));
-    EXPECT_EQ(f->List1->item(0)->text(), QStringLiteral("2.9237 ="));
-    EXPECT_EQ(f->List2->item(0)->text(), QStringLiteral("2.9237 ="));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("2.9237"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->item(0)->text(), QStringLiteral("2.9237 ="));
+    EXPECT_EQ(control<QListWidget>(f, "List2")->item(0)->text(), QStringLiteral("2.9237 ="));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -465,17 +484,19 @@ TEST_F(DataBook, SineBarHelpExampleWorksOnTheForm)
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
 
     sinebar *f = open<sinebar>("sinebar");
-    type(f->Text2, QStringLiteral("5"));
-    type(f->Text3, QStringLiteral("30"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(items(f->List3), rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
-    EXPECT_EQ(items(f->List4), rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
-    type(f->Text4, QStringLiteral("1.2345"));
-    click(f->Command4);
-    EXPECT_EQ(items(f->List1),
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("5"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
+              rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
+    EXPECT_EQ(items(control<QListWidget>(f, "List4")),
+              rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("1.2345"));
+    click(control<QPushButton>(f, "Command4"));
+    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
               rows({"1.2345 =", "0.1005 inch Block ", "0.134 inch Block ", "1.0 inch Block"}));
-    EXPECT_EQ(items(f->List4), rows({"Cannot be done B"}));
+    EXPECT_EQ(items(control<QListWidget>(f, "List4")), rows({"Cannot be done B"}));
 }
 
 // ---- Bend allowance ----------------------------------------------------------
@@ -484,19 +505,19 @@ TEST_F(DataBook, BendOpensOnHalfMillimetreSheet)
 {
     bend *f = open<bend>("bend");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calculate Bend Allowance for Sheet Metal  "));
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("Thickness in mm, inch or SWG"));
-    EXPECT_EQ(f->Label1->text(), QStringLiteral("Angle of Bend in Degrees"));
-    EXPECT_EQ(f->Label3->text(), QStringLiteral("Inside Radius"));
-    EXPECT_EQ(f->Frame1->title(), QStringLiteral("Units"));
-    EXPECT_EQ(f->Option1->text(), QStringLiteral("mm"));
-    EXPECT_EQ(f->Option2->text(), QStringLiteral("inch"));
-    EXPECT_EQ(f->Command3->text(), QStringLiteral("&Calculate"));
-    EXPECT_EQ(f->List1->count(), 63);
-    EXPECT_EQ(f->List1->currentRow(), 0);
-    EXPECT_TRUE(f->Option2->isChecked());
-    EXPECT_TRUE(f->Text2->isReadOnly());
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("90"));
-    EXPECT_EQ(f->Text2->toPlainText(),
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), QStringLiteral("Thickness in mm, inch or SWG"));
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), QStringLiteral("Angle of Bend in Degrees"));
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), QStringLiteral("Inside Radius"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame1")->title(), QStringLiteral("Units"));
+    EXPECT_EQ(control<QRadioButton>(f, "Option1")->text(), QStringLiteral("mm"));
+    EXPECT_EQ(control<QRadioButton>(f, "Option2")->text(), QStringLiteral("inch"));
+    EXPECT_EQ(control<QPushButton>(f, "Command3")->text(), QStringLiteral("&Calculate"));
+    EXPECT_EQ(control<QListWidget>(f, "List1")->count(), 63);
+    EXPECT_EQ(control<QListWidget>(f, "List1")->currentRow(), 0);
+    EXPECT_TRUE(control<QRadioButton>(f, "Option2")->isChecked());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text2")->isReadOnly());
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("90"));
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text2")->toPlainText(),
               QStringLiteral("Length of blank before bending= 2.758 inch.  Length of straight "
                              "portions= 0.48 inch, and 1.48 inch"));
     EXPECT_GT(pixelsOf(f, Qt::blue), 100);
@@ -508,48 +529,51 @@ TEST_F(DataBook, BendThicknessUnitsAndAngle)
 {
     bend *f = open<bend>("bend");
     // A thickness click calculates at once: 1/8 inch, 90 degrees, R 0.5.
-    clickRow(f->List1, QStringLiteral("1/8  inch"));
+    clickRow(control<QListWidget>(f, "List1"), QStringLiteral("1/8  inch"));
     const double rt = 0.5 + 0.125;
     const double blank = (1 - rt) + (2 - rt) + M_PI / 2 * (0.5 + 0.4 * 0.125);
-    EXPECT_TRUE(f->Text2->toPlainText().startsWith(
-        QStringLiteral("Length of blank before bending= %1 inch.").arg(blank, 0, 'f', 3)));
+    EXPECT_TRUE(
+        control<QPlainTextEdit>(f, "Text2")
+            ->toPlainText()
+            .startsWith(
+                QStringLiteral("Length of blank before bending= %1 inch.").arg(blank, 0, 'f', 3)));
 
     // Changing the unit waits for Calculate.
-    clickOption(f->Option1);
-    type(f->Text3, QStringLiteral("30"));
-    type(f->Text4, QStringLiteral("50"));
-    type(f->Text5, QStringLiteral("2"));
-    EXPECT_TRUE(f->Text2->toPlainText().contains(QLatin1String("inch")));
-    clickRow(f->List1, QStringLiteral(" 1.0 mm  "));
-    EXPECT_EQ(f->Text2->toPlainText(),
+    clickOption(control<QRadioButton>(f, "Option1"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("50"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("2"));
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text2")->toPlainText().contains(QLatin1String("inch")));
+    clickRow(control<QListWidget>(f, "List1"), QStringLiteral(" 1.0 mm  "));
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text2")->toPlainText(),
               QStringLiteral("Length of blank before bending= 77.77 mm.  Length of straight "
                              "portions= 27.0 mm, and 47.0 mm"));
 
     // The angle is held to 30..150 degrees and written back.
-    type(f->Text1, QStringLiteral("10"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("30"));
-    type(f->Text1, QStringLiteral("170"));
-    enter(f->Text1);
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("150"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("10"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("30"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("170"));
+    enter(control<QLineEdit>(f, "Text1"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("150"));
 
     // No height: the figures, but nothing to draw.
-    type(f->Text3, QStringLiteral("0"));
-    click(f->Command3);
-    EXPECT_FALSE(f->Text2->toPlainText().isEmpty());
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("0"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text2")->toPlainText().isEmpty());
     EXPECT_EQ(pixelsOf(f, Qt::blue), 0);
 
     // Wire gauge.
-    type(f->Text1, QStringLiteral("90"));
-    type(f->Text3, QStringLiteral("30"));
-    clickOption(f->Option2);
-    type(f->Text3, QStringLiteral("1"));
-    type(f->Text4, QStringLiteral("2"));
-    type(f->Text5, QStringLiteral("0.5"));
-    clickRow(f->List1, QStringLiteral("  16 SWG "));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("90"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    clickOption(control<QRadioButton>(f, "Option2"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("1"));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("2"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("0.5"));
+    clickRow(control<QListWidget>(f, "List1"), QStringLiteral("  16 SWG "));
     const double rt16 = 0.5 + 0.064;
     const double l1 = 1 - rt16, l2 = 2 - rt16;
-    EXPECT_EQ(f->Text2->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text2")->toPlainText(),
               QStringLiteral("Length of blank before bending= %1 inch.  Length of straight "
                              "portions= %2 inch, and %3 inch")
                   .arg(l1 + l2 + M_PI / 2 * (0.5 + 0.4 * 0.064), 0, 'f', 3)
@@ -567,13 +591,13 @@ TEST_F(DataBook, BendHelpExampleWorksOnTheForm)
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
 
     bend *f = open<bend>("bend");
-    clickOption(f->Option1);
-    type(f->Text1, QStringLiteral("90"));
-    type(f->Text3, QStringLiteral("30"));
-    type(f->Text4, QStringLiteral("50"));
-    type(f->Text5, QStringLiteral("2"));
-    clickRow(f->List1, QStringLiteral(" 1.0 mm  "));
-    EXPECT_EQ(f->Text2->toPlainText(),
+    clickOption(control<QRadioButton>(f, "Option1"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("90"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("50"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("2"));
+    clickRow(control<QListWidget>(f, "List1"), QStringLiteral(" 1.0 mm  "));
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text2")->toPlainText(),
               QStringLiteral("Length of blank before bending= 77.77 mm.  Length of straight "
                              "portions= 27.0 mm, and 47.0 mm"));
 }

@@ -27,6 +27,7 @@
 using testing_support::click;
 using testing_support::clickOption;
 using testing_support::clickRow;
+using testing_support::control;
 using testing_support::FormTest;
 using testing_support::type;
 
@@ -134,63 +135,73 @@ TEST_F(DataBookForms, PrintFailureIsSaid)
 TEST_F(DataBookForms, DividingOpensWithPlatesOneAndTwo)
 {
     divide *f = open<divide>("divide");
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("81"));
-    EXPECT_EQ(shown(f->Text3), QString());
-    EXPECT_EQ(f->Check2->text(), QStringLiteral("Myford Plate no 1"));
-    EXPECT_EQ(f->Check4->text(), QStringLiteral("Myford plate No 3"));
-    EXPECT_EQ(f->Frame3->title(), QStringLiteral("Myford Plate No 3"));
-    EXPECT_EQ(f->Frame5->title(), QStringLiteral("Others"));
-    EXPECT_TRUE(f->Check2->isChecked() && f->Check3->isChecked());
-    EXPECT_FALSE(f->Check4->isChecked() || f->Check5->isChecked());
-    EXPECT_TRUE(f->Frame1->isVisible() && f->Frame2->isVisible());
-    EXPECT_FALSE(f->Frame3->isVisible() || f->Frame4->isVisible());
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("60"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("81"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")), QString());
+    EXPECT_EQ(control<QCheckBox>(f, "Check2")->text(), QStringLiteral("Myford Plate no 1"));
+    EXPECT_EQ(control<QCheckBox>(f, "Check4")->text(), QStringLiteral("Myford plate No 3"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame3")->title(), QStringLiteral("Myford Plate No 3"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame5")->title(), QStringLiteral("Others"));
+    EXPECT_TRUE(control<QCheckBox>(f, "Check2")->isChecked() &&
+                control<QCheckBox>(f, "Check3")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(f, "Check4")->isChecked() ||
+                 control<QCheckBox>(f, "Check5")->isChecked());
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible() &&
+                control<QGroupBox>(f, "Frame2")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(f, "Frame3")->isVisible() ||
+                 control<QGroupBox>(f, "Frame4")->isVisible());
     for (int i = 0; i < 31; ++i) {
-        EXPECT_EQ(f->Check1[i]->objectName(), QStringLiteral("Check1(%1)").arg(i));
-        EXPECT_EQ(f->Check1[i]->isChecked(), i < 15) << i;
+        EXPECT_EQ(control<QCheckBox>(f, "Check1", i)->objectName(),
+                  QStringLiteral("Check1(%1)").arg(i));
+        EXPECT_EQ(control<QCheckBox>(f, "Check1", i)->isChecked(), i < 15) << i;
     }
-    EXPECT_EQ(f->Check1[0]->text(), QStringLiteral("32"));
-    EXPECT_EQ(f->Check1[26]->text(), QStringLiteral("89"));
-    EXPECT_EQ(f->Text4[0]->text(), QStringLiteral("78"));
-    EXPECT_EQ(f->Text4[1]->text(), QStringLiteral("60"));
-    EXPECT_EQ(f->Text4[3]->objectName(), QStringLiteral("Text4(3)"));
+    EXPECT_EQ(control<QCheckBox>(f, "Check1", 0)->text(), QStringLiteral("32"));
+    EXPECT_EQ(control<QCheckBox>(f, "Check1", 26)->text(), QStringLiteral("89"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4", 0)->text(), QStringLiteral("78"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4", 1)->text(), QStringLiteral("60"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4", 3)->objectName(), QStringLiteral("Text4(3)"));
 
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text3), QStringLiteral("Result- \nNo Solution"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")), QStringLiteral("Result- \nNo Solution"));
 }
 
 TEST_F(DataBookForms, DividingPlatesAndCircles)
 {
     divide *f = open<divide>("divide");
     // Plate 3 brings the 27 circle: 60 x 27 / 81 = 20 holes.
-    click(f->Check4);
-    EXPECT_TRUE(f->Frame3->isVisible());
-    EXPECT_TRUE(f->Check1[15]->isChecked() && f->Check1[20]->isChecked());
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text3), QStringLiteral("Result- \nFor Index Circle 27,   20 Holes.\n"));
+    click(control<QCheckBox>(f, "Check4"));
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame3")->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(f, "Check1", 15)->isChecked() &&
+                control<QCheckBox>(f, "Check1", 20)->isChecked());
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")),
+              QStringLiteral("Result- \nFor Index Circle 27,   20 Holes.\n"));
 
     // Unticking plates hides them and unticks their circles; a single
     // circle can then be ticked again.
-    click(f->Check2);
-    click(f->Check4);
-    EXPECT_FALSE(f->Frame1->isVisible() || f->Frame3->isVisible());
-    EXPECT_FALSE(f->Check1[4]->isChecked() || f->Check1[15]->isChecked());
-    type(f->Text1, QStringLiteral("40"));
-    type(f->Text2, QStringLiteral("40"));
-    click(f->Check1[8]); // untick 31 of plate 2
-    QTest::mouseClick(f->Text2, Qt::LeftButton);
-    QTest::keyClick(f->Text2, Qt::Key_Return);
+    click(control<QCheckBox>(f, "Check2"));
+    click(control<QCheckBox>(f, "Check4"));
+    EXPECT_FALSE(control<QGroupBox>(f, "Frame1")->isVisible() ||
+                 control<QGroupBox>(f, "Frame3")->isVisible());
+    EXPECT_FALSE(control<QCheckBox>(f, "Check1", 4)->isChecked() ||
+                 control<QCheckBox>(f, "Check1", 15)->isChecked());
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("40"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("40"));
+    click(control<QCheckBox>(f, "Check1", 8)); // untick 31 of plate 2
+    QTest::mouseClick(control<QLineEdit>(f, "Text2"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(f, "Text2"), Qt::Key_Return);
     QString every = QStringLiteral("Result- \n");
     for (int n : {29, 37, 41, 42, 43, 46, 47})
         every += QStringLiteral("For Index Circle %1,   1 Full Turn\n").arg(n);
-    EXPECT_EQ(shown(f->Text3), every);
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")), every);
 
     // Other circles: an empty count is one hole, so 40 divisions of a 40:1
     // head give one turn on it.
-    click(f->Check3);
-    click(f->Check1[29]);
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text3), QStringLiteral("Result- \nFor Index Circle 1,   1 Full Turn\n"));
+    click(control<QCheckBox>(f, "Check3"));
+    click(control<QCheckBox>(f, "Check1", 29));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")),
+              QStringLiteral("Result- \nFor Index Circle 1,   1 Full Turn\n"));
 }
 
 TEST_F(DataBookForms, DividingNeverFailsOnCounts)
@@ -205,19 +216,20 @@ TEST_F(DataBookForms, DividingNeverFailsOnCounts)
         {"40000", "81", "The Worm Ratio must be a whole number from 1 to 32767."},
     };
     for (const auto &c : cases) {
-        type(f->Text1, QString::fromLatin1(c.worm));
-        type(f->Text2, QString::fromLatin1(c.divisions));
-        click(f->Command3);
-        EXPECT_EQ(shown(f->Text3),
+        type(control<QLineEdit>(f, "Text1"), QString::fromLatin1(c.worm));
+        type(control<QLineEdit>(f, "Text2"), QString::fromLatin1(c.divisions));
+        click(control<QPushButton>(f, "Command3"));
+        EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")),
                   QStringLiteral("Result- \nNo Solution\n") + QString::fromLatin1(c.why));
     }
-    type(f->Text1, QStringLiteral("60"));
-    type(f->Text2, QStringLiteral("81"));
-    click(f->Check1[27]);
-    type(f->Text4[0], QStringLiteral("1e10"));
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text3), QStringLiteral("Result- \nNo Solution\nAn index circle must have "
-                                              "from 1 to 32767 holes."));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("60"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("81"));
+    click(control<QCheckBox>(f, "Check1", 27));
+    type(control<QLineEdit>(f, "Text4", 0), QStringLiteral("1e10"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text3")),
+              QStringLiteral("Result- \nNo Solution\nAn index circle must have "
+                             "from 1 to 32767 holes."));
 }
 
 // ---- gears ----
@@ -225,92 +237,101 @@ TEST_F(DataBookForms, DividingNeverFailsOnCounts)
 TEST_F(DataBookForms, GearsOpenWithoutCalculating)
 {
     gears *f = open<gears>("gears");
-    EXPECT_TRUE(f->Option1->isChecked());
-    EXPECT_EQ(f->Option1->text(), QStringLiteral("DP"));
-    EXPECT_EQ(f->Option2->text(), QStringLiteral("MOD"));
-    EXPECT_EQ(f->Frame1->title(), QStringLiteral("---------------Choice"));
-    ASSERT_EQ(f->List1->count(), 22);
-    ASSERT_EQ(f->List2->count(), 25);
-    EXPECT_EQ(f->List1->currentItem()->text(), QStringLiteral("20"));
-    EXPECT_EQ(f->List2->currentItem()->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("20.0"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("25"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("4.00"));
-    EXPECT_TRUE(f->Option3->isChecked());
-    EXPECT_EQ(shown(f->Text4), QStringLiteral("Gear Data Here:-"));
-    EXPECT_EQ(shown(f->Text5), QStringLiteral("Gear Cutter Data Here:-"));
-    EXPECT_FALSE(f->Label5->text().isEmpty());
+    EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked());
+    EXPECT_EQ(control<QRadioButton>(f, "Option1")->text(), QStringLiteral("DP"));
+    EXPECT_EQ(control<QRadioButton>(f, "Option2")->text(), QStringLiteral("MOD"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame1")->title(), QStringLiteral("---------------Choice"));
+    ASSERT_EQ(control<QListWidget>(f, "List1")->count(), 22);
+    ASSERT_EQ(control<QListWidget>(f, "List2")->count(), 25);
+    EXPECT_EQ(control<QListWidget>(f, "List1")->currentItem()->text(), QStringLiteral("20"));
+    EXPECT_EQ(control<QListWidget>(f, "List2")->currentItem()->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("25"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("4.00"));
+    EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text4")), QStringLiteral("Gear Data Here:-"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text5")),
+              QStringLiteral("Gear Cutter Data Here:-"));
+    EXPECT_FALSE(control<QLabel>(f, "Label5")->text().isEmpty());
     EXPECT_TRUE(drawingIsBlank(f));
 }
 
 TEST_F(DataBookForms, GearsByModuleAndInchWidth)
 {
     gears *f = open<gears>("gears");
-    clickOption(f->Option2);
-    clickRow(f->List2, QStringLiteral("1"));
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text4), QStringLiteral("Gear Data:-\n Whole Depth Ratio= 2.25\n"
-                                              " PCD = 25.0 mm  0.9843 inch\n"
-                                              " Outside Diameter = 27.0 mm  1.063 inch\n"
-                                              " Whole Depth = 2.25 mm  0.0886 inch\n"
-                                              " Addendum = 1.0 mm  0.0394 inch\n"));
-    EXPECT_EQ(shown(f->Text5), QStringLiteral("Gear Cutter Data:-\n"
-                                              " Pin Diameter = 8.551 mm  0.3366 inch\n"
-                                              " Pin Centre Distance = 9.405 mm  0.3703 inch\n"
-                                              " Cutter Infeed= 2.826 mm  0.1113 inch\n"));
+    clickOption(control<QRadioButton>(f, "Option2"));
+    clickRow(control<QListWidget>(f, "List2"), QStringLiteral("1"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text4")),
+              QStringLiteral("Gear Data:-\n Whole Depth Ratio= 2.25\n"
+                             " PCD = 25.0 mm  0.9843 inch\n"
+                             " Outside Diameter = 27.0 mm  1.063 inch\n"
+                             " Whole Depth = 2.25 mm  0.0886 inch\n"
+                             " Addendum = 1.0 mm  0.0394 inch\n"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text5")),
+              QStringLiteral("Gear Cutter Data:-\n"
+                             " Pin Diameter = 8.551 mm  0.3366 inch\n"
+                             " Pin Centre Distance = 9.405 mm  0.3703 inch\n"
+                             " Cutter Infeed= 2.826 mm  0.1113 inch\n"));
     // The gear in green, the blank in red, the pins in black.
     EXPECT_GT(pixelsOf(f, ui::Green), 500);
     EXPECT_GT(pixelsOf(f, ui::Red), 50);
     EXPECT_GT(pixelsOf(f, ui::Black), 50);
 
     // 0.16 inch is 4.064 mm.
-    const QString at4mm = shown(f->Text5);
-    type(f->Text3, QStringLiteral("4.064"));
-    click(f->Command3);
-    const QString at4064 = shown(f->Text5);
+    const QString at4mm = shown(control<QPlainTextEdit>(f, "Text5"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("4.064"));
+    click(control<QPushButton>(f, "Command3"));
+    const QString at4064 = shown(control<QPlainTextEdit>(f, "Text5"));
     EXPECT_NE(at4064, at4mm);
-    type(f->Text3, QStringLiteral("0.16"));
-    clickOption(f->Option4);
-    QTest::mouseClick(f->Text3, Qt::LeftButton);
-    QTest::keyClick(f->Text3, Qt::Key_Return);
-    EXPECT_EQ(shown(f->Text5), at4064);
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("0.16"));
+    clickOption(control<QRadioButton>(f, "Option4"));
+    QTest::mouseClick(control<QLineEdit>(f, "Text3"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(f, "Text3"), Qt::Key_Return);
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text5")), at4064);
 
     // Module 1.25 uses the 2.4 ratio; DP 24 the 2.25 one.
-    clickRow(f->List2, QStringLiteral("1.25"));
-    click(f->Command3);
-    EXPECT_TRUE(shown(f->Text4).contains(QStringLiteral("Ratio= 2.4\n")));
-    clickOption(f->Option1);
-    clickRow(f->List1, QStringLiteral("24"));
-    click(f->Command3);
-    EXPECT_TRUE(shown(f->Text4).contains(QStringLiteral("Ratio= 2.25\n")));
+    clickRow(control<QListWidget>(f, "List2"), QStringLiteral("1.25"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_TRUE(
+        shown(control<QPlainTextEdit>(f, "Text4")).contains(QStringLiteral("Ratio= 2.4\n")));
+    clickOption(control<QRadioButton>(f, "Option1"));
+    clickRow(control<QListWidget>(f, "List1"), QStringLiteral("24"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_TRUE(
+        shown(control<QPlainTextEdit>(f, "Text4")).contains(QStringLiteral("Ratio= 2.25\n")));
 }
 
 TEST_F(DataBookForms, GearsBadInputIsSaid)
 {
     gears *f = open<gears>("gears");
-    clickOption(f->Option2);
-    type(f->Text3, QStringLiteral("30"));
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text5), QStringLiteral("Error"));
-    EXPECT_TRUE(shown(f->Text4).startsWith(QStringLiteral("Gear Data:-")));
+    clickOption(control<QRadioButton>(f, "Option2"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text5")), QStringLiteral("Error"));
+    EXPECT_TRUE(
+        shown(control<QPlainTextEdit>(f, "Text4")).startsWith(QStringLiteral("Gear Data:-")));
     EXPECT_GT(pixelsOf(f, ui::Green), 500); // the gear is still drawn
 
-    type(f->Text3, QStringLiteral("4"));
-    type(f->Text2, QStringLiteral("0"));
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text4), QStringLiteral("Error\n The gear must have at least 1 tooth."));
-    EXPECT_EQ(shown(f->Text5), QStringLiteral("Error"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("4"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("0"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text4")),
+              QStringLiteral("Error\n The gear must have at least 1 tooth."));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text5")), QStringLiteral("Error"));
     EXPECT_TRUE(drawingIsBlank(f));
 
     // Huge counts and sizes: figures or a message, never inf or nan, and the
     // drawing of a billion teeth comes back.
     for (const char *teeth : {"1e9", "1e308", "1e400"}) {
         for (const char *width : {"4", "1e308"}) {
-            type(f->Text2, QString::fromLatin1(teeth));
-            type(f->Text3, QString::fromLatin1(width));
-            click(f->Command3);
-            EXPECT_FALSE(showsNonFinite(shown(f->Text4))) << teeth << " " << width;
-            EXPECT_FALSE(showsNonFinite(shown(f->Text5))) << teeth << " " << width;
+            type(control<QLineEdit>(f, "Text2"), QString::fromLatin1(teeth));
+            type(control<QLineEdit>(f, "Text3"), QString::fromLatin1(width));
+            click(control<QPushButton>(f, "Command3"));
+            EXPECT_FALSE(showsNonFinite(shown(control<QPlainTextEdit>(f, "Text4"))))
+                << teeth << " " << width;
+            EXPECT_FALSE(showsNonFinite(shown(control<QPlainTextEdit>(f, "Text5"))))
+                << teeth << " " << width;
         }
     }
 }
@@ -320,38 +341,42 @@ TEST_F(DataBookForms, GearsBadInputIsSaid)
 TEST_F(DataBookForms, EndlessOpensWorkedOut)
 {
     endless *f = open<endless>("endless");
-    ASSERT_EQ(f->List1->count(), 10);
-    EXPECT_EQ(f->List1->currentRow(), 3);
-    EXPECT_EQ(f->List1->item(0)->text(),
+    ASSERT_EQ(control<QListWidget>(f, "List1")->count(), 10);
+    EXPECT_EQ(control<QListWidget>(f, "List1")->currentRow(), 3);
+    EXPECT_EQ(control<QListWidget>(f, "List1")->item(0)->text(),
               QStringLiteral(" SPZ     8.5     10     8     40     9.0     2.0     80     34  38   "
                              "9.7   9.9      67"));
-    EXPECT_EQ(f->Label1->text(), QStringLiteral("Pitch Diameter of  1st Pulley"));
-    EXPECT_TRUE(f->Option1->isChecked() && f->Option3->isChecked());
-    EXPECT_FALSE(f->Text6->isVisible());
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("1544.363"));
-    EXPECT_EQ(shown(f->Text7), QStringLiteral(" 1st Pulley Data:-\n"
-                                              " Groove Width=  21.9 mm (0.862 inch)\n"
-                                              " Groove Angle=  34 degrees\n"
-                                              " Groove Depth= 23.8 mm (0.937 inch)\n"
-                                              " Outside Diameter=  233.6 mm (9.197 inch)"));
-    EXPECT_TRUE(shown(f->Text8).contains(QStringLiteral(" Groove width=  22.3 mm")));
-    EXPECT_TRUE(
-        shown(f->Text5).startsWith(QStringLiteral(" Belt data:-\n Maximum Width= 22.0 mm")));
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(),
+              QStringLiteral("Pitch Diameter of  1st Pulley"));
+    EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked() &&
+                control<QRadioButton>(f, "Option3")->isChecked());
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("1544.363"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text7")),
+              QStringLiteral(" 1st Pulley Data:-\n"
+                             " Groove Width=  21.9 mm (0.862 inch)\n"
+                             " Groove Angle=  34 degrees\n"
+                             " Groove Depth= 23.8 mm (0.937 inch)\n"
+                             " Outside Diameter=  233.6 mm (9.197 inch)"));
+    EXPECT_TRUE(shown(control<QPlainTextEdit>(f, "Text8"))
+                    .contains(QStringLiteral(" Groove width=  22.3 mm")));
+    EXPECT_TRUE(shown(control<QPlainTextEdit>(f, "Text5"))
+                    .startsWith(QStringLiteral(" Belt data:-\n Maximum Width= 22.0 mm")));
     EXPECT_GT(pixelsOf(f, ui::Black), 500);
 
     // Fixing the belt length gives the centre distance back.
-    clickOption(f->Option4);
-    type(f->Text3, QStringLiteral("1"));
-    type(f->Text4, QStringLiteral("1544.363"));
-    click(f->Command3);
+    clickOption(control<QRadioButton>(f, "Option4"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("1"));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("1544.363"));
+    click(control<QPushButton>(f, "Command3"));
     // The typed centre distance is still checked first.
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("1"));
-    EXPECT_EQ(shown(f->Text6),
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("1"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text6")),
               QStringLiteral(" The Centre Distance is too small for the pulley sizes given."));
-    type(f->Text3, QStringLiteral("345"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("345.0"));
-    EXPECT_FALSE(f->Text6->isVisible());
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("345"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("345.0"));
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible());
 }
 
 TEST_F(DataBookForms, EndlessMessages)
@@ -360,25 +385,25 @@ TEST_F(DataBookForms, EndlessMessages)
     const QString centre =
         QStringLiteral(" The Centre Distance is too small for the pulley sizes given.");
     // A pulley below the section's minimum: the data boxes keep their text.
-    const QString before = shown(f->Text7);
-    type(f->Text1, QStringLiteral("200"));
-    click(f->Command3);
-    EXPECT_TRUE(f->Text6->isVisible());
+    const QString before = shown(control<QPlainTextEdit>(f, "Text7"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("200"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text6")->isVisible());
     EXPECT_EQ(
-        shown(f->Text6),
+        shown(control<QPlainTextEdit>(f, "Text6")),
         QStringLiteral(" A Pulley Diameter is below the minimum recommended for Belt Type  SPC"));
-    EXPECT_EQ(shown(f->Text7), before);
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text7")), before);
     EXPECT_TRUE(drawingIsBlank(f));
 
-    type(f->Text1, QStringLiteral("224"));
-    type(f->Text3, QStringLiteral("250"));
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text6), centre);
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("224"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("250"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text6")), centre);
     EXPECT_TRUE(drawingIsBlank(f));
 
     // Fixed belts too short for the pulleys.
-    type(f->Text3, QStringLiteral("345"));
-    clickOption(f->Option4);
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("345"));
+    clickOption(control<QRadioButton>(f, "Option4"));
     const struct {
         const char *length;
         QString message;
@@ -389,12 +414,12 @@ TEST_F(DataBookForms, EndlessMessages)
         {"1e400", QStringLiteral(" The sizes typed are too large to work with.")},
     };
     for (const auto &c : cases) {
-        type(f->Text3, QStringLiteral("345"));
-        type(f->Text4, QString::fromLatin1(c.length));
-        click(f->Command3);
-        EXPECT_TRUE(f->Text6->isVisible()) << c.length;
-        EXPECT_EQ(shown(f->Text6), c.message) << c.length;
-        EXPECT_EQ(f->Text3->text(), QStringLiteral("345")) << c.length;
+        type(control<QLineEdit>(f, "Text3"), QStringLiteral("345"));
+        type(control<QLineEdit>(f, "Text4"), QString::fromLatin1(c.length));
+        click(control<QPushButton>(f, "Command3"));
+        EXPECT_TRUE(control<QPlainTextEdit>(f, "Text6")->isVisible()) << c.length;
+        EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text6")), c.message) << c.length;
+        EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("345")) << c.length;
         EXPECT_TRUE(drawingIsBlank(f)) << c.length;
     }
 }
@@ -402,27 +427,29 @@ TEST_F(DataBookForms, EndlessMessages)
 TEST_F(DataBookForms, EndlessInInches)
 {
     endless *f = open<endless>("endless");
-    clickOption(f->Option2);
-    type(f->Text1, QStringLiteral("224"));
-    type(f->Text2, QStringLiteral("316"));
-    type(f->Text3, QStringLiteral("345"));
-    click(f->Command3);
-    EXPECT_FALSE(f->Text6->isVisible());
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("1544.363"));
-    EXPECT_TRUE(
-        shown(f->Text7).endsWith(QStringLiteral(" Outside Diameter=  5699.2 mm (224.378 inch)")));
+    clickOption(control<QRadioButton>(f, "Option2"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("224"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("316"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("345"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("1544.363"));
+    EXPECT_TRUE(shown(control<QPlainTextEdit>(f, "Text7"))
+                    .endsWith(QStringLiteral(" Outside Diameter=  5699.2 mm (224.378 inch)")));
     // Every section's groove figures come from its own columns.
-    clickOption(f->Option1);
-    type(f->Text1, QStringLiteral("400"));
-    type(f->Text2, QStringLiteral("500"));
-    type(f->Text3, QStringLiteral("1000"));
-    for (int row = 0; row < f->List1->count(); ++row) {
-        clickRow(f->List1, row);
-        click(f->Command3);
-        EXPECT_FALSE(f->Text6->isVisible()) << row;
-        EXPECT_TRUE(shown(f->Text5).contains(
-            QStringLiteral(" Width at Pitch Diameter= ") +
-            Module1::Str(Module1::parseVBeltSection(Module1::vBeltList().at(row)).pitchWidth)))
+    clickOption(control<QRadioButton>(f, "Option1"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("400"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("500"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("1000"));
+    for (int row = 0; row < control<QListWidget>(f, "List1")->count(); ++row) {
+        clickRow(control<QListWidget>(f, "List1"), row);
+        click(control<QPushButton>(f, "Command3"));
+        EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible()) << row;
+        EXPECT_TRUE(
+            shown(control<QPlainTextEdit>(f, "Text5"))
+                .contains(QStringLiteral(" Width at Pitch Diameter= ") +
+                          Module1::Str(
+                              Module1::parseVBeltSection(Module1::vBeltList().at(row)).pitchWidth)))
             << row;
     }
 }
@@ -432,17 +459,22 @@ TEST_F(DataBookForms, EndlessInInches)
 TEST_F(DataBookForms, ToothedOpensWorkedOut)
 {
     toothed *f = open<toothed>("toothed");
-    ASSERT_EQ(f->List1->count(), 19);
-    EXPECT_EQ(f->List1->currentItem()->text(),
+    ASSERT_EQ(control<QListWidget>(f, "List1")->count(), 19);
+    EXPECT_EQ(control<QListWidget>(f, "List1")->currentItem()->text(),
               QStringLiteral("T2.5    2.5    0.000  0.700  1.300  0.275"));
-    EXPECT_EQ(f->Label6->text(), QStringLiteral("The green Surface is Toothed!"));
-    EXPECT_TRUE(f->Option1->isChecked() && f->Option4->isChecked());
-    EXPECT_FALSE(f->Text6->isVisible());
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("200.0"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("51.456"));
-    EXPECT_TRUE(shown(f->Text5).contains(QStringLiteral(" Pitch Circle Diameter= 47.746 mm\n")));
-    EXPECT_TRUE(shown(f->Text7).contains(QStringLiteral(" Outside Diameter= 8.999 mm\n")));
-    EXPECT_EQ(shown(f->Text8), QStringLiteral(" Belt data:-\n Pitch= 2.5 mm    0.098 inch"));
+    EXPECT_EQ(control<QLabel>(f, "Label6")->text(),
+              QStringLiteral("The green Surface is Toothed!"));
+    EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked() &&
+                control<QRadioButton>(f, "Option4")->isChecked());
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("200.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("51.456"));
+    EXPECT_TRUE(shown(control<QPlainTextEdit>(f, "Text5"))
+                    .contains(QStringLiteral(" Pitch Circle Diameter= 47.746 mm\n")));
+    EXPECT_TRUE(shown(control<QPlainTextEdit>(f, "Text7"))
+                    .contains(QStringLiteral(" Outside Diameter= 8.999 mm\n")));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text8")),
+              QStringLiteral(" Belt data:-\n Pitch= 2.5 mm    0.098 inch"));
     // The back in red, the toothed face in green, the pulleys in black.
     EXPECT_GT(pixelsOf(f, ui::Red), 200);
     EXPECT_GT(pixelsOf(f, ui::Green), 100);
@@ -450,22 +482,23 @@ TEST_F(DataBookForms, ToothedOpensWorkedOut)
 
     // A fixed centre distance of 45 gives 75.24 teeth: 75 teeth, and the
     // centre distance worked out again with the belt length fixed.
-    clickOption(f->Option3);
-    type(f->Text3, QStringLiteral("45"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("187.5"));
-    EXPECT_TRUE(f->Option4->isChecked());
-    EXPECT_NE(f->Text3->text(), QStringLiteral("45"));
-    EXPECT_FALSE(f->Text6->isVisible());
+    clickOption(control<QRadioButton>(f, "Option3"));
+    type(control<QLineEdit>(f, "Text3"), QStringLiteral("45"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("187.5"));
+    EXPECT_TRUE(control<QRadioButton>(f, "Option4")->isChecked());
+    EXPECT_NE(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("45"));
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible());
 
-    type(f->Text4, QStringLiteral("202"));
-    click(f->Command3);
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("202.5"));
+    type(control<QLineEdit>(f, "Text4"), QStringLiteral("202"));
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("202.5"));
 
     // XL is given in inches: 0.2 inch is 5.08 mm.
-    clickRow(f->List1, 1);
-    click(f->Command3);
-    EXPECT_EQ(shown(f->Text8), QStringLiteral(" Belt data:-\n Pitch= 5.08 mm    0.2 inch"));
+    clickRow(control<QListWidget>(f, "List1"), 1);
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text8")),
+              QStringLiteral(" Belt data:-\n Pitch= 5.08 mm    0.2 inch"));
 }
 
 TEST_F(DataBookForms, ToothedMessages)
@@ -493,26 +526,30 @@ TEST_F(DataBookForms, ToothedMessages)
          QStringLiteral(" The sizes typed are too large to work with.")},
     };
     for (const auto &c : cases) {
-        type(f->Text1, QString::fromLatin1(c.z1));
-        type(f->Text2, QString::fromLatin1(c.z2));
-        type(f->Text3, QString::fromLatin1(c.c));
-        type(f->Text4, QString::fromLatin1(c.l));
-        clickOption(c.centreFixed ? f->Option3 : f->Option4);
-        click(f->Command3);
-        EXPECT_TRUE(f->Text6->isVisible()) << c.z1 << " " << c.z2 << " " << c.c;
-        EXPECT_EQ(shown(f->Text6), c.message) << c.z1 << " " << c.z2 << " " << c.c;
+        type(control<QLineEdit>(f, "Text1"), QString::fromLatin1(c.z1));
+        type(control<QLineEdit>(f, "Text2"), QString::fromLatin1(c.z2));
+        type(control<QLineEdit>(f, "Text3"), QString::fromLatin1(c.c));
+        type(control<QLineEdit>(f, "Text4"), QString::fromLatin1(c.l));
+        clickOption(c.centreFixed ? control<QRadioButton>(f, "Option3")
+                                  : control<QRadioButton>(f, "Option4"));
+        click(control<QPushButton>(f, "Command3"));
+        EXPECT_TRUE(control<QPlainTextEdit>(f, "Text6")->isVisible())
+            << c.z1 << " " << c.z2 << " " << c.c;
+        EXPECT_EQ(shown(control<QPlainTextEdit>(f, "Text6")), c.message)
+            << c.z1 << " " << c.z2 << " " << c.c;
         EXPECT_TRUE(drawingIsBlank(f));
-        for (QLineEdit *box : {f->Text3, f->Text4})
+        for (QLineEdit *box : {control<QLineEdit>(f, "Text3"), control<QLineEdit>(f, "Text4")})
             EXPECT_FALSE(showsNonFinite(box->text()));
     }
     // A billion teeth each: worked out and drawn without the notches.
     for (const char *z : {"1e9", "1000000000"}) {
-        type(f->Text1, QString::fromLatin1(z));
-        type(f->Text2, QString::fromLatin1(z));
-        type(f->Text4, QStringLiteral("1e10"));
-        clickOption(f->Option4);
-        click(f->Command3);
-        EXPECT_FALSE(f->Text6->isVisible()) << shown(f->Text6).toStdString();
+        type(control<QLineEdit>(f, "Text1"), QString::fromLatin1(z));
+        type(control<QLineEdit>(f, "Text2"), QString::fromLatin1(z));
+        type(control<QLineEdit>(f, "Text4"), QStringLiteral("1e10"));
+        clickOption(control<QRadioButton>(f, "Option4"));
+        click(control<QPushButton>(f, "Command3"));
+        EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible())
+            << shown(control<QPlainTextEdit>(f, "Text6")).toStdString();
         EXPECT_GT(pixelsOf(f, ui::Black), 100);
     }
 }

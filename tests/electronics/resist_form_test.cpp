@@ -58,22 +58,28 @@ class ResistForm : public FormTest
     {
         int i = 0;
         for (int v : values)
-            dial(f->VScroll1[static_cast<std::size_t>(i++)], v);
+            dial(control<QScrollBar>(f, "VScroll1", static_cast<std::size_t>(i++)), v);
     }
     static QRadioButton *layout(Resist *f, int bands)
     {
-        return bands == 3 ? f->band3 : bands == 4 ? f->band4 : bands == 5 ? f->band5 : f->band6;
+        return bands == 3   ? control<QRadioButton>(f, "band3")
+               : bands == 4 ? control<QRadioButton>(f, "band4")
+               : bands == 5 ? control<QRadioButton>(f, "band5")
+                            : control<QRadioButton>(f, "band6");
     }
     static QStringList readings(Resist *f)
     {
-        return {f->Text3->text(), f->Text4->text(), f->Text11->text(), f->Text19->text(),
-                f->Text12->text()};
+        return {control<QLineEdit>(f, "Text3")->text(), control<QLineEdit>(f, "Text4")->text(),
+                control<QLineEdit>(f, "Text11")->text(), control<QLineEdit>(f, "Text19")->text(),
+                control<QLineEdit>(f, "Text12")->text()};
     }
     static QStringList networks(Resist *f)
     {
-        return {f->Text9->text(),  f->Text10->text(), f->Text14->text(), f->Text7->text(),
-                f->Text8->text(),  f->Text6->text(),  f->Text15->text(), f->Text16->text(),
-                f->Text17->text(), f->Text18->text()};
+        return {control<QLineEdit>(f, "Text9")->text(),  control<QLineEdit>(f, "Text10")->text(),
+                control<QLineEdit>(f, "Text14")->text(), control<QLineEdit>(f, "Text7")->text(),
+                control<QLineEdit>(f, "Text8")->text(),  control<QLineEdit>(f, "Text6")->text(),
+                control<QLineEdit>(f, "Text15")->text(), control<QLineEdit>(f, "Text16")->text(),
+                control<QLineEdit>(f, "Text17")->text(), control<QLineEdit>(f, "Text18")->text()};
     }
     static int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 };
@@ -134,41 +140,41 @@ TEST_F(ResistForm, OpensOnYellowVioletBlackRed)
             text = l->text();
         EXPECT_EQ(text, QString::fromLatin1(c.caption)) << c.name;
     }
-    EXPECT_EQ(f->Frame1->title(), QStringLiteral("Resistor Type"));
+    EXPECT_EQ(control<QGroupBox>(f, "Frame1")->title(), QStringLiteral("Resistor Type"));
 
-    EXPECT_TRUE(f->band4->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(f, "band4")->isChecked());
     EXPECT_EQ(readings(f), QStringList({"Value=  47 Ohm ±2%", "", "Show on Circuit Diagram 47R",
                                         "Mark on Component 47RG", "An E24 Series Value"}));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("X 1"));
-    EXPECT_EQ(f->Text1[0]->text(), QStringLiteral(" 4"));
-    EXPECT_EQ(f->Text1[1]->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("X 1"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1", 0)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1", 1)->text(), QStringLiteral(" 7"));
     const QColor bands[] = {kYellow, kViolet, kBlack, kRed};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(f->Shape2[i]->fill(), bands[i]) << i;
-        EXPECT_TRUE(f->Shape2[i]->isVisible()) << i;
+        EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape2", i)->fill(), bands[i]) << i;
+        EXPECT_TRUE(control<electronics::ResistorPart>(f, "Shape2", i)->isVisible()) << i;
     }
-    EXPECT_FALSE(f->Shape2[4]->isVisible());
-    EXPECT_FALSE(f->Shape2[5]->isVisible());
-    EXPECT_EQ(f->Shape1->fill(), kCarbonBody);
-    for (auto *box : f->Shape5)
+    EXPECT_FALSE(control<electronics::ResistorPart>(f, "Shape2", 4)->isVisible());
+    EXPECT_FALSE(control<electronics::ResistorPart>(f, "Shape2", 5)->isVisible());
+    EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape1")->fill(), kCarbonBody);
+    for (auto *box : controls<electronics::ResistorPart>(f, "Shape5"))
         EXPECT_EQ(box->fill(), kCarbonBody);
-    EXPECT_EQ(f->Shape3->fill(), kGrey);
-    EXPECT_FALSE(f->Label14->isVisible());
+    EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape3")->fill(), kGrey);
+    EXPECT_FALSE(control<QLabel>(f, "Label14")->isVisible());
 
-    EXPECT_EQ(f->Text5->text(), QStringLiteral("12"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text5")->text(), QStringLiteral("12"));
     EXPECT_EQ(networks(f),
               QStringList({"R1= 470,000 Ohm ±2%", "R2= 3,300 Ohm ±2%", "R3= 4,700 Ohm ±2%",
                            "Equivalent Restistance= 3,280 Ohm ±2%",
                            "Equivalent Resistance= 473,000.0 Ohm ±2%", "4.93 V ± 116.0 mV",
                            "1.5 mA", "18.1 mW", "0.0105 mA", "0.0517 mW"}));
-    EXPECT_EQ(f->Text13->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text13")->toPlainText(),
               QStringLiteral("Standard Resistors\n\nUsing this utility to select a resistor.\n\n"
                              "A resistor value shown as one of a standard series may still not be "
                              "available from suppliers.Also, the tolerance you have chosen for "
                              "that resistor may make it unavailable.\n"
                              "NB: The E Series testing here is limited to the range 1R0 to 10M"));
     EXPECT_EQ(captionsThatDoNotFit(f), QStringList());
-    clickOption(f->band6);
+    clickOption(control<QRadioButton>(f, "band6"));
     EXPECT_EQ(captionsThatDoNotFit(f), QStringList()) << "with the temperature coefficient";
 }
 
@@ -266,17 +272,20 @@ TEST_F(ResistForm, DialledBandsAgainstTheTextsAndColoursShown)
         clickOption(layout(f, t.bands));
         dialAll(f, t.values);
         EXPECT_EQ(readings(f), t.texts);
-        EXPECT_EQ(f->Text2->text(), QString::fromLatin1(t.multiplier));
+        EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QString::fromLatin1(t.multiplier));
         if (t.bands == 6) {
-            EXPECT_TRUE(f->Label15->isVisible());
-            EXPECT_EQ(f->Label15->text(), QString::fromLatin1(t.temperature));
+            EXPECT_TRUE(control<QLabel>(f, "Label15")->isVisible());
+            EXPECT_EQ(control<QLabel>(f, "Label15")->text(), QString::fromLatin1(t.temperature));
         }
         for (std::size_t i = 0; i < t.colours.size(); ++i) {
-            EXPECT_TRUE(f->Shape2[i]->isVisible()) << "band " << i;
-            EXPECT_EQ(f->Shape2[i]->fill(), t.colours[i]) << "band " << i;
+            EXPECT_TRUE(control<electronics::ResistorPart>(f, "Shape2", i)->isVisible())
+                << "band " << i;
+            EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape2", i)->fill(), t.colours[i])
+                << "band " << i;
         }
         for (std::size_t i = t.colours.size(); i < 6; ++i)
-            EXPECT_FALSE(f->Shape2[i]->isVisible()) << "band " << i;
+            EXPECT_FALSE(control<electronics::ResistorPart>(f, "Shape2", i)->isVisible())
+                << "band " << i;
     }
 }
 
@@ -304,52 +313,60 @@ TEST_F(ResistForm, LayoutsRangeMoveAndColourTheBands)
         clickOption(layout(f, bands));
         for (std::size_t i = 0; i < 6; ++i) {
             const bool shown = i < l.shownRanges.size();
-            ASSERT_EQ(f->VScroll1[i]->isVisible(), shown) << "bar " << i;
-            ASSERT_EQ(f->Shape2[i]->isVisible(), shown) << "band " << i;
+            ASSERT_EQ(control<QScrollBar>(f, "VScroll1", i)->isVisible(), shown) << "bar " << i;
+            ASSERT_EQ(control<electronics::ResistorPart>(f, "Shape2", i)->isVisible(), shown)
+                << "band " << i;
             if (!shown)
                 continue;
-            EXPECT_EQ(f->VScroll1[i]->minimum(), l.shownRanges[i].first) << "bar " << i;
-            EXPECT_EQ(f->VScroll1[i]->maximum(), l.shownRanges[i].second) << "bar " << i;
+            EXPECT_EQ(control<QScrollBar>(f, "VScroll1", i)->minimum(), l.shownRanges[i].first)
+                << "bar " << i;
+            EXPECT_EQ(control<QScrollBar>(f, "VScroll1", i)->maximum(), l.shownRanges[i].second)
+                << "bar " << i;
         }
-        EXPECT_EQ(f->Text2->x(), px(l.text2X));
-        EXPECT_EQ(f->Label2->x(), px(l.label2X));
-        EXPECT_EQ(f->Label1->x(), px(l.label1X));
-        EXPECT_EQ(f->Label1->isVisible(), l.tolerance);
-        EXPECT_EQ(f->Text1[2]->isVisible(), bands >= 5);
-        EXPECT_FALSE(f->Text1[3]->isVisible());
-        EXPECT_EQ(f->Label14->isVisible(), bands == 6);
-        EXPECT_EQ(f->Shape1->fill(), l.body);
-        EXPECT_EQ(f->Shape5[6]->fill(), l.body);
+        EXPECT_EQ(control<QLineEdit>(f, "Text2")->x(), px(l.text2X));
+        EXPECT_EQ(control<QLabel>(f, "Label2")->x(), px(l.label2X));
+        EXPECT_EQ(control<QLabel>(f, "Label1")->x(), px(l.label1X));
+        EXPECT_EQ(control<QLabel>(f, "Label1")->isVisible(), l.tolerance);
+        EXPECT_EQ(control<QLineEdit>(f, "Text1", 2)->isVisible(), bands >= 5);
+        EXPECT_FALSE(control<QLineEdit>(f, "Text1", 3)->isVisible());
+        EXPECT_EQ(control<QLabel>(f, "Label14")->isVisible(), bands == 6);
+        EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape1")->fill(), l.body);
+        EXPECT_EQ(control<electronics::ResistorPart>(f, "Shape5", 6)->fill(), l.body);
         if (bands == 4) {
-            EXPECT_GT(f->VScroll1[3]->y(), f->Shape1->geometry().bottom()) << "below the body";
+            EXPECT_GT(control<QScrollBar>(f, "VScroll1", 3)->y(),
+                      control<electronics::ResistorPart>(f, "Shape1")->geometry().bottom())
+                << "below the body";
         } else if (bands >= 5) {
-            EXPECT_LT(f->VScroll1[3]->geometry().bottom(), f->Shape1->y()) << "above the body";
+            EXPECT_LT(control<QScrollBar>(f, "VScroll1", 3)->geometry().bottom(),
+                      control<electronics::ResistorPart>(f, "Shape1")->y())
+                << "above the body";
         }
 
         for (bool top : {true, false}) {
             for (std::size_t i = 0; i < l.shownRanges.size(); ++i) {
-                QScrollBar *bar = f->VScroll1[i];
+                QScrollBar *bar = control<QScrollBar>(f, "VScroll1", i);
                 clickUpArrow(bar, top ? bar->maximum() - bar->value() + 1 : 0);
                 clickDownArrow(bar, top ? 0 : bar->value() - bar->minimum() + 1);
                 EXPECT_EQ(bar->value(), top ? bar->maximum() : bar->minimum()) << "bar " << i;
             }
             for (const QString &t : readings(f)) {
-                EXPECT_FALSE(t.isEmpty() && t != f->Text4->text());
+                EXPECT_FALSE(t.isEmpty() && t != control<QLineEdit>(f, "Text4")->text());
                 EXPECT_FALSE(t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan")));
             }
-            EXPECT_TRUE(f->Text3->text().startsWith(QLatin1String("Value= ")));
-            EXPECT_TRUE(f->Text3->text().endsWith(QLatin1String("%")));
-            click(f->Command1);
+            EXPECT_TRUE(
+                control<QLineEdit>(f, "Text3")->text().startsWith(QLatin1String("Value= ")));
+            EXPECT_TRUE(control<QLineEdit>(f, "Text3")->text().endsWith(QLatin1String("%")));
+            click(control<QPushButton>(f, "Command1"));
         }
     }
     // The lowest 4-band setting: 0.1 ohm, the highest 5-band one 9.99 megohm.
-    clickOption(f->band4);
+    clickOption(control<QRadioButton>(f, "band4"));
     dialAll(f, {1, 0, -2, 0});
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("Value=  .1 Ohm ±20%"));
-    EXPECT_EQ(f->Text19->text(), QStringLiteral("Mark on Component R1M"));
-    clickOption(f->band5);
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("Value=  .1 Ohm ±20%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text19")->text(), QStringLiteral("Mark on Component R1M"));
+    clickOption(control<QRadioButton>(f, "band5"));
     dialAll(f, {9, 9, 9, 4, 8});
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("=  9.99 M Ohm ±0.05%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("=  9.99 M Ohm ±0.05%"));
 }
 
 namespace
@@ -369,26 +386,26 @@ struct Extremes {
 TEST_F(ResistForm, CopyButtonsPutTheValueIntoTheCircuits)
 {
     Resist *f = open();
-    clickOption(f->band5);
+    clickOption(control<QRadioButton>(f, "band5"));
     dialAll(f, {1, 5, 0, 1, 1}); // 1.5 k, 1 %
-    click(f->Command1);
-    for (QLabel *l : f->Label12)
+    click(control<QPushButton>(f, "Command1"));
+    for (QLabel *l : controls<QLabel>(f, "Label12"))
         EXPECT_EQ(l->text(), QStringLiteral("1K5"));
-    EXPECT_EQ(f->Text9->text(), QStringLiteral("R1= 1,500 Ohm ±1%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text9")->text(), QStringLiteral("R1= 1,500 Ohm ±1%"));
 
-    clickOption(f->band4);
+    clickOption(control<QRadioButton>(f, "band4"));
     dialAll(f, {3, 9, 1, 4}); // 390 ohm, 10 %
-    click(f->Command2);
-    for (QLabel *l : f->Label13)
+    click(control<QPushButton>(f, "Command2"));
+    for (QLabel *l : controls<QLabel>(f, "Label13"))
         EXPECT_EQ(l->text(), QStringLiteral("390R"));
-    EXPECT_EQ(f->Text10->text(), QStringLiteral("R2= 390 Ohm ±10%"));
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("V")) << "R3 not copied yet";
+    EXPECT_EQ(control<QLineEdit>(f, "Text10")->text(), QStringLiteral("R2= 390 Ohm ±10%"));
+    EXPECT_EQ(control<QLabel>(f, "Label16")->text(), QStringLiteral("V")) << "R3 not copied yet";
 
     dialAll(f, {6, 8, 0, 3}); // 68 ohm, 5 %
-    click(f->Command3);
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("68R"));
-    EXPECT_EQ(f->Text14->text(), QStringLiteral("R3= 68 Ohm ±5%"));
-    EXPECT_EQ(f->Label12[0]->text(), QStringLiteral("1K5")) << "R1 kept";
+    click(control<QPushButton>(f, "Command3"));
+    EXPECT_EQ(control<QLabel>(f, "Label16")->text(), QStringLiteral("68R"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text14")->text(), QStringLiteral("R3= 68 Ohm ±5%"));
+    EXPECT_EQ(control<QLabel>(f, "Label12", 0)->text(), QStringLiteral("1K5")) << "R1 kept";
 
     // Every corner of the three tolerances, tried by hand.
     Extremes par, ser, out;
@@ -406,14 +423,14 @@ TEST_F(ResistForm, CopyButtonsPutTheValueIntoTheCircuits)
     double spread = (out.hi - out.lo) / 2 * 1000;
     // Both high 1515 || 429 = 334.3 ohm, both low 1485 || 351 = 283.9 ohm.
     EXPECT_EQ(rpText, QStringLiteral("309"));
-    EXPECT_EQ(f->Text7->text(), QStringLiteral("Equivalent Restistance= ") + rpText +
-                                    QStringLiteral(" Ohm ±") + Module1::SigFig3(pp) +
-                                    QStringLiteral("%"));
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("Equivalent Resistance= ") + rsText +
-                                    QStringLiteral(" Ohm ±") + Module1::SigFig3(ps) +
-                                    QStringLiteral("%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text7")->text(),
+              QStringLiteral("Equivalent Restistance= ") + rpText + QStringLiteral(" Ohm ±") +
+                  Module1::SigFig3(pp) + QStringLiteral("%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(),
+              QStringLiteral("Equivalent Resistance= ") + rsText + QStringLiteral(" Ohm ±") +
+                  Module1::SigFig3(ps) + QStringLiteral("%"));
     const QString voText = Module1::SigFig3(vo);
-    EXPECT_EQ(f->Text6->text(),
+    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(),
               voText + QStringLiteral(" V ± ") + Module1::SigFig3(spread) + QStringLiteral(" mV"));
     EXPECT_EQ(voText, QStringLiteral("9.82")); // about 12 x 309 / (68 + 309)
 }
@@ -433,14 +450,14 @@ TEST_F(ResistForm, InputVoltsAsTyped)
     };
     for (const auto &t : table) {
         SCOPED_TRACE(t.typed);
-        type(f->Text5, QString::fromLatin1(t.typed));
+        type(control<QLineEdit>(f, "Text5"), QString::fromLatin1(t.typed));
         if (t.output) {
-            EXPECT_EQ(f->Text6->text(), QString::fromUtf8(t.output));
+            EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QString::fromUtf8(t.output));
         }
         if (t.current) {
-            EXPECT_EQ(f->Text15->text(), QString::fromLatin1(t.current));
+            EXPECT_EQ(control<QLineEdit>(f, "Text15")->text(), QString::fromLatin1(t.current));
         }
-        EXPECT_EQ(f->Text16->text(), QString::fromLatin1(t.power));
+        EXPECT_EQ(control<QLineEdit>(f, "Text16")->text(), QString::fromLatin1(t.power));
         for (const QString &s : networks(f))
             EXPECT_FALSE(s.contains(QLatin1String("inf")) || s.contains(QLatin1String("nan")))
                 << s.toStdString();
@@ -450,29 +467,29 @@ TEST_F(ResistForm, InputVoltsAsTyped)
 TEST_F(ResistForm, QuitEscapePrintAndHelp)
 {
     Resist *f = open();
-    clickOption(f->band6);
+    clickOption(control<QRadioButton>(f, "band6"));
     dialAll(f, {2, 2, 1, 1, 2, 3});
-    click(f->Command2);
-    type(f->Text5, QStringLiteral("9"));
-    click(f->Quit);
+    click(control<QPushButton>(f, "Command2"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("9"));
+    click(control<QPushButton>(f, "Quit"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
 
     EXPECT_EQ(ui::Show(QStringLiteral("Resist")), f);
-    EXPECT_TRUE(f->band6->isChecked());
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("Value=  2210 Ohm ±2%"));
-    EXPECT_EQ(f->Label15->text(), QStringLiteral("15 ppm"));
-    EXPECT_EQ(f->Text10->text(), QStringLiteral("R2= 2,210 Ohm ±2%"));
-    EXPECT_EQ(f->Text5->text(), QStringLiteral("9"));
-    QTest::keyClick(f->Text5, Qt::Key_Escape);
+    EXPECT_TRUE(control<QRadioButton>(f, "band6")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(f, "Text3")->text(), QStringLiteral("Value=  2210 Ohm ±2%"));
+    EXPECT_EQ(control<QLabel>(f, "Label15")->text(), QStringLiteral("15 ppm"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text10")->text(), QStringLiteral("R2= 2,210 Ohm ±2%"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text5")->text(), QStringLiteral("9"));
+    QTest::keyClick(control<QLineEdit>(f, "Text5"), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
 
     ui::Show(QStringLiteral("Resist"));
-    click(f->printing);
+    click(control<QPushButton>(f, "printing"));
     ASSERT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(printer.printed[0].size(), f->grab().toImage().size());
     printer.fail = true;
-    click(f->printing);
+    click(control<QPushButton>(f, "printing"));
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
     EXPECT_TRUE(f->isVisible());
@@ -507,22 +524,24 @@ TEST_F(ResistForm, HelpWorkedExample)
     const QString html = QString::fromUtf8(page.readAll());
 
     Resist *f = open();
-    clickOption(f->band4);
+    clickOption(control<QRadioButton>(f, "band4"));
     dialAll(f, {4, 7, 2, 3}); // yellow, violet, red, gold
     const QStringList first = readings(f);
     EXPECT_EQ(first, QStringList({"Value=  4700 Ohm ±5%", "=  4.7 k Ohm ±5%",
                                   "Show on Circuit Diagram 4K7", "Mark on Component 4K7J",
                                   "An E24 Series Value"}));
-    click(f->Command3);
+    click(control<QPushButton>(f, "Command3"));
     dialAll(f, {3, 3, 2, 3}); // orange, orange, red, gold
-    click(f->Command2);
+    click(control<QPushButton>(f, "Command2"));
     dialAll(f, {1, 0, 3, 3}); // brown, black, orange, gold
-    click(f->Command1);
-    EXPECT_EQ(f->Text5->text(), QStringLiteral("12"));
+    click(control<QPushButton>(f, "Command1"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text5")->text(), QStringLiteral("12"));
 
-    const QStringList shown = {f->Text7->text(),  f->Text8->text(),  f->Text6->text(),
-                               f->Text15->text(), f->Text16->text(), f->Text17->text(),
-                               f->Text18->text()};
+    const QStringList shown = {
+        control<QLineEdit>(f, "Text7")->text(),  control<QLineEdit>(f, "Text8")->text(),
+        control<QLineEdit>(f, "Text6")->text(),  control<QLineEdit>(f, "Text15")->text(),
+        control<QLineEdit>(f, "Text16")->text(), control<QLineEdit>(f, "Text17")->text(),
+        control<QLineEdit>(f, "Text18")->text()};
     EXPECT_EQ(shown, QStringList({"Equivalent Restistance= 2,480 Ohm ±5%",
                                   "Equivalent Resistance= 13,300 Ohm ±5%", "4.15 V ± 271 mV",
                                   "1.67 mA", "20.1 mW", "0.415 mA", "1.72 mW"}));

@@ -30,6 +30,8 @@
 #include <sys/stat.h>
 
 using testing_support::click;
+using testing_support::control;
+using testing_support::controls;
 
 using testing_support::fileBytes;
 using testing_support::writeBytes;
@@ -108,9 +110,9 @@ class WatchingPrinter : public platform::Printer
     int printed = 0;
     bool print(const QImage &, const QString &) override
     {
-        label7 = form->Label7->text();
-        showyVisible = !form->showy->isHidden();
-        hideyVisible = !form->hidey->isHidden();
+        label7 = control<QLabel>(form, "Label7")->text();
+        showyVisible = !control<QPushButton>(form, "showy")->isHidden();
+        hideyVisible = !control<QPushButton>(form, "hidey")->isHidden();
         if (fail)
             return false;
         ++printed;
@@ -128,15 +130,15 @@ class GraphingForm : public FormTest
     // The form as left by a Quit, and opened afresh as in the next run.
     Graphing *reopen(Graphing *g)
     {
-        click(g->quitButton);
+        click(control<QPushButton>(g, "quit"));
         ui::Unload(g);
         settle();
         return open();
     }
     void setLines(Graphing *g, const QStringList &lines)
     {
-        g->List1->clear();
-        g->List1->addItems(lines);
+        control<QListWidget>(g, "List1")->clear();
+        control<QListWidget>(g, "List1")->addItems(lines);
     }
 };
 
@@ -145,80 +147,86 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     Graphing *g = open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Draw Graphs"));
-    EXPECT_EQ(ListLines(g->List1), Module1::defaultGraphLines());
-    EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  10"));
-    EXPECT_EQ(g->Text1[0]->text(), QStringLiteral("1.2"));
-    EXPECT_EQ(g->Text1[1]->text(), QStringLiteral("3.5"));
-    EXPECT_EQ(g->Text1[2]->text(), QStringLiteral("0"));
-    EXPECT_EQ(g->Text2->text(), QStringLiteral("Distance, mm"));
-    EXPECT_EQ(g->Text3->text(), QStringLiteral("Force, N"));
-    EXPECT_EQ(g->Text4->text(), QStringLiteral("Temperature, deg C"));
-    EXPECT_EQ(g->Text5->toPlainText(), QStringLiteral("Test on Warp Engine"));
-    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 2"));
-    EXPECT_TRUE(g->Option1[0]->isChecked());
-    EXPECT_TRUE(g->Option2[0]->isChecked());
-    EXPECT_TRUE(g->Option2[3]->isVisible());
-    EXPECT_TRUE(g->Check1->isChecked());
-    EXPECT_TRUE(g->showy->isVisible());
-    EXPECT_FALSE(g->hidey->isVisible());
-    EXPECT_EQ(g->Label7->text(), QString());
-    EXPECT_EQ(g->OriginX, 1710);
-    EXPECT_EQ(g->OriginY, 6910);
-    EXPECT_EQ(g->AxisLengthX, 7980);
-    EXPECT_EQ(g->AxisLengthY, 6098);
+    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), Module1::defaultGraphLines());
+    EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
+              QStringLiteral("Number of Lines in List=  10"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text1", 0)->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text1", 1)->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text1", 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text2")->text(), QStringLiteral("Distance, mm"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text3")->text(), QStringLiteral("Force, N"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text4")->text(), QStringLiteral("Temperature, deg C"));
+    EXPECT_EQ(control<QPlainTextEdit>(g, "Text5")->toPlainText(),
+              QStringLiteral("Test on Warp Engine"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text6")->text(), QStringLiteral(" 2"));
+    EXPECT_TRUE(control<QRadioButton>(g, "Option1", 0)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(g, "Option2", 0)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(g, "Option2", 3)->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(g, "Check1")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(g, "showy")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(g, "hidey")->isVisible());
+    EXPECT_EQ(control<QLabel>(g, "Label7")->text(), QString());
+    EXPECT_EQ(g->plotArea(), QRect(1710, 6910 - 6098, 7980, 6098));
     const struct {
         QWidget *w;
         const char *name;
-    } names[] = {{g->deleteButton, "delete"},   {g->quitButton, "quit"},
-                 {g->Text1[2], "Text1(2)"},     {g->Option1[4], "Option1(4)"},
-                 {g->Option2[3], "Option2(3)"}, {g->VScroll1, "VScroll1"}};
+    } names[] = {{control<QPushButton>(g, "delete"), "delete"},
+                 {control<QPushButton>(g, "quit"), "quit"},
+                 {control<QLineEdit>(g, "Text1", 2), "Text1(2)"},
+                 {control<QRadioButton>(g, "Option1", 4), "Option1(4)"},
+                 {control<QRadioButton>(g, "Option2", 3), "Option2(3)"},
+                 {control<QScrollBar>(g, "VScroll1"), "VScroll1"}};
     for (const auto &n : names)
         EXPECT_EQ(n.w->objectName(), QString::fromLatin1(n.name));
 
     // The degree follows the scroll bar, whose up arrow raises it.
-    g->VScroll1->setValue(7);
-    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 7"));
-    testing_support::clickUpArrow(g->VScroll1);
-    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 8"));
-    testing_support::clickDownArrow(g->VScroll1, 2);
-    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 6"));
-    g->VScroll1->setValue(20);
-    EXPECT_EQ(g->Text6->text(), QStringLiteral(" 9"));
+    control<QScrollBar>(g, "VScroll1")->setValue(7);
+    EXPECT_EQ(control<QLineEdit>(g, "Text6")->text(), QStringLiteral(" 7"));
+    testing_support::clickUpArrow(control<QScrollBar>(g, "VScroll1"));
+    EXPECT_EQ(control<QLineEdit>(g, "Text6")->text(), QStringLiteral(" 8"));
+    testing_support::clickDownArrow(control<QScrollBar>(g, "VScroll1"), 2);
+    EXPECT_EQ(control<QLineEdit>(g, "Text6")->text(), QStringLiteral(" 6"));
+    control<QScrollBar>(g, "VScroll1")->setValue(20);
+    EXPECT_EQ(control<QLineEdit>(g, "Text6")->text(), QStringLiteral(" 9"));
 }
 
 TEST_F(GraphingForm, AddRemoveAndClearTheList)
 {
     Graphing *g = open();
-    click(g->add);
-    EXPECT_EQ(g->List1->item(10)->text(), QStringLiteral(" 1.2   3.5   0  "));
-    for (QLineEdit *box : g->Text1)
+    click(control<QPushButton>(g, "add"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->item(10)->text(),
+              QStringLiteral(" 1.2   3.5   0  "));
+    for (QLineEdit *box : controls<QLineEdit>(g, "Text1"))
         EXPECT_EQ(box->text(), QString());
-    EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  11"));
+    EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
+              QStringLiteral("Number of Lines in List=  11"));
 
     // What is not a number reads as 0; a negative value has no blank before it.
-    QTest::keyClicks(g->Text1[0], QStringLiteral("-2.5e1"));
-    QTest::keyClicks(g->Text1[1], QStringLiteral("abc"));
-    QTest::keyClicks(g->Text1[2], QStringLiteral(" 7 mm"));
-    click(g->add);
-    EXPECT_EQ(g->List1->item(11)->text(), QStringLiteral("-25   0   7  "));
+    QTest::keyClicks(control<QLineEdit>(g, "Text1", 0), QStringLiteral("-2.5e1"));
+    QTest::keyClicks(control<QLineEdit>(g, "Text1", 1), QStringLiteral("abc"));
+    QTest::keyClicks(control<QLineEdit>(g, "Text1", 2), QStringLiteral(" 7 mm"));
+    click(control<QPushButton>(g, "add"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->item(11)->text(), QStringLiteral("-25   0   7  "));
 
     // Nothing selected: nothing removed.
-    g->List1->setCurrentRow(-1);
-    g->List1->clearSelection();
-    click(g->deleteButton);
-    EXPECT_EQ(g->List1->count(), 12);
+    control<QListWidget>(g, "List1")->setCurrentRow(-1);
+    control<QListWidget>(g, "List1")->clearSelection();
+    click(control<QPushButton>(g, "delete"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 12);
 
-    g->List1->setCurrentRow(1);
-    click(g->deleteButton);
-    EXPECT_EQ(g->List1->count(), 11);
-    EXPECT_FALSE(ListLines(g->List1).contains(QStringLiteral("2.0   9.1    -1.0    ")));
-    EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  11"));
-    click(g->deleteButton); // the selection went with the line
-    EXPECT_EQ(g->List1->count(), 11);
+    control<QListWidget>(g, "List1")->setCurrentRow(1);
+    click(control<QPushButton>(g, "delete"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 11);
+    EXPECT_FALSE(ListLines(control<QListWidget>(g, "List1"))
+                     .contains(QStringLiteral("2.0   9.1    -1.0    ")));
+    EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
+              QStringLiteral("Number of Lines in List=  11"));
+    click(control<QPushButton>(g, "delete")); // the selection went with the line
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 11);
 
-    click(g->Clear);
-    EXPECT_EQ(g->List1->count(), 0);
-    EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  0"));
+    click(control<QPushButton>(g, "Clear"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 0);
+    EXPECT_EQ(control<QLabel>(g, "Label11")->text(), QStringLiteral("Number of Lines in List=  0"));
 }
 
 TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
@@ -228,41 +236,42 @@ TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
     for (int i = 0; i < Module1::MaxGraphLines; ++i)
         lines << Module1::dataLineText(i, i % 7, 1);
     setLines(g, lines);
-    click(g->add);
-    EXPECT_EQ(g->List1->count(), Module1::MaxGraphLines);
+    click(control<QPushButton>(g, "add"));
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), Module1::MaxGraphLines);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("The list is full: it holds at most 1001 lines."));
-    EXPECT_EQ(g->Text1[0]->text(), QStringLiteral("1.2")) << "a refused line is kept in the boxes";
+    EXPECT_EQ(control<QLineEdit>(g, "Text1", 0)->text(), QStringLiteral("1.2"))
+        << "a refused line is kept in the boxes";
 
     // A full list plots every line.
-    g->Option2[3]->setChecked(true);
-    g->VScroll1->setValue(9);
-    click(g->showy);
-    EXPECT_EQ(g->GraphData.size(), std::size_t(Module1::MaxGraphLines));
+    control<QRadioButton>(g, "Option2", 3)->setChecked(true);
+    control<QScrollBar>(g, "VScroll1")->setValue(9);
+    click(control<QPushButton>(g, "showy"));
+    EXPECT_EQ(g->graphData().size(), std::size_t(Module1::MaxGraphLines));
     EXPECT_GT(CountPixels(g, Black), 0);
 }
 
 TEST_F(GraphingForm, ShowGraphDrawsTheDefaultDataAndHideGraphBringsTheInputsBack)
 {
     Graphing *g = open();
-    click(g->showy);
-    EXPECT_FALSE(g->Frame1->isVisible());
-    EXPECT_FALSE(g->Frame2->isVisible());
-    EXPECT_FALSE(g->Frame3->isVisible());
-    EXPECT_FALSE(g->showy->isVisible());
-    EXPECT_TRUE(g->hidey->isVisible());
-    EXPECT_EQ(g->Label9->text(), QStringLiteral("Test on Warp Engine"));
-    EXPECT_EQ(g->TextUnit, 80);
+    click(control<QPushButton>(g, "showy"));
+    EXPECT_FALSE(control<QGroupBox>(g, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(g, "Frame2")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(g, "Frame3")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(g, "showy")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(g, "hidey")->isVisible());
+    EXPECT_EQ(control<QLabel>(g, "Label9")->text(), QStringLiteral("Test on Warp Engine"));
+    EXPECT_EQ(g->textUnit(), 80);
 
     // x axis 0..100 ticks of a tenth, y axis -11..10 whole ticks.
-    EXPECT_DOUBLE_EQ(g->AxisX.AxisScale, 10);
-    EXPECT_EQ(g->AxisX.FirstTick, 0);
-    EXPECT_EQ(g->AxisX.LastTick, 100);
-    EXPECT_DOUBLE_EQ(g->AxisX.TickSpacing, 79.8);
-    EXPECT_DOUBLE_EQ(g->AxisY.AxisScale, 1);
-    EXPECT_EQ(g->AxisY.FirstTick, -11);
-    EXPECT_EQ(g->AxisY.LastTick, 10);
+    EXPECT_DOUBLE_EQ(g->axes()[0]->AxisScale, 10);
+    EXPECT_EQ(g->axes()[0]->FirstTick, 0);
+    EXPECT_EQ(g->axes()[0]->LastTick, 100);
+    EXPECT_DOUBLE_EQ(g->axes()[0]->TickSpacing, 79.8);
+    EXPECT_DOUBLE_EQ(g->axes()[1]->AxisScale, 1);
+    EXPECT_EQ(g->axes()[1]->FirstTick, -11);
+    EXPECT_EQ(g->axes()[1]->LastTick, 10);
 
     // The axes in black, and a point circle about (1, 8.4).
     EXPECT_GT(CountPixels(g, Black, QRectF(1800, 6880, 7800, 60)), 400);
@@ -275,29 +284,29 @@ TEST_F(GraphingForm, ShowGraphDrawsTheDefaultDataAndHideGraphBringsTheInputsBack
     const double mx = 1710 + 15 * 79.8;
     const double my = 6910 - (8.75 + 11) * (6098.0 / 21);
     EXPECT_GT(CountPixels(g, Black, QRectF(mx - 45, my - 45, 90, 90)), 0);
-    click(g->hidey);
-    click(g->Check1);
-    EXPECT_FALSE(g->Check1->isChecked());
-    click(g->showy);
+    click(control<QPushButton>(g, "hidey"));
+    click(control<QCheckBox>(g, "Check1"));
+    EXPECT_FALSE(control<QCheckBox>(g, "Check1")->isChecked());
+    click(control<QPushButton>(g, "showy"));
     EXPECT_EQ(CountPixels(g, Black, QRectF(mx - 45, my - 45, 90, 90)), 0);
     EXPECT_GT(CountPixels(g, Black, QRectF(px - 60, py - 60, 120, 120)), 8);
     // No fit chosen: no green, no equation.
     EXPECT_EQ(CountPixels(g, Green), 0);
-    EXPECT_EQ(g->Label10->text(), QString());
+    EXPECT_EQ(control<QLabel>(g, "Label10")->text(), QString());
 
-    click(g->hidey);
-    EXPECT_TRUE(g->Frame1->isVisible());
-    EXPECT_TRUE(g->Frame2->isVisible());
-    EXPECT_TRUE(g->Frame3->isVisible());
-    EXPECT_TRUE(g->showy->isVisible());
-    EXPECT_FALSE(g->hidey->isVisible());
+    click(control<QPushButton>(g, "hidey"));
+    EXPECT_TRUE(control<QGroupBox>(g, "Frame1")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(g, "Frame2")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(g, "Frame3")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(g, "showy")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(g, "hidey")->isVisible());
     EXPECT_EQ(CountPixels(g, Black), 0) << "the drawing is cleared";
 
     // With an empty list the frames go and nothing is drawn.
-    click(g->Clear);
-    click(g->showy);
-    EXPECT_FALSE(g->Frame1->isVisible());
-    EXPECT_TRUE(g->hidey->isVisible());
+    click(control<QPushButton>(g, "Clear"));
+    click(control<QPushButton>(g, "showy"));
+    EXPECT_FALSE(control<QGroupBox>(g, "Frame1")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(g, "hidey")->isVisible());
     EXPECT_EQ(CountPixels(g, Black), 0);
 }
 
@@ -306,15 +315,16 @@ TEST_F(GraphingForm, LinesInFallingOrderArePlottedInRisingOrder)
     Graphing *g = open();
     const QStringList lines = {" 3  9  0  ", " 2  4  0  ", " 1  1  0  ", " 2  5  0  "};
     setLines(g, lines);
-    click(g->showy);
-    ASSERT_EQ(g->GraphData.size(), 4u);
+    click(control<QPushButton>(g, "showy"));
+    ASSERT_EQ(g->graphData().size(), 4u);
     const double xs[] = {1, 2, 2, 3};
     const double ys[] = {1, 4, 5, 9};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(g->GraphData[std::size_t(i)].x, xs[i]);
-        EXPECT_EQ(g->GraphData[std::size_t(i)].y, ys[i]);
+        EXPECT_EQ(g->graphData()[std::size_t(i)].x, xs[i]);
+        EXPECT_EQ(g->graphData()[std::size_t(i)].y, ys[i]);
     }
-    EXPECT_EQ(ListLines(g->List1), lines) << "the list itself keeps its order";
+    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), lines)
+        << "the list itself keeps its order";
 }
 
 TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
@@ -322,9 +332,9 @@ TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
     Graphing *g = open();
     auto show = [&](int fit, const QStringList &lines) {
         setLines(g, lines);
-        g->Option2[std::size_t(fit)]->setChecked(true);
-        click(g->showy);
-        return g->Label10->text();
+        control<QRadioButton>(g, "Option2", std::size_t(fit))->setChecked(true);
+        click(control<QPushButton>(g, "showy"));
+        return control<QLabel>(g, "Label10")->text();
     };
     EXPECT_EQ(show(1, {"0 1 0", "1 3 0", "2 5 0"}),
               "Equation of the Straight Line is:-" + CRLF + CRLF + "y = 2 x  + 1");
@@ -337,7 +347,7 @@ TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
     EXPECT_EQ(show(2, {"-1 2 0", "2 3 0", "3 0 0"}), QString());
     EXPECT_EQ(CountPixels(g, Green), 0);
 
-    g->VScroll1->setValue(2);
+    control<QScrollBar>(g, "VScroll1")->setValue(2);
     EXPECT_EQ(show(3, {"0 1 0", "1 0 0", "2 1 0", "3 4 0"}),
               "Equation of the Polynomial Line is:-" + CRLF + CRLF + "y = 1 - 2 x + 1 x^2");
     EXPECT_GT(CountPixels(g, Green), 50);
@@ -354,8 +364,8 @@ TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
 TEST_F(GraphingForm, PolynomialOnTheDefaultDataStopsShortOfTheAxisEnd)
 {
     Graphing *g = open();
-    g->Option2[3]->setChecked(true);
-    click(g->showy);
+    control<QRadioButton>(g, "Option2", 3)->setChecked(true);
+    click(control<QPushButton>(g, "showy"));
     // Drawn from x = 0 to x = 9.91, the axis ending at x = 10.
     const double end = 1710 + 99.1 * 79.8;
     EXPECT_GT(CountPixels(g, Green, QRectF(1710, 0, 200, 8130)), 0);
@@ -368,8 +378,8 @@ TEST_F(GraphingForm, GraphsThatCannotBeDrawnSaySo)
     Graphing *g = open();
     auto show = [&](int type, const QStringList &lines) {
         setLines(g, lines);
-        g->Option1[std::size_t(type)]->setChecked(true);
-        click(g->showy);
+        control<QRadioButton>(g, "Option1", std::size_t(type))->setChecked(true);
+        click(control<QPushButton>(g, "showy"));
     };
     // The message stands at the X title's place, nothing else is drawn.
     const QRectF message(1710 + 3990 - 100, 6910 + 150, 2400, 400);
@@ -415,15 +425,18 @@ TEST_F(GraphingForm, AwkwardDataStayOnTheGraph)
                 SCOPED_TRACE(lines.join(QStringLiteral("; ")).toStdString() + " type " +
                              std::to_string(type) + " fit " + std::to_string(fit));
                 setLines(g, lines);
-                g->Option1[std::size_t(type)]->setChecked(true);
-                g->Option2[std::size_t(fit)]->setChecked(true);
-                g->VScroll1->setValue(9);
-                click(g->showy);
-                for (const Graphing::Axis *axis : {&g->AxisX, &g->AxisY, &g->AxisY1, &g->AxisP})
+                control<QRadioButton>(g, "Option1", std::size_t(type))->setChecked(true);
+                control<QRadioButton>(g, "Option2", std::size_t(fit))->setChecked(true);
+                control<QScrollBar>(g, "VScroll1")->setValue(9);
+                click(control<QPushButton>(g, "showy"));
+                for (const Graphing::Axis *axis : g->axes())
                     EXPECT_LE(axis->TickCount, Module1::MaxTickCount);
-                EXPECT_FALSE(
-                    g->Label10->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-                EXPECT_FALSE(g->Label10->text().contains(QStringLiteral("inf"), Qt::CaseSensitive));
+                EXPECT_FALSE(control<QLabel>(g, "Label10")
+                                 ->text()
+                                 .contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+                EXPECT_FALSE(control<QLabel>(g, "Label10")
+                                 ->text()
+                                 .contains(QStringLiteral("inf"), Qt::CaseSensitive));
                 // The curve stays between the axes.
                 const double top = 6910 - 6098;
                 EXPECT_EQ(CountPixels(g, Green, QRectF(0, 0, 11400, top - 30)), 0);
@@ -446,25 +459,25 @@ TEST_F(GraphingForm, PrintingLeavesTheButtonsOffAndBringsThemBack)
     usePrinter(&watching);
     useClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
 
-    click(g->showy);
-    click(g->prn);
+    click(control<QPushButton>(g, "showy"));
+    click(control<QPushButton>(g, "prn"));
     EXPECT_EQ(watching.printed, 1);
     EXPECT_EQ(watching.label7, QStringLiteral("Printed 05/03/2024 14:07:09"));
     EXPECT_FALSE(watching.showyVisible);
     EXPECT_FALSE(watching.hideyVisible);
-    EXPECT_TRUE(g->hidey->isVisible());
-    EXPECT_FALSE(g->showy->isVisible());
-    EXPECT_EQ(g->Label7->text(), QString());
+    EXPECT_TRUE(control<QPushButton>(g, "hidey")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(g, "showy")->isVisible());
+    EXPECT_EQ(control<QLabel>(g, "Label7")->text(), QString());
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     // A printer that fails: the buttons come back all the same, and the user is told.
     watching.fail = true;
-    click(g->hidey);
-    click(g->prn);
+    click(control<QPushButton>(g, "hidey"));
+    click(control<QPushButton>(g, "prn"));
     EXPECT_FALSE(watching.showyVisible);
-    EXPECT_TRUE(g->showy->isVisible());
-    EXPECT_FALSE(g->hidey->isVisible());
-    EXPECT_EQ(g->Label7->text(), QString());
+    EXPECT_TRUE(control<QPushButton>(g, "showy")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(g, "hidey")->isVisible());
+    EXPECT_EQ(control<QLabel>(g, "Label7")->text(), QString());
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
 }
@@ -473,7 +486,7 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
 {
     Graphing *g = open();
     ASSERT_FALSE(QFile::exists(graphFile()));
-    click(g->quitButton);
+    click(control<QPushButton>(g, "quit"));
     EXPECT_FALSE(g->isVisible());
     ASSERT_NE(ui::Find(QStringLiteral("StartUp")), nullptr);
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
@@ -484,18 +497,19 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
 
     // The next run reads them back, spaces and all, and what the user added.
     g = open();
-    click(g->add);
+    click(control<QPushButton>(g, "add"));
     g = reopen(g);
     QStringList expected = Module1::defaultGraphLines();
     expected << QStringLiteral(" 1.2   3.5   0  ");
-    EXPECT_EQ(ListLines(g->List1), expected);
-    EXPECT_EQ(g->Label11->text(), QStringLiteral("Number of Lines in List=  11"));
+    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), expected);
+    EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
+              QStringLiteral("Number of Lines in List=  11"));
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
 
     // An emptied list is kept empty, not filled with the demonstration lines.
-    click(g->Clear);
+    click(control<QPushButton>(g, "Clear"));
     g = reopen(g);
-    EXPECT_EQ(g->List1->count(), 0);
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 0);
     EXPECT_EQ(fileBytes(graphFile()), QByteArray());
 }
 
@@ -533,7 +547,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         writeBytes(graphFile(), c.bytes);
         messages.boxes.clear();
         Graphing *g = open();
-        const QStringList loaded = ListLines(g->List1);
+        const QStringList loaded = ListLines(control<QListWidget>(g, "List1"));
         if (c.lines >= 0) {
             EXPECT_EQ(loaded.size(), c.lines);
         }
@@ -549,7 +563,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
                         "name.";
         EXPECT_EQ(BoxTexts(messages), told);
 
-        click(g->quitButton);
+        click(control<QPushButton>(g, "quit"));
         const QString backup = graphFile() + QStringLiteral(".bak");
         if (c.backup) {
             EXPECT_EQ(g->lastBackupPath(), backup);
@@ -561,7 +575,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         EXPECT_EQ(BoxTexts(messages), told);
         EXPECT_EQ(fileBytes(graphFile()), Module1::writeGraphFile(loaded));
         // A second Quit writes over the file the form itself wrote, and says nothing.
-        click(g->quitButton);
+        click(control<QPushButton>(g, "quit"));
         EXPECT_EQ(BoxTexts(messages), told);
         EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).size(),
                   c.backup ? 1 : 0);
@@ -573,7 +587,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
     writeBytes(graphFile(), unclosed);
     writeBytes(graphFile() + QStringLiteral(".bak"), "older");
     Graphing *g = open();
-    click(g->quitButton);
+    click(control<QPushButton>(g, "quit"));
     EXPECT_EQ(g->lastBackupPath(), graphFile() + QStringLiteral(".bak2"));
     EXPECT_EQ(fileBytes(graphFile() + QStringLiteral(".bak")), QByteArray("older"));
     EXPECT_EQ(fileBytes(graphFile() + QStringLiteral(".bak2")), unclosed);
@@ -620,8 +634,8 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
         messages.boxes.clear();
         c.make();
         Graphing *g = open();
-        EXPECT_EQ(ListLines(g->List1), Module1::defaultGraphLines());
-        click(g->quitButton);
+        EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), Module1::defaultGraphLines());
+        click(control<QPushButton>(g, "quit"));
         EXPECT_EQ(BoxTexts(messages),
                   QStringList({graphFile() + " is not a file that can be read: the list holds "
                                              "the demonstration data.",
@@ -656,15 +670,15 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
         {"points everywhere", grid, 3, 2, true},
     };
     Graphing *g = open();
-    const QRectF plot(g->OriginX, g->OriginY - g->AxisLengthY, g->AxisLengthX, g->AxisLengthY);
+    const QRectF plot(g->plotArea());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setLines(g, c.lines);
-        g->Option2[std::size_t(c.fit)]->setChecked(true);
-        g->VScroll1->setValue(c.degree);
-        click(g->showy);
-        ASSERT_TRUE(g->Label10->isVisible());
-        const QRect box = g->Label10->geometry();
+        control<QRadioButton>(g, "Option2", std::size_t(c.fit))->setChecked(true);
+        control<QScrollBar>(g, "VScroll1")->setValue(c.degree);
+        click(control<QPushButton>(g, "showy"));
+        ASSERT_TRUE(control<QLabel>(g, "Label10")->isVisible());
+        const QRect box = control<QLabel>(g, "Label10")->geometry();
         const QRectF twips(box.x() * 15.0, box.y() * 15.0, box.width() * 15.0, box.height() * 15.0);
         EXPECT_GT(CountPixels(g, Green), 0);
         for (const QColor &colour : {Black, Green})
@@ -675,12 +689,14 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
             EXPECT_FALSE(twips.intersects(plot));
         }
         EXPECT_TRUE(QRect(QPoint(0, 0), g->size()).contains(box));
-        for (QWidget *w : {static_cast<QWidget *>(g->quitButton), static_cast<QWidget *>(g->prn),
-                           static_cast<QWidget *>(g->hidey), static_cast<QWidget *>(g->Label9)})
+        for (QWidget *w : {static_cast<QWidget *>(control<QPushButton>(g, "quit")),
+                           static_cast<QWidget *>(control<QPushButton>(g, "prn")),
+                           static_cast<QWidget *>(control<QPushButton>(g, "hidey")),
+                           static_cast<QWidget *>(control<QLabel>(g, "Label9"))})
             EXPECT_FALSE(box.intersects(w->geometry())) << w->objectName().toStdString();
         EXPECT_TRUE(testing_support::captionsThatDoNotFit(g).isEmpty())
             << testing_support::captionsThatDoNotFit(g).join('\n').toStdString();
-        click(g->hidey);
+        click(control<QPushButton>(g, "hidey"));
     }
 }
 
@@ -694,18 +710,21 @@ TEST_F(GraphingForm, YTitlesKeepClearOfTheButtonsAndTheGraphTitle)
         rising << Module1::dataLineText(i, 0.5 + i * i, 1 + i);
     Graphing *g = open();
     setLines(g, rising);
-    g->Text3->setText(QStringLiteral("Force on the piston rod, N"));
-    g->Text4->setText(QStringLiteral("Temperature of the cylinder head, deg C"));
-    const QRectF top(0, 0, g->formWidth(), g->OriginY - g->AxisLengthY - 120);
+    control<QLineEdit>(g, "Text3")->setText(QStringLiteral("Force on the piston rod, N"));
+    control<QLineEdit>(g, "Text4")
+        ->setText(QStringLiteral("Temperature of the cylinder head, deg C"));
+    const QRectF top(0, 0, g->formWidth(), g->plotArea().top() - 120);
     for (int type : {0, 1, 2}) {
         SCOPED_TRACE(type);
-        g->Option1[std::size_t(type)]->setChecked(true);
-        click(g->showy);
+        control<QRadioButton>(g, "Option1", std::size_t(type))->setChecked(true);
+        click(control<QPushButton>(g, "showy"));
         // Nothing is drawn in the band of the buttons and the graph's title...
         EXPECT_EQ(CountInk(g, top), 0);
         // ... and the title is all there, below it: 26 characters or more of text.
-        EXPECT_GT(CountInk(g, QRectF(0, top.bottom(), g->OriginX - 400, g->AxisLengthY)), 400);
-        click(g->hidey);
+        EXPECT_GT(CountInk(g, QRectF(0, top.bottom(), g->plotArea().left() - 400,
+                                     g->plotArea().height())),
+                  400);
+        click(control<QPushButton>(g, "hidey"));
     }
 }
 
@@ -727,10 +746,10 @@ TEST_F(GraphingForm, EveryCaptionFits)
     for (const auto &r : rows)
         lines << Module1::dataLineText(r.x, r.y, 0);
     setLines(g, lines);
-    g->Option2[3]->setChecked(true);
-    g->VScroll1->setValue(9);
-    click(g->showy);
-    click(g->hidey);
-    ASSERT_TRUE(g->Label10->text().contains(QStringLiteral("x^9")));
+    control<QRadioButton>(g, "Option2", 3)->setChecked(true);
+    control<QScrollBar>(g, "VScroll1")->setValue(9);
+    click(control<QPushButton>(g, "showy"));
+    click(control<QPushButton>(g, "hidey"));
+    ASSERT_TRUE(control<QLabel>(g, "Label10")->text().contains(QStringLiteral("x^9")));
     EXPECT_EQ(testing_support::captionsThatDoNotFit(g), QStringList());
 }

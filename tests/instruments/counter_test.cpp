@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/fit_check.h"
 #include "support/print_qstring.h"
+#include "support/user.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testing_support::control;
+using testing_support::controls;
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 
@@ -317,7 +320,7 @@ class CounterForm : public InstrumentTest
     static QStringList shown(Counter *f)
     {
         QStringList s;
-        for (QLabel *l : f->Label2)
+        for (QLabel *l : controls<QLabel>(f, "Label2"))
             s << l->text();
         return s;
     }
@@ -329,7 +332,7 @@ TEST_F(CounterForm, ControlsCaptionsAndTimer)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Counter"));
     EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("quit"))->text(), QStringLiteral("&Quit"));
     EXPECT_EQ(
-        f->Label1->text(),
+        control<QLabel>(f, "Label1")->text(),
         QStringLiteral(
             "This utility uses the COM1 Serial Port as a 4 channel counter. The 4 channels consist "
             "of 4 external switches connected to pins 1, 6, 8, and 9 of the COM1 Serial Port. The "
@@ -337,7 +340,7 @@ TEST_F(CounterForm, ControlsCaptionsAndTimer)
             "arrangement does not need any external power source since pin 4 supplies about 10V.  "
             "A switch must be ON for at least 10ms to be certain of recognition."));
     EXPECT_EQ(
-        f->Label7->text(),
+        control<QLabel>(f, "Label7")->text(),
         QStringLiteral("The moving display shows the state of each switch over a period of about "
                        "15 seconds. Accurate counting needs switches that do not bounce. "
                        "Electronic switches can be used. Applications:- Counting turns in coil or "
@@ -351,7 +354,8 @@ TEST_F(CounterForm, ControlsCaptionsAndTimer)
         EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("Command1(%1)").arg(i))->text(),
                   QStringLiteral("Zero"));
         // Each Zero button sits beneath its count.
-        const QRect count = f->Label2[i]->geometry(), zero = f->Command1[i]->geometry();
+        const QRect count = control<QLabel>(f, "Label2", i)->geometry(),
+                    zero = control<QPushButton>(f, "Command1", i)->geometry();
         EXPECT_GT(zero.top(), count.bottom());
         EXPECT_TRUE(count.left() <= zero.left() && zero.right() <= count.right());
     }
@@ -374,7 +378,7 @@ TEST_F(CounterForm, CountsRisesPerChannelAndZeroStartsAgain)
     // Pin 1 is on throughout but for the failed read, which reads as off.
     EXPECT_EQ(shown(f), QStringList({"2", "2", "2", "0"}));
 
-    QTest::mouseClick(f->Command1[1], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command1", 1), Qt::LeftButton);
     EXPECT_EQ(shown(f), QStringList({"2", "0", "2", "0"}));
     port.script = {kPin6 | kPin9};
     ticks(f, 1);
@@ -391,9 +395,10 @@ TEST_F(CounterForm, LargeCountsAreGroupedAndStopAtTheLargest)
     ticks(f, 5);
     EXPECT_EQ(shown(f), QStringList({"1,234", "0", "0", "2,147,483,647"}));
     // The largest count still fits its label.
-    EXPECT_LE(QFontMetrics(f->Label2[3]->font()).horizontalAdvance(f->Label2[3]->text()),
-              f->Label2[3]->contentsRect().width());
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    EXPECT_LE(QFontMetrics(control<QLabel>(f, "Label2", 3)->font())
+                  .horizontalAdvance(control<QLabel>(f, "Label2", 3)->text()),
+              control<QLabel>(f, "Label2", 3)->contentsRect().width());
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("1234,0,0,2147483647\r\n"));
 }
 
@@ -402,9 +407,9 @@ TEST_F(CounterForm, CountsSurviveQuitReopeningAndARestart)
     Counter *f = open();
     port.script = {kPin1, 0u, kPin1, kPin8};
     ticks(f, 4);
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
     EXPECT_EQ(port.closed, 1);
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
     EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("2,0,1,0\r\n"));
@@ -414,7 +419,7 @@ TEST_F(CounterForm, CountsSurviveQuitReopeningAndARestart)
     writeBytes(dataFile("counter.dat"), "5,0,1,0\r\n");
     ui::Show(QStringLiteral("Counter"));
     EXPECT_EQ(port.opened, 2);
-    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
     EXPECT_EQ(shown(f), QStringList({"5", "0", "1", "0"}));
     port.script = {kPin6};
     ticks(f, 1);
@@ -454,10 +459,10 @@ TEST_F(CounterForm, ALineAlreadyOnAtOpeningIsNotCounted)
     EXPECT_EQ(shown(f), QStringList({"5", "0", "0", "0"}));
 
     // Leaving and coming back with the switch still on adds nothing to the file.
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     ui::Show(QStringLiteral("Counter"));
     ticks(f, 3);
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     EXPECT_EQ(fileBytes(dataFile("counter.dat")), QByteArray("5,0,0,0\r\n"));
 }
 
@@ -467,16 +472,18 @@ TEST_F(CounterForm, StatusLineNamesThePortOrWhyNoneIsUsed)
     port.name = QStringLiteral("ttyUSB0");
     port.holding = 0u;
     Counter *f = open();
-    EXPECT_EQ(f->portStatus->text(), QStringLiteral("Counting on serial port /dev/ttyUSB0."));
+    EXPECT_EQ(control<QLabel>(f, "portStatus")->text(),
+              QStringLiteral("Counting on serial port /dev/ttyUSB0."));
     // A port that stops answering (an adapter pulled out) is told, and so is its return.
     port.script = {std::nullopt};
     ticks(f, 1);
-    EXPECT_EQ(f->portStatus->text(),
+    EXPECT_EQ(control<QLabel>(f, "portStatus")->text(),
               QStringLiteral("Serial port /dev/ttyUSB0 does not answer: every line reads as off."));
     port.script = {0u};
     ticks(f, 1);
-    EXPECT_EQ(f->portStatus->text(), QStringLiteral("Counting on serial port /dev/ttyUSB0."));
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(f, "portStatus")->text(),
+              QStringLiteral("Counting on serial port /dev/ttyUSB0."));
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
 
     // Opened again when the port will not open: the line says why, and
     // nothing else changes (no message box, the caption as it was).
@@ -496,8 +503,8 @@ TEST_F(CounterForm, StatusLineNamesThePortOrWhyNoneIsUsed)
         port.failure = c.failure;
         ui::Show(QStringLiteral("Counter"));
         ticks(f, 2);
-        EXPECT_EQ(f->portStatus->text(), QLatin1String(c.expected));
-        QTest::mouseClick(f->quitButton, Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(f, "portStatus")->text(), QLatin1String(c.expected));
+        QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     }
     EXPECT_TRUE(messages.boxes.isEmpty());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Counter"));
@@ -513,7 +520,7 @@ TEST_F(CounterWithoutPort, StatusLineSaysThereIsNoSerialPort)
 {
     auto *f = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->portStatus->text(),
+    EXPECT_EQ(control<QLabel>(f, "portStatus")->text(),
               QStringLiteral("No serial port found on this computer: nothing is counted."));
     EXPECT_TRUE(messages.boxes.isEmpty());
 }
@@ -523,11 +530,11 @@ TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
     Counter *f = open();
     // The test takes every reading itself: no tick of the timer while the
     // form settles (a slow machine would otherwise move the chart on).
-    f->Timer1->stop();
+    control<QTimer>(f, "Timer1")->stop();
     settle();
     const int rowPx = 600 / 15;
     auto at = [&](int xPx, int yPx) {
-        return QColor(f->Picture1->canvas().image().pixel(xPx, yPx));
+        return QColor(control<ui::PictureBox>(f, "Picture1")->canvas().image().pixel(xPx, yPx));
     };
     port.script = {kPin1 | kPin8};
     ticks(f, 1);

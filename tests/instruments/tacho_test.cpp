@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+using testing_support::control;
 using testing_support::FakeSoundCard;
 
 namespace
@@ -53,13 +54,15 @@ class TachoForm : public testing_support::FormTest
 
     static void setPulses(Tacho *t, int channel, int tens, int units)
     {
-        t->VScroll1[channel]->setValue(tens);
-        t->VScroll2[channel]->setValue(units);
+        control<QScrollBar>(t, "VScroll1", channel)->setValue(tens);
+        control<QScrollBar>(t, "VScroll2", channel)->setValue(units);
     }
     static std::array<int, 4> bars(Tacho *t)
     {
-        return {t->VScroll1[0]->value(), t->VScroll1[1]->value(), t->VScroll2[0]->value(),
-                t->VScroll2[1]->value()};
+        return {control<QScrollBar>(t, "VScroll1", 0)->value(),
+                control<QScrollBar>(t, "VScroll1", 1)->value(),
+                control<QScrollBar>(t, "VScroll2", 0)->value(),
+                control<QScrollBar>(t, "VScroll2", 1)->value()};
     }
     // Pixels of a colour in a picture box's drawing.
     static int pixels(ui::PictureBox *box, QRgb colour)
@@ -133,14 +136,17 @@ TEST_F(TachoForm, ControlsTextsAndFit)
     for (const char *name : {"Label1", "Label2", "Picture1", "Picture2"})
         EXPECT_NE(t->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(t->findChild<QTimer *>(QStringLiteral("Timer1"))->interval(), 80);
-    EXPECT_EQ(t->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(t->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(t->Picture1->size(), t->Picture2->size());
+    EXPECT_EQ(control<QLabel>(t, "Label1")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+    EXPECT_EQ(control<QLabel>(t, "Label2")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(control<ui::PictureBox>(t, "Picture1")->size(),
+              control<ui::PictureBox>(t, "Picture2")->size());
 
     // The widest speed the form can show fits too.
-    t->Label1->setText(QStringLiteral("2,650,000"));
-    t->Label2->setText(QStringLiteral("2,650,000"));
-    t->Label6[0]->setText(QStringLiteral(" 129"));
+    control<QLabel>(t, "Label1")->setText(QStringLiteral("2,650,000"));
+    control<QLabel>(t, "Label2")->setText(QStringLiteral("2,650,000"));
+    control<QLabel>(t, "Label6", 0)->setText(QStringLiteral(" 129"));
     EXPECT_EQ(testing_support::captionsThatDoNotFit(t), QStringList());
 }
 
@@ -157,32 +163,34 @@ TEST_F(TachoForm, ReadsBothSpeedsFromTheLatestBlock)
     EXPECT_EQ(card.starts, 1);
     EXPECT_EQ(card.blockBytesAsked, 77536);
     setPulses(t, 0, 0, 1);
-    EXPECT_EQ(t->Label6[0]->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 1"));
     t->Timer1Timer();
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("6,000"));
-    EXPECT_EQ(t->Label2->text(), QStringLiteral("92")); // 65 pulses per revolution
+    EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("6,000"));
+    EXPECT_EQ(control<QLabel>(t, "Label2")->text(),
+              QStringLiteral("92")); // 65 pulses per revolution
     // Each trace in its own colour and box.
-    EXPECT_GT(pixels(t->Picture1, qRgb(0, 0, 255)), 300);
-    EXPECT_EQ(pixels(t->Picture1, qRgb(255, 0, 0)), 0);
-    EXPECT_GT(pixels(t->Picture2, qRgb(255, 0, 0)), 300);
-    EXPECT_EQ(pixels(t->Picture2, qRgb(0, 0, 255)), 0);
+    EXPECT_GT(pixels(control<ui::PictureBox>(t, "Picture1"), qRgb(0, 0, 255)), 300);
+    EXPECT_EQ(pixels(control<ui::PictureBox>(t, "Picture1"), qRgb(255, 0, 0)), 0);
+    EXPECT_GT(pixels(control<ui::PictureBox>(t, "Picture2"), qRgb(255, 0, 0)), 300);
+    EXPECT_EQ(pixels(control<ui::PictureBox>(t, "Picture2"), qRgb(0, 0, 255)), 0);
 
     // No pulses per revolution counts as one.
     setPulses(t, 1, 0, 0);
-    EXPECT_EQ(t->Label6[1]->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(control<QLabel>(t, "Label6", 1)->text(), QStringLiteral(" 0"));
     t->Timer1Timer();
-    EXPECT_EQ(t->Label2->text(), QStringLiteral("6,000"));
+    EXPECT_EQ(control<QLabel>(t, "Label2")->text(), QStringLiteral("6,000"));
 
     // The next block is read at the next tick: 1,000 frames with 7 pulses.
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(1000, 20), FakeSoundCard::square(441));
     setPulses(t, 0, 0, 7);
     t->Timer1Timer();
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("378"));
+    EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("378"));
 
     // The timer runs the tick by itself.
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
-    EXPECT_TRUE(t->Timer1->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([t] { return t->Label1->text() == QStringLiteral("857"); }, 2000));
+    EXPECT_TRUE(control<QTimer>(t, "Timer1")->isActive());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [t] { return control<QLabel>(t, "Label1")->text() == QStringLiteral("857"); }, 2000));
 }
 
 TEST_F(TachoForm, NoSignalReadsZeroAndDrawsNothing)
@@ -204,13 +212,13 @@ TEST_F(TachoForm, NoSignalReadsZeroAndDrawsNothing)
     for (const auto &c : cases) {
         card.block = good;
         t->Timer1Timer();
-        ASSERT_EQ(t->Label1->text(), QStringLiteral("92"));
+        ASSERT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("92"));
         card.block = c.block;
         t->Timer1Timer();
-        EXPECT_EQ(t->Label1->text(), QStringLiteral("0")) << c.what;
-        EXPECT_EQ(t->Label2->text(), QStringLiteral("0")) << c.what;
-        EXPECT_EQ(pixels(t->Picture1, qRgb(0, 0, 255)), 0) << c.what;
-        EXPECT_EQ(pixels(t->Picture2, qRgb(255, 0, 0)), 0) << c.what;
+        EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0")) << c.what;
+        EXPECT_EQ(control<QLabel>(t, "Label2")->text(), QStringLiteral("0")) << c.what;
+        EXPECT_EQ(pixels(control<ui::PictureBox>(t, "Picture1"), qRgb(0, 0, 255)), 0) << c.what;
+        EXPECT_EQ(pixels(control<ui::PictureBox>(t, "Picture2"), qRgb(255, 0, 0)), 0) << c.what;
     }
 }
 
@@ -220,7 +228,7 @@ TEST_F(TachoForm, SettingsSurviveQuitAndUnload)
     EXPECT_EQ(bars(t), (std::array<int, 4>{60, 60, 5, 5})); // no file yet
     setPulses(t, 0, 10, 3);
     setPulses(t, 1, 120, 9);
-    QTest::mouseClick(t->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "quit"), Qt::LeftButton);
     EXPECT_EQ(readSettings(), QByteArray("10,120,3,9\r\n"));
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
@@ -229,8 +237,8 @@ TEST_F(TachoForm, SettingsSurviveQuitAndUnload)
     settle();
     t = show();
     EXPECT_EQ(bars(t), (std::array<int, 4>{10, 120, 3, 9}));
-    EXPECT_EQ(t->Label6[0]->text(), QStringLiteral(" 13"));
-    EXPECT_EQ(t->Label6[1]->text(), QStringLiteral(" 129"));
+    EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 13"));
+    EXPECT_EQ(control<QLabel>(t, "Label6", 1)->text(), QStringLiteral(" 129"));
 }
 
 TEST_F(TachoForm, BadSettingsFilesLeaveTheDefaults)
@@ -242,8 +250,10 @@ TEST_F(TachoForm, BadSettingsFilesLeaveTheDefaults)
         writeSettings(content);
         Tacho *t = show();
         EXPECT_EQ(bars(t), (std::array<int, 4>{60, 60, 5, 5})) << content.constData();
-        EXPECT_EQ(t->Label6[0]->text(), QStringLiteral(" 65")) << content.constData();
-        EXPECT_EQ(t->Label6[1]->text(), QStringLiteral(" 65")) << content.constData();
+        EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 65"))
+            << content.constData();
+        EXPECT_EQ(control<QLabel>(t, "Label6", 1)->text(), QStringLiteral(" 65"))
+            << content.constData();
         ui::Unload(t);
         settle();
     }
@@ -265,15 +275,15 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     EXPECT_EQ(card.open, 1);
     EXPECT_TRUE(Module2::soundCapture().Capturing);
 
-    QTest::mouseClick(t->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "quit"), Qt::LeftButton);
     EXPECT_EQ(card.stops, 1);
     EXPECT_EQ(card.open, 0);
     EXPECT_FALSE(Module2::soundCapture().Capturing);
     EXPECT_TRUE(Module2::soundCapture().StopRequested);
-    EXPECT_FALSE(t->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(t, "Timer1")->isActive());
     // A late tick after Quit reads nothing.
     t->Timer1Timer();
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0"));
 
     // Shown again: settings read, measuring and capture started afresh.
     writeSettings("0,60,1,5\r\n");
@@ -281,10 +291,10 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     EXPECT_EQ(card.starts, 2);
     EXPECT_EQ(card.open, 1);
     EXPECT_FALSE(Module2::soundCapture().StopRequested);
-    EXPECT_TRUE(t->Timer1->isActive());
-    EXPECT_EQ(t->Label6[0]->text(), QStringLiteral(" 1"));
+    EXPECT_TRUE(control<QTimer>(t, "Timer1")->isActive());
+    EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 1"));
     t->Timer1Timer();
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("6,000"));
+    EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("6,000"));
 
     // The window manager's close runs the same Quit.
     QCloseEvent close;
@@ -318,7 +328,7 @@ TEST_F(TachoForm, AnInputThatCannotOpenIsToldAndTheReadoutsStay)
     EXPECT_FALSE(Module2::soundCapture().Capturing);
     EXPECT_TRUE(t->isVisible());
     t->Timer1Timer();
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0"));
     t->quit();
     EXPECT_EQ(card.stops, 0);
     EXPECT_EQ(messages.boxes.size(), 1);
@@ -329,7 +339,7 @@ TEST_F(TachoForm, AnInputLostWhileCapturingIsToldOnce)
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
     Tacho *t = show();
     t->Timer1Timer();
-    ASSERT_EQ(t->Label1->text(), QStringLiteral("92"));
+    ASSERT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("92"));
     card.failure = QStringLiteral("The sound input could not be read.");
     t->Timer1Timer();
     ASSERT_EQ(messages.boxes.size(), 1);

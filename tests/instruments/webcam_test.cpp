@@ -5,6 +5,7 @@
 #include "platform/video_capture.h"
 #include "support/files.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+using testing_support::control;
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 
@@ -184,25 +186,30 @@ TEST_F(WebCamForm, ControlsAndTheirFirstState)
     EXPECT_FALSE(timer->isActive());
 
     // Graticule hidden, White chosen, Stop hidden, the first device selected.
-    EXPECT_FALSE(f->GraticuleShown);
+    EXPECT_FALSE(f->graticuleShown());
     for (QWidget *w : std::initializer_list<QWidget *>{
-             f->HideGrat, f->Picture1, f->Frame1, f->HScroll1, f->HScroll2, f->VScroll1, f->Label2})
+             control<QPushButton>(f, "HideGrat"), control<StillPicture>(f, "Picture1"),
+             control<QGroupBox>(f, "Frame1"), control<QScrollBar>(f, "HScroll1"),
+             control<QScrollBar>(f, "HScroll2"), control<QScrollBar>(f, "VScroll1"),
+             control<QLabel>(f, "Label2")})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(f->ShowGrat->isVisible());
-    EXPECT_TRUE(f->Option2->isChecked());
-    EXPECT_TRUE(f->cmdStart->isVisible());
-    EXPECT_TRUE(f->cmdStop->isHidden());
-    ASSERT_EQ(f->lstDevices->count(), 2);
-    EXPECT_EQ(f->lstDevices->item(0)->text(), QStringLiteral("Lathe Cam  /dev/video0"));
-    EXPECT_EQ(f->lstDevices->item(1)->text(), QStringLiteral("Mill Cam  /dev/video2"));
-    EXPECT_EQ(f->lstDevices->currentRow(), 0);
+    EXPECT_TRUE(control<QPushButton>(f, "ShowGrat")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(f, "Option2")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
+    ASSERT_EQ(control<QListWidget>(f, "lstDevices")->count(), 2);
+    EXPECT_EQ(control<QListWidget>(f, "lstDevices")->item(0)->text(),
+              QStringLiteral("Lathe Cam  /dev/video0"));
+    EXPECT_EQ(control<QListWidget>(f, "lstDevices")->item(1)->text(),
+              QStringLiteral("Mill Cam  /dev/video2"));
+    EXPECT_EQ(control<QListWidget>(f, "lstDevices")->currentRow(), 0);
     EXPECT_EQ(f->graticuleSettings(), (GraticuleSettings{0, 0, 100}));
-    EXPECT_EQ(f->HScroll1->minimum(), -1000);
-    EXPECT_EQ(f->VScroll1->maximum(), 1000);
-    EXPECT_EQ(f->HScroll2->minimum(), 0);
-    EXPECT_EQ(f->HScroll2->maximum(), 1000);
+    EXPECT_EQ(control<QScrollBar>(f, "HScroll1")->minimum(), -1000);
+    EXPECT_EQ(control<QScrollBar>(f, "VScroll1")->maximum(), 1000);
+    EXPECT_EQ(control<QScrollBar>(f, "HScroll2")->minimum(), 0);
+    EXPECT_EQ(control<QScrollBar>(f, "HScroll2")->maximum(), 1000);
 
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
     EXPECT_TRUE(testing_support::captionsThatDoNotFit(f).isEmpty())
         << testing_support::captionsThatDoNotFit(f).join('\n').toStdString();
 }
@@ -211,126 +218,131 @@ TEST_F(WebCamForm, NoDeviceOffersNoStart)
 {
     camera.devices.clear();
     WebCam *f = open();
-    ASSERT_EQ(f->lstDevices->count(), 1);
-    EXPECT_EQ(f->lstDevices->item(0)->text(), QStringLiteral("No Device Available"));
-    EXPECT_TRUE(f->cmdStart->isHidden());
-    EXPECT_TRUE(f->cmdStop->isHidden());
+    ASSERT_EQ(control<QListWidget>(f, "lstDevices")->count(), 1);
+    EXPECT_EQ(control<QListWidget>(f, "lstDevices")->item(0)->text(),
+              QStringLiteral("No Device Available"));
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
     // Even asked by code, Start connects nothing.
-    f->lstDevices->setCurrentRow(0);
+    control<QListWidget>(f, "lstDevices")->setCurrentRow(0);
     f->cmdStart_Click();
     EXPECT_EQ(camera.connects, 0);
-    EXPECT_TRUE(f->cmdStop->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
 }
 
 TEST_F(WebCamForm, StartAndStopOfferTheOtherButton)
 {
     WebCam *f = open();
-    f->lstDevices->setCurrentRow(1);
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    control<QListWidget>(f, "lstDevices")->setCurrentRow(1);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     EXPECT_EQ(camera.connectedIndex, 1);
-    EXPECT_EQ(f->CameraIndex, 1);
-    EXPECT_EQ(camera.previewArea, f->PicCapture);
-    EXPECT_TRUE(f->cmdStop->isVisible());
-    EXPECT_TRUE(f->cmdStart->isHidden());
+    EXPECT_EQ(f->cameraIndex(), 1);
+    EXPECT_EQ(camera.previewArea, control<StillPicture>(f, "PicCapture"));
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isHidden());
 
-    QTest::mouseClick(f->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStop"), Qt::LeftButton);
     EXPECT_EQ(camera.connectedIndex, -1);
     EXPECT_EQ(camera.disconnects, 1);
-    EXPECT_TRUE(f->cmdStart->isVisible());
-    EXPECT_TRUE(f->cmdStop->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
 
     // A device that will not connect leaves Start offered, without a word.
     camera.refused = {0};
-    f->lstDevices->setCurrentRow(0);
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    control<QListWidget>(f, "lstDevices")->setCurrentRow(0);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     EXPECT_EQ(camera.connectedIndex, -1);
-    EXPECT_TRUE(f->cmdStart->isVisible());
-    EXPECT_TRUE(f->cmdStop->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     // A device that goes away while running is stopped as Stop does.
     camera.refused.clear();
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     ASSERT_EQ(camera.connectedIndex, 0);
     camera.lost();
     EXPECT_EQ(camera.connectedIndex, -1);
-    EXPECT_TRUE(f->cmdStart->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isVisible());
 }
 
 TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
 {
     clipboard.held = solid({640, 480}, Qt::blue);
     WebCam *f = open();
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    EXPECT_TRUE(f->Timer1->isActive());
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
     for (QWidget *w : std::initializer_list<QWidget *>{
-             f->HideGrat, f->Picture1, f->Frame1, f->HScroll1, f->HScroll2, f->VScroll1, f->Label2})
+             control<QPushButton>(f, "HideGrat"), control<StillPicture>(f, "Picture1"),
+             control<QGroupBox>(f, "Frame1"), control<QScrollBar>(f, "HScroll1"),
+             control<QScrollBar>(f, "HScroll2"), control<QScrollBar>(f, "VScroll1"),
+             control<QLabel>(f, "Label2")})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(f->ShowGrat->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "ShowGrat")->isHidden());
 
     f->Timer1_Timer();
-    const QSize size = f->Picture1->innerSize();
-    ASSERT_EQ(f->Picture1->image().size(), size);
-    EXPECT_EQ(f->PicCapture->image().size(), f->PicCapture->innerSize());
+    const QSize size = control<StillPicture>(f, "Picture1")->innerSize();
+    ASSERT_EQ(control<StillPicture>(f, "Picture1")->image().size(), size);
+    EXPECT_EQ(control<StillPicture>(f, "PicCapture")->image().size(),
+              control<StillPicture>(f, "PicCapture")->innerSize());
     const int w = size.width(), h = size.height();
     const int midX = (w - 1) / 2, midY = (h - 1) / 2;
     // The cross through the middle, in white, over the blue picture; the
     // left picture has no graticule.
-    EXPECT_EQ(pixel(f->Picture1, 3, midY), QColor(Qt::white));
-    EXPECT_EQ(pixel(f->Picture1, midX, 3), QColor(Qt::white));
-    EXPECT_EQ(pixel(f->Picture1, 3, 3), QColor(Qt::blue));
-    EXPECT_EQ(pixel(f->PicCapture, midX, 3), QColor(Qt::blue));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(Qt::white));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), midX, 3), QColor(Qt::white));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::blue));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), midX, 3), QColor(Qt::blue));
     // The clipboard is only read: no camera, nothing put there.
     EXPECT_EQ(clipboard.sets, 0);
 
     // Colours: Red, Black.
-    f->Option1->setChecked(true);
+    control<QRadioButton>(f, "Option1")->setChecked(true);
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, 3, midY), QColor(255, 0, 0));
-    f->Option3->setChecked(true);
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(255, 0, 0));
+    control<QRadioButton>(f, "Option3")->setChecked(true);
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, 3, midY), QColor(Qt::black));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(Qt::black));
 
     // An empty clipboard gives a plain picture with the graticule on it.
     clipboard.held = QImage();
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, 3, midY), QColor(Qt::black));
-    EXPECT_NE(pixel(f->Picture1, 3, 3), QColor(Qt::black));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(Qt::black));
+    EXPECT_NE(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::black));
 
-    QTest::mouseClick(f->HideGrat, Qt::LeftButton);
-    EXPECT_FALSE(f->Timer1->isActive());
-    EXPECT_TRUE(f->Picture1->isHidden());
-    EXPECT_TRUE(f->ShowGrat->isVisible());
+    QTest::mouseClick(control<QPushButton>(f, "HideGrat"), Qt::LeftButton);
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
+    EXPECT_TRUE(control<StillPicture>(f, "Picture1")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "ShowGrat")->isVisible());
 }
 
 TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
 {
     clipboard.held = solid({320, 240}, Qt::blue);
     WebCam *f = open();
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    const QSize size = f->Picture1->innerSize();
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    const QSize size = control<StillPicture>(f, "Picture1")->innerSize();
     const int w = size.width(), h = size.height();
     auto whiteColumn = [&](int x) {
         for (int y = 0; y < h; ++y)
-            if (pixel(f->Picture1, x, y) != QColor(Qt::white))
+            if (pixel(control<StillPicture>(f, "Picture1"), x, y) != QColor(Qt::white))
                 return false;
         return true;
     };
     auto whiteRow = [&](int y) {
         for (int x = 0; x < w; ++x)
-            if (pixel(f->Picture1, x, y) != QColor(Qt::white))
+            if (pixel(control<StillPicture>(f, "Picture1"), x, y) != QColor(Qt::white))
                 return false;
         return true;
     };
-    f->HScroll2->setValue(0);
-    f->HScroll1->setValue(-1000);
-    f->VScroll1->setValue(-1000);
+    control<QScrollBar>(f, "HScroll2")->setValue(0);
+    control<QScrollBar>(f, "HScroll1")->setValue(-1000);
+    control<QScrollBar>(f, "VScroll1")->setValue(-1000);
     f->Timer1_Timer();
     EXPECT_TRUE(whiteColumn(0));
     EXPECT_TRUE(whiteRow(0));
     EXPECT_FALSE(whiteColumn(1));
-    f->HScroll1->setValue(1000);
-    f->VScroll1->setValue(1000);
+    control<QScrollBar>(f, "HScroll1")->setValue(1000);
+    control<QScrollBar>(f, "VScroll1")->setValue(1000);
     f->Timer1_Timer();
     EXPECT_TRUE(whiteColumn(w - 1));
     EXPECT_TRUE(whiteRow(h - 1));
@@ -338,14 +350,14 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
 
     // Circle 1000 about the middle: in a column a little left of the cross,
     // the circle's top and bottom are at the picture's edges.
-    f->HScroll1->setValue(0);
-    f->VScroll1->setValue(0);
-    f->HScroll2->setValue(1000);
+    control<QScrollBar>(f, "HScroll1")->setValue(0);
+    control<QScrollBar>(f, "VScroll1")->setValue(0);
+    control<QScrollBar>(f, "HScroll2")->setValue(1000);
     f->Timer1_Timer();
     const int x = (w - 1) / 2 - 3;
     int top = -1, bottom = -1;
     for (int y = 0; y < h; ++y)
-        if (pixel(f->Picture1, x, y) == QColor(Qt::white)) {
+        if (pixel(control<StillPicture>(f, "Picture1"), x, y) == QColor(Qt::white)) {
             if (top < 0)
                 top = y;
             bottom = y;
@@ -353,20 +365,20 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
     EXPECT_LE(top, 1);
     EXPECT_GE(bottom, h - 2);
     // Radius 0: no circle, only the cross.
-    f->HScroll2->setValue(0);
+    control<QScrollBar>(f, "HScroll2")->setValue(0);
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, x, 2), QColor(Qt::blue));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), x, 2), QColor(Qt::blue));
 }
 
 TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
 {
     WebCam *f = open();
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
     camera.newFrame(solid({640, 480}, Qt::green));
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->PicCapture, 3, 3), QColor(Qt::green));
-    EXPECT_EQ(pixel(f->Picture1, 3, 3), QColor(Qt::green));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), 3, 3), QColor(Qt::green));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::green));
     EXPECT_EQ(clipboard.sets, 1);
     EXPECT_EQ(QColor(clipboard.held.pixel(0, 0)), QColor(Qt::green));
     EXPECT_EQ(clipboard.held.size(), QSize(640, 480)); // the frame itself, without the graticule
@@ -374,23 +386,23 @@ TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
     // A new frame shows at once, but the clipboard is not rewritten every tick.
     camera.newFrame(solid({640, 480}, Qt::magenta));
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, 3, 3), QColor(Qt::magenta));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::magenta));
     EXPECT_EQ(clipboard.sets, 1);
     // Stop leaves the latest frame in the clipboard.
-    QTest::mouseClick(f->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStop"), Qt::LeftButton);
     EXPECT_EQ(clipboard.sets, 2);
     EXPECT_EQ(QColor(clipboard.held.pixel(0, 0)), QColor(Qt::magenta));
     // So does hiding the graticule while a camera runs.
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     camera.newFrame(solid({640, 480}, Qt::cyan));
-    QTest::mouseClick(f->HideGrat, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "HideGrat"), Qt::LeftButton);
     EXPECT_EQ(QColor(clipboard.held.pixel(0, 0)), QColor(Qt::cyan));
     // Stopped, the form draws over whatever the clipboard holds.
-    QTest::mouseClick(f->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStop"), Qt::LeftButton);
     clipboard.held = solid({64, 48}, Qt::yellow);
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
     f->Timer1_Timer();
-    EXPECT_EQ(pixel(f->Picture1, 3, 3), QColor(Qt::yellow));
+    EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::yellow));
 }
 
 TEST_F(WebCamForm, QuitSavesTheGraticuleAndLeavesTheCameraStopped)
@@ -398,24 +410,24 @@ TEST_F(WebCamForm, QuitSavesTheGraticuleAndLeavesTheCameraStopped)
     writeBytes(dataFile("graticule.dat"), "250,-300,700\r\n");
     WebCam *f = open();
     EXPECT_EQ(f->graticuleSettings(), (GraticuleSettings{250, -300, 700}));
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    f->StartWait->setInterval(20);
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
-    f->HScroll1->setValue(-40);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    control<QTimer>(f, "StartWait")->setInterval(20);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
+    control<QScrollBar>(f, "HScroll1")->setValue(-40);
     // Quit during the wait after Start.
-    QTest::mouseClick(f->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "quit"), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(camera.connectedIndex, -1);
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
     QTest::qWait(80);
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
     EXPECT_EQ(fileBytes(dataFile("graticule.dat")), QByteArray("-40,-300,700\r\n"));
 
     // Shown again: stopped, Start offered, the graticule picture taken up again.
     ui::Show(QStringLiteral("WebCam"));
-    EXPECT_TRUE(f->cmdStart->isVisible());
-    EXPECT_TRUE(f->cmdStop->isHidden());
-    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStart")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
 
     // A fresh form (after the program is restarted) reads the saved values.
     ui::Unload(f);
@@ -427,26 +439,26 @@ TEST_F(WebCamForm, QuitSavesTheGraticuleAndLeavesTheCameraStopped)
 TEST_F(WebCamForm, TheWaitAfterStartTakesTheGraticuleUpOnlyOnAFormInUse)
 {
     WebCam *f = open();
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    f->StartWait->setInterval(20);
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
-    EXPECT_TRUE(f->StartWait->isActive());
-    QTest::mouseClick(f->HideGrat, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    control<QTimer>(f, "StartWait")->setInterval(20);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
+    EXPECT_TRUE(control<QTimer>(f, "StartWait")->isActive());
+    QTest::mouseClick(control<QPushButton>(f, "HideGrat"), Qt::LeftButton);
     QTest::qWait(60);
-    EXPECT_FALSE(f->Timer1->isActive());
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
 }
 
 TEST_F(WebCamForm, LeavingTheProgramStopsTheCamera)
 {
     WebCam *f = open();
-    QTest::mouseClick(f->ShowGrat, Qt::LeftButton);
-    QTest::mouseClick(f->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
     ASSERT_EQ(camera.connectedIndex, 0);
     ui::Unload(f);
     EXPECT_EQ(camera.connectedIndex, -1);
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
     settle();
     EXPECT_FALSE(camera.alive);
 }

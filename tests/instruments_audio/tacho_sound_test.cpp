@@ -7,12 +7,15 @@
 #include "instruments/sound_capture.h"
 #include "support/doubles.h"
 #include "support/private_pulse.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+using testing_support::control;
 
 namespace
 {
@@ -65,22 +68,23 @@ TEST_F(TachoOnRealSound, ReadsA100HzSquareWave)
     ASSERT_TRUE(Module2::soundCapture().Capturing);
 
     // Left at 1 pulse per revolution, right at the 65 the form starts with.
-    t->VScroll1[0]->setValue(0);
-    t->VScroll2[0]->setValue(1);
+    control<QScrollBar>(t, "VScroll1", 0)->setValue(0);
+    control<QScrollBar>(t, "VScroll2", 0)->setValue(1);
     const bool read = QTest::qWaitFor(
         [t] {
-            return t->Label1->text() == QStringLiteral("6,000") &&
-                   t->Label2->text() == QStringLiteral("92");
+            return control<QLabel>(t, "Label1")->text() == QStringLiteral("6,000") &&
+                   control<QLabel>(t, "Label2")->text() == QStringLiteral("92");
         },
         8000);
-    EXPECT_TRUE(read) << "left " << t->Label1->text().toStdString() << ", right "
-                      << t->Label2->text().toStdString();
+    EXPECT_TRUE(read) << "left " << control<QLabel>(t, "Label1")->text().toStdString() << ", right "
+                      << control<QLabel>(t, "Label2")->text().toStdString();
 
     // The left channel at 65 pulses per revolution too.
-    t->VScroll1[0]->setValue(60);
-    t->VScroll2[0]->setValue(5);
-    EXPECT_TRUE(QTest::qWaitFor([t] { return t->Label1->text() == QStringLiteral("92"); }, 2000))
-        << t->Label1->text().toStdString();
+    control<QScrollBar>(t, "VScroll1", 0)->setValue(60);
+    control<QScrollBar>(t, "VScroll2", 0)->setValue(5);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [t] { return control<QLabel>(t, "Label1")->text() == QStringLiteral("92"); }, 2000))
+        << control<QLabel>(t, "Label1")->text().toStdString();
 
     t->quit();
     EXPECT_FALSE(Module2::soundCapture().Capturing);

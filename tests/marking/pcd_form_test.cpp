@@ -34,14 +34,14 @@ class PcdForm : public FormTest
         ui::Show(QStringLiteral("StartUp"));
         auto *f = static_cast<PCD *>(ui::Show(QStringLiteral("PCD")));
         EXPECT_NE(f, nullptr);
-        EXPECT_TRUE(f->Timer1->isActive());
-        EXPECT_EQ(f->Timer1->interval(), 500);
-        f->Timer1->stop(); // the tests run the ticks themselves
+        EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
+        EXPECT_EQ(control<QTimer>(f, "Timer1")->interval(), 500);
+        control<QTimer>(f, "Timer1")->stop(); // the tests run the ticks themselves
         return f;
     }
     static QStringList list(PCD *f)
     {
-        return f->Text6->toPlainText().split('\n', Qt::SkipEmptyParts);
+        return control<QPlainTextEdit>(f, "Text6")->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
 };
 
@@ -58,19 +58,21 @@ TEST_F(PcdForm, OpensWithTheDefaultSixHoles)
                      " Hole 4, X= 26.598 mm, Y= 13.837 mm", " Hole 5, X= 22.292 mm, Y= 8.704 mm",
                      " Hole 6, X= 15.693 mm, Y= 9.868 mm"}));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f->Label3[i]->objectName(), QStringLiteral("Label3(%1)").arg(i));
-        EXPECT_EQ(f->Label3[i]->text(), "mm");
+        EXPECT_EQ(control<QLabel>(f, "Label3", i)->objectName(),
+                  QStringLiteral("Label3(%1)").arg(i));
+        EXPECT_EQ(control<QLabel>(f, "Label3", i)->text(), "mm");
     }
-    EXPECT_EQ(f->Label5->text(), "Angle to first hole, clockwise  from 9 o'clock position");
-    EXPECT_EQ(f->Label1->text(), "Number of Holes on PCD");
-    EXPECT_EQ(f->Label2->text(), "PCD Diameter");
-    EXPECT_EQ(f->Label4->text(), "PCD centre to Y datum");
-    EXPECT_EQ(f->Label6->text(), "PCD centre to X datum");
-    EXPECT_EQ(f->Label7->text(), "degrees");
-    EXPECT_EQ(f->Option1->text(), "mm");
-    EXPECT_EQ(f->Option2->text(), "inch");
-    EXPECT_TRUE(f->Option1->isChecked());
-    EXPECT_TRUE(f->Text6->isReadOnly());
+    EXPECT_EQ(control<QLabel>(f, "Label5")->text(),
+              "Angle to first hole, clockwise  from 9 o'clock position");
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), "Number of Holes on PCD");
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), "PCD Diameter");
+    EXPECT_EQ(control<QLabel>(f, "Label4")->text(), "PCD centre to Y datum");
+    EXPECT_EQ(control<QLabel>(f, "Label6")->text(), "PCD centre to X datum");
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), "degrees");
+    EXPECT_EQ(control<QRadioButton>(f, "Option1")->text(), "mm");
+    EXPECT_EQ(control<QRadioButton>(f, "Option2")->text(), "inch");
+    EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text6")->isReadOnly());
     // The drawing: the circle's centre at a third of the width, half the height.
     // The circle's centre at a third of the width and half the height, its
     // radius to the smaller of the two scales; it passes through 3 o'clock.
@@ -93,38 +95,38 @@ TEST_F(PcdForm, OpensWithTheDefaultSixHoles)
 TEST_F(PcdForm, TicksFollowTheInputsAndTheUnits)
 {
     PCD *f = open();
-    type(f->Text1, "1");
-    type(f->Text5, "0");
+    type(control<QLineEdit>(f, "Text1"), "1");
+    type(control<QLineEdit>(f, "Text5"), "0");
     EXPECT_EQ(list(f).size(), 7); // not yet: the next tick rebuilds
     f->Timer1_Timer();
     EXPECT_EQ(list(f),
               QStringList({"  Coordinates of Holes", " Hole 1, X= 13.300 mm, Y= 15.000 mm"}));
-    clickOption(f->Option2);
-    for (QLabel *l : f->Label3)
+    clickOption(control<QRadioButton>(f, "Option2"));
+    for (QLabel *l : controls<QLabel>(f, "Label3"))
         EXPECT_EQ(l->text(), "inch");
     f->Timer1_Timer();
     EXPECT_EQ(list(f)[1], " Hole 1, X= 13.3000 in, Y= 15.0000 in");
-    clickOption(f->Option1);
-    EXPECT_EQ(f->Label3[2]->text(), "mm");
+    clickOption(control<QRadioButton>(f, "Option1"));
+    EXPECT_EQ(control<QLabel>(f, "Label3", 2)->text(), "mm");
 }
 
 TEST_F(PcdForm, ATickWithoutChangesKeepsTheUsersPlaceInTheList)
 {
     PCD *f = open();
-    type(f->Text1, "200");
+    type(control<QLineEdit>(f, "Text1"), "200");
     f->Timer1_Timer();
-    QScrollBar *bar = f->Text6->verticalScrollBar();
+    QScrollBar *bar = control<QPlainTextEdit>(f, "Text6")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 100);
     bar->setValue(120);
-    f->Text6->moveCursor(QTextCursor::End);
-    const int caret = f->Text6->textCursor().position();
+    control<QPlainTextEdit>(f, "Text6")->moveCursor(QTextCursor::End);
+    const int caret = control<QPlainTextEdit>(f, "Text6")->textCursor().position();
     bar->setValue(120);
     for (int i = 0; i < 4; ++i)
         f->Timer1_Timer();
     EXPECT_EQ(bar->value(), 120);
-    EXPECT_EQ(f->Text6->textCursor().position(), caret);
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text6")->textCursor().position(), caret);
     // A change rebuilds the list and keeps the place as near as it can.
-    type(f->Text2, "20");
+    type(control<QLineEdit>(f, "Text2"), "20");
     f->Timer1_Timer();
     EXPECT_TRUE(list(f)[1].startsWith(" Hole 1, X= 10.152 mm"));
     EXPECT_EQ(bar->value(), 120);
@@ -133,13 +135,13 @@ TEST_F(PcdForm, ATickWithoutChangesKeepsTheUsersPlaceInTheList)
 TEST_F(PcdForm, AHugeHoleCountIsCappedWithANote)
 {
     PCD *f = open();
-    type(f->Text1, "1e9");
+    type(control<QLineEdit>(f, "Text1"), "1e9");
     f->Timer1_Timer();
     const QStringList l = list(f);
     EXPECT_EQ(l.size(), 1002);
     EXPECT_EQ(l.last(), " Only the first 1000 of 1,000,000,000 holes are shown");
     for (const char *n : {"0", "", "2.7", "-6"}) {
-        type(f->Text1, n);
+        type(control<QLineEdit>(f, "Text1"), n);
         f->Timer1_Timer();
         EXPECT_EQ(list(f).size(), QString(n) == "2.7" ? 3 : QString(n) == "-6" ? 7 : 4) << n;
     }
@@ -148,22 +150,22 @@ TEST_F(PcdForm, AHugeHoleCountIsCappedWithANote)
 TEST_F(PcdForm, QuitStopsTheTimerAndShowingAgainRestartsIt)
 {
     PCD *f = open();
-    f->Timer1->start();
-    click(f->prn);
+    control<QTimer>(f, "Timer1")->start();
+    click(control<QPushButton>(f, "prn"));
     EXPECT_EQ(printer.printed.size(), 1);
-    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
     printer.fail = true;
-    click(f->prn);
+    click(control<QPushButton>(f, "prn"));
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, "The form can't be printed.");
-    EXPECT_TRUE(f->Timer1->isActive());
-    click(f->quitButton);
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
+    click(control<QPushButton>(f, "quit"));
     EXPECT_FALSE(f->isVisible());
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(f, "Timer1")->isActive());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
-    type(f->Text1, "2");
+    type(control<QLineEdit>(f, "Text1"), "2");
     EXPECT_EQ(ui::Show(QStringLiteral("PCD")), f);
-    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
     f->Timer1_Timer();
     EXPECT_EQ(list(f).size(), 3);
 }
@@ -187,11 +189,11 @@ TEST_F(PcdForm, HelpPageWorkedExample)
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
         return re.match(html).captured(1);
     };
-    type(f->Text1, attribute("holes"));
-    type(f->Text5, attribute("angle"));
-    type(f->Text2, attribute("diameter"));
-    type(f->Text3, attribute("to-y"));
-    type(f->Text4, attribute("to-x"));
+    type(control<QLineEdit>(f, "Text1"), attribute("holes"));
+    type(control<QLineEdit>(f, "Text5"), attribute("angle"));
+    type(control<QLineEdit>(f, "Text2"), attribute("diameter"));
+    type(control<QLineEdit>(f, "Text3"), attribute("to-y"));
+    type(control<QLineEdit>(f, "Text4"), attribute("to-x"));
     f->Timer1_Timer();
     const QStringList shown = list(f);
     const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));

@@ -51,19 +51,22 @@ TEST_F(LensForm, OpensWithItsDefaultsAndComputesNothing)
     Lens *f = open();
     EXPECT_EQ(f->windowTitle(), "Some Optical Calculations for a Single Convex Lens");
     const QStringList defaults{"360", "0", "85", "0", "6.35", "1.0"};
-    const QList<QLineEdit *> boxes{f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6};
+    const QList<QLineEdit *> boxes{control<QLineEdit>(f, "Text1"), control<QLineEdit>(f, "Text2"),
+                                   control<QLineEdit>(f, "Text3"), control<QLineEdit>(f, "Text4"),
+                                   control<QLineEdit>(f, "Text5"), control<QLineEdit>(f, "Text6")};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(boxes[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
         EXPECT_EQ(boxes[i]->text(), defaults[i]);
     }
-    EXPECT_EQ(f->Label7->text(), "");
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), "");
     EXPECT_FALSE(drawn(f));
-    EXPECT_EQ(f->Label1->text(), "Use  mm for all dimensions");
-    EXPECT_EQ(f->Label2->text(), "Distance between Lens and Image (CCD sensor)?");
-    EXPECT_EQ(f->Label11->text(), "4");
-    EXPECT_EQ(f->Calc->text(), "&Calculate");
-    EXPECT_EQ(f->prn->text(), "&Print");
-    EXPECT_EQ(f->quitButton->objectName(), "quit");
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), "Use  mm for all dimensions");
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(),
+              "Distance between Lens and Image (CCD sensor)?");
+    EXPECT_EQ(control<QLabel>(f, "Label11")->text(), "4");
+    EXPECT_EQ(control<QPushButton>(f, "Calc")->text(), "&Calculate");
+    EXPECT_EQ(control<QPushButton>(f, "prn")->text(), "&Print");
+    EXPECT_NE(f->findChild<QPushButton *>(QStringLiteral("quit")), nullptr);
     EXPECT_TRUE(captionsThatDoNotFit(f).isEmpty())
         << captionsThatDoNotFit(f).join("\n").toStdString();
 }
@@ -71,26 +74,27 @@ TEST_F(LensForm, OpensWithItsDefaultsAndComputesNothing)
 TEST_F(LensForm, CalculateFillsTheZerosAndDrawsThenAsksForTwoZerosAgain)
 {
     Lens *f = open();
-    click(f->Calc);
-    EXPECT_EQ(f->Text2->text(), " 111.27");
-    EXPECT_EQ(f->Text4->text(), " 3.2352");
-    EXPECT_EQ(f->Text1->text(), "360");
-    EXPECT_EQ(f->Label7->text(), QString("Diameter of area of Object (Workpiece) to produce image= "
-                                         "1.96 mm\nF-number= 85\nDepth of Field= 9.72 mm\n"
-                                         "Angle of View= 1.01") +
-                                     QChar(0xB0));
-    EXPECT_TRUE(f->Label13->text().startsWith("Vertical scale= "));
+    click(control<QPushButton>(f, "Calc"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), " 111.27");
+    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), " 3.2352");
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), "360");
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(),
+              QString("Diameter of area of Object (Workpiece) to produce image= "
+                      "1.96 mm\nF-number= 85\nDepth of Field= 9.72 mm\n"
+                      "Angle of View= 1.01") +
+                  QChar(0xB0));
+    EXPECT_TRUE(control<QLabel>(f, "Label13")->text().startsWith("Vertical scale= "));
     EXPECT_TRUE(drawn(f));
-    click(f->Calc);
-    EXPECT_EQ(f->Label7->text(), "Message:   2 zeros required!");
+    click(control<QPushButton>(f, "Calc"));
+    EXPECT_EQ(control<QLabel>(f, "Label7")->text(), "Message:   2 zeros required!");
     EXPECT_FALSE(drawn(f));
     // Enter in a box presses Calculate.
-    f->Text1->setFocus();
-    type(f->Text1, "0");
-    type(f->Text2, "0");
-    QTest::keyClick(f->Text2, Qt::Key_Return);
+    control<QLineEdit>(f, "Text1")->setFocus();
+    type(control<QLineEdit>(f, "Text1"), "0");
+    type(control<QLineEdit>(f, "Text2"), "0");
+    QTest::keyClick(control<QLineEdit>(f, "Text2"), Qt::Key_Return);
     // v = f(m + 1) with m = 3.2352 as the box shows: 359.992, cut to 359.99.
-    EXPECT_EQ(f->Text1->text(), " 359.99");
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), " 359.99");
     EXPECT_TRUE(drawn(f));
 }
 
@@ -113,14 +117,15 @@ TEST_F(LensForm, ImpossibleInputsAreToldNeverShownAsRawNumbers)
         {"-360", "0", "-85", "0", "-6.35", "-1", "Diameter of area"},
     };
     for (const auto &c : cases) {
-        type(f->Text1, c.v);
-        type(f->Text2, c.u);
-        type(f->Text3, c.fl);
-        type(f->Text4, c.m);
-        type(f->Text5, c.s);
-        type(f->Text6, c.a);
-        click(f->Calc);
-        EXPECT_TRUE(f->Label7->text().startsWith(c.starts)) << f->Label7->text().toStdString();
+        type(control<QLineEdit>(f, "Text1"), c.v);
+        type(control<QLineEdit>(f, "Text2"), c.u);
+        type(control<QLineEdit>(f, "Text3"), c.fl);
+        type(control<QLineEdit>(f, "Text4"), c.m);
+        type(control<QLineEdit>(f, "Text5"), c.s);
+        type(control<QLineEdit>(f, "Text6"), c.a);
+        click(control<QPushButton>(f, "Calc"));
+        EXPECT_TRUE(control<QLabel>(f, "Label7")->text().startsWith(c.starts))
+            << control<QLabel>(f, "Label7")->text().toStdString();
         for (QWidget *w : f->findChildren<QWidget *>()) {
             QString t;
             if (auto *l = qobject_cast<QLabel *>(w))
@@ -138,18 +143,18 @@ TEST_F(LensForm, ImpossibleInputsAreToldNeverShownAsRawNumbers)
 TEST_F(LensForm, QuitHidesKeepingTheBoxesAndPrintSaysWhenItCannot)
 {
     Lens *f = open();
-    click(f->Calc);
-    click(f->prn);
+    click(control<QPushButton>(f, "Calc"));
+    click(control<QPushButton>(f, "prn"));
     EXPECT_EQ(printer.printed.size(), 1);
     printer.fail = true;
-    click(f->prn);
+    click(control<QPushButton>(f, "prn"));
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, "The form can't be printed.");
-    click(f->quitButton);
+    click(control<QPushButton>(f, "quit"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
     EXPECT_EQ(ui::Show(QStringLiteral("Lens")), f);
-    EXPECT_EQ(f->Text2->text(), " 111.27");
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), " 111.27");
 }
 
 // The worked example of the help page, entered on the form: every figure
@@ -169,15 +174,17 @@ TEST_F(LensForm, HelpPageWorkedExample)
             QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
         return re.match(html).captured(1);
     };
-    type(f->Text1, "0");
-    type(f->Text2, attribute("u"));
-    type(f->Text3, attribute("f"));
-    type(f->Text4, "0");
-    type(f->Text5, attribute("s"));
-    type(f->Text6, attribute("a"));
-    click(f->Calc);
-    QStringList shown{f->Text1->text().trimmed(), f->Text4->text().trimmed(), f->Label13->text()};
-    shown << f->Label7->text().split('\n');
+    type(control<QLineEdit>(f, "Text1"), "0");
+    type(control<QLineEdit>(f, "Text2"), attribute("u"));
+    type(control<QLineEdit>(f, "Text3"), attribute("f"));
+    type(control<QLineEdit>(f, "Text4"), "0");
+    type(control<QLineEdit>(f, "Text5"), attribute("s"));
+    type(control<QLineEdit>(f, "Text6"), attribute("a"));
+    click(control<QPushButton>(f, "Calc"));
+    QStringList shown{control<QLineEdit>(f, "Text1")->text().trimmed(),
+                      control<QLineEdit>(f, "Text4")->text().trimmed(),
+                      control<QLabel>(f, "Label13")->text()};
+    shown << control<QLabel>(f, "Label7")->text().split('\n');
     const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
     int lines = 0;
     for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {

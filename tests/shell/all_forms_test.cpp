@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,7 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
         ASSERT_NE(form, nullptr) << name.toStdString();
         EXPECT_EQ(form->objectName(), name);
         EXPECT_FALSE(form->windowTitle().isEmpty()) << name.toStdString();
+        QSet<QString> seen;
         for (QWidget *w : form->findChildren<QWidget *>()) {
             const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
                                  qobject_cast<QLineEdit *>(w) ||
@@ -46,6 +48,11 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
                 EXPECT_FALSE(w->objectName().isEmpty())
                     << name.toStdString() << ": a " << w->metaObject()->className()
                     << " without a name";
+                // Controls are found by name, so one name means one control.
+                EXPECT_FALSE(seen.contains(w->objectName()))
+                    << name.toStdString() << ": two controls named "
+                    << w->objectName().toStdString();
+                seen.insert(w->objectName());
             }
         }
         const QStringList bad = testing_support::captionsThatDoNotFit(form);

@@ -5,6 +5,7 @@
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/fit_check.h"
+#include "support/user.h"
 #include "ui/navigation.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testing_support::control;
 using testing_support::FormTest;
 
 namespace
@@ -193,10 +195,10 @@ TEST_F(Menu, NavigationAndMainQuit)
     EXPECT_TRUE(vacant->isVisible());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(vacant->windowTitle(), QStringLiteral("Vacant"));
-    EXPECT_EQ(vacant->Label1->text(), QStringLiteral("Waiting for Inspiration"));
-    EXPECT_EQ(vacant->quitButton->objectName(), QStringLiteral("quit"));
+    EXPECT_EQ(control<QLabel>(vacant, "Label1")->text(), QStringLiteral("Waiting for Inspiration"));
+    EXPECT_NE(vacant->findChild<QPushButton *>(QStringLiteral("quit")), nullptr);
 
-    QTest::mouseClick(vacant->quitButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(vacant, "quit"), Qt::LeftButton);
     EXPECT_FALSE(vacant->isVisible());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(ui::Find(QStringLiteral("Vacant")), vacant) << "Vacant is hidden, not unloaded";

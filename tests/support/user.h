@@ -2,20 +2,63 @@
 // What a user does to a form, done as the user does it: mouse clicks where
 // the user would click, keys typed into the box that has the focus.
 
+#include "support/user.h"
 #include "ui/controls.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QString>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace testing_support
 {
+
+// A control of a form found by its objectName, as a user's tools and the
+// black-box checks find it. A missing control stops the test program with
+// its name: every later line of the test would depend on it.
+template <typename T> T *control(const QObject *form, const QString &name)
+{
+    T *found = form->findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(form->objectName()),
+               T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+// An element of a control array: `Command1(3)`.
+template <typename T> T *control(const QObject *form, const QString &name, int index)
+{
+    return control<T>(form, QStringLiteral("%1(%2)").arg(name).arg(index));
+}
+
+// Every element of a control array, in the order of their indexes.
+template <typename T> std::vector<T *> controls(const QObject *form, const QString &name)
+{
+    std::vector<std::pair<int, T *>> found;
+    const QRegularExpression element(
+        QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(name)));
+    for (T *c : form->findChildren<T *>(element))
+        found.emplace_back(element.match(c->objectName()).captured(1).toInt(), c);
+    if (found.empty())
+        qFatal("%s has no %s array named %s", qPrintable(form->objectName()),
+               T::staticMetaObject.className(), qPrintable(name));
+    std::sort(found.begin(), found.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<T *> out;
+    for (const auto &[index, c] : found)
+        out.push_back(c);
+    return out;
+}
 
 // Clicks a command button, check box or option in its middle.
 inline void click(QAbstractButton *button)

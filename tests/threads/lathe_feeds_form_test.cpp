@@ -19,6 +19,8 @@
 #include <QTest>
 
 using testing_support::clickOption;
+using testing_support::control;
+using testing_support::controls;
 using testing_support::type;
 
 using testing_support::FormTest;
@@ -35,17 +37,19 @@ class LatheFeedsForm : public FormTest
     {
         ui::Show(QStringLiteral("StartUp"));
         auto *cutting = static_cast<Cutting *>(ui::Show(QStringLiteral("Cutting")));
-        QTest::mouseClick(cutting->Feeds, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(cutting, "Feeds"), Qt::LeftButton);
         return ui::Find<LatheFeeds>(QStringLiteral("LatheFeeds"));
     }
     static void search(LatheFeeds *f)
     {
-        QTest::mouseClick(f->Command5, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([f] { return f->Command5->isVisible(); }, 5000));
+        QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [f] { return control<QPushButton>(f, "Command5")->isVisible(); }, 5000));
     }
     static QStringList results(LatheFeeds *f)
     {
-        return {f->Label6->text(), f->Label8->text(), f->Label13->text()};
+        return {control<QLabel>(f, "Label6")->text(), control<QLabel>(f, "Label8")->text(),
+                control<QLabel>(f, "Label13")->text()};
     }
 };
 
@@ -68,12 +72,12 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
     EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.392 mm"),
                                        QStringLiteral("10.2 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Medium Turned Finish")}));
-    EXPECT_EQ(f->Label9->text(), QStringLiteral("mm"));
-    EXPECT_EQ(f->Label10->text(), Micro + QStringLiteral("m"));
-    EXPECT_TRUE(f->Option3->isChecked());
-    EXPECT_FALSE(f->Text11->isVisible());
-    EXPECT_TRUE(f->Frame1->isVisible());
-    EXPECT_EQ(f->Command5->text(),
+    EXPECT_EQ(control<QLabel>(f, "Label9")->text(), QStringLiteral("mm"));
+    EXPECT_EQ(control<QLabel>(f, "Label10")->text(), Micro + QStringLiteral("m"));
+    EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible());
+    EXPECT_EQ(control<QPushButton>(f, "Command5")->text(),
               QStringLiteral("&Calculate Changewheel setup  (with clash avoidance)"));
 
     // The first wheels: 2 of 20 and of 25, one each of 30, 38, 40, 45, 50,
@@ -86,7 +90,7 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
         want[i] = QStringLiteral("1");
     want << QStringLiteral("8") << QStringLiteral("TPI") << QString() << QStringLiteral("fixed")
          << QStringLiteral("25");
-    EXPECT_EQ(lathe_test::DetailsShown(*f), want);
+    EXPECT_EQ(lathe_test::DetailsShown(f), want);
     const int teeth[] = {20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,  37, 38,
                          39, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57,  58, 59,
                          60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 81, 85, 90, 91, 95, 100, 127};
@@ -109,13 +113,13 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
         }
         return false;
     };
-    const double cx = f->CentreX / 15.0, cy = f->CentreY / 15.0,
-                 feed = 0.3919 * 2 * f->CentreY / 15.0;
+    const double cx = f->toolCentre().x() / 15.0, cy = f->toolCentre().y() / 15.0,
+                 feed = 0.3919 * 2 * f->toolCentre().y() / 15.0;
     for (const double x : {cx - feed, cx, cx + feed})
         EXPECT_TRUE(dark(x, cy - 1)) << x;
     EXPECT_FALSE(dark(cx, cy + 20));
 
-    QTest::mouseClick(f->Quit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Quit"), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("Cutting"))->isVisible());
 }
@@ -123,27 +127,27 @@ TEST_F(LatheFeedsForm, OpensFromTheCuttingFormWithItsFirstFigures)
 TEST_F(LatheFeedsForm, FinishFollowsTheBoxesAndUnits)
 {
     LatheFeeds *f = open();
-    type(f->Text1, QStringLiteral("0.4"));
-    type(f->Text2, QStringLiteral("1"));
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("0.4"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("1"));
     EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0565 mm"),
                                        QStringLiteral("0.257 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Smooth Turned Finish")}));
-    type(f->Text2, QStringLiteral("100"));
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("100"));
     EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.529 mm"),
                                        QStringLiteral("24.9 ") + Micro + QStringLiteral("m"),
                                        QStringLiteral("Course Turned Finish")}));
 
     // The typed figures stay; they are now 0.4 inch and 100 micro-inches:
     // r = 10.16 mm, h = 0.00254 mm, f = 0.4543 mm = 0.01789 inch, Ra 25.66 uin.
-    clickOption(f->Option4);
-    EXPECT_EQ(f->Label9->text(), QStringLiteral("inch"));
-    EXPECT_EQ(f->Label10->text(), Micro + QStringLiteral("in"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("0.4"));
+    clickOption(control<QRadioButton>(f, "Option4"));
+    EXPECT_EQ(control<QLabel>(f, "Label9")->text(), QStringLiteral("inch"));
+    EXPECT_EQ(control<QLabel>(f, "Label10")->text(), Micro + QStringLiteral("in"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("0.4"));
     EXPECT_EQ(results(f), (QStringList{QStringLiteral("0.0179 inch"),
                                        QStringLiteral("25.7 ") + Micro + QStringLiteral("in"),
                                        QStringLiteral("Smooth Turned Finish")}));
-    EXPECT_NEAR(f->FeedPerRevInch, 0.0178874, 1e-7);
-    clickOption(f->Option3);
+    EXPECT_NEAR(f->feedPerRevInch(), 0.0178874, 1e-7);
+    clickOption(control<QRadioButton>(f, "Option3"));
     EXPECT_EQ(results(f)[0], QStringLiteral("0.529 mm"));
 }
 
@@ -160,23 +164,24 @@ TEST_F(LatheFeedsForm, HostileFiguresInTheFinishBoxes)
                  {"0.333255", "333.256"}, {"1e10", "0.001"}, {"1e-300", "40"}, {"1e308", "40"},
                  {"1e400", "40"},         {"0.5", "1e400"},  {"", ""},         {"abc", "-"},
                  {"1e-320", "1e-320"},    {"&HFFFF", "0x10"}};
-    for (QRadioButton *units : {f->Option3, f->Option4}) {
+    for (QRadioButton *units :
+         {control<QRadioButton>(f, "Option3"), control<QRadioButton>(f, "Option4")}) {
         clickOption(units);
         for (const auto &c : cases) {
-            type(f->Text1, QString::fromLatin1(c.radius));
-            type(f->Text2, QString::fromLatin1(c.finish));
+            type(control<QLineEdit>(f, "Text1"), QString::fromLatin1(c.radius));
+            type(control<QLineEdit>(f, "Text2"), QString::fromLatin1(c.finish));
             for (const QString &t : results(f))
                 EXPECT_FALSE(t.contains(bad))
                     << c.radius << " " << c.finish << " " << t.toStdString();
         }
     }
     // An undefined feed is not searched for.
-    type(f->Text1, QStringLiteral("1e400"));
-    EXPECT_EQ(f->Label6->text(), QStringLiteral("Undefined"));
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    type(control<QLineEdit>(f, "Text1"), QStringLiteral("1e400"));
+    EXPECT_EQ(control<QLabel>(f, "Label6")->text(), QStringLiteral("Undefined"));
+    QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
     ASSERT_EQ(messages.boxes.size(), 1);
-    EXPECT_TRUE(f->Frame1->isVisible());
-    EXPECT_FALSE(f->Text11->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text11")->isVisible());
 }
 
 // The default wheels at the opening feed of 0.01543 inch, 10 %: the first
@@ -186,29 +191,32 @@ TEST_F(LatheFeedsForm, SearchShowsTrainsAndTheDetailsComeBackNextTime)
 {
     LatheFeeds *f = open();
     search(f);
-    EXPECT_TRUE(f->Text11->isVisible());
-    EXPECT_FALSE(f->Frame1->isVisible());
-    EXPECT_TRUE(f->Text11->toPlainText().startsWith(QStringLiteral(
-        "Driver  25 T\n1st stud driven  30 T\n1st stud driver  20 T\nAny idler gear on 2nd stud\n"
-        "Leadscrew  127 T\nPitch Error=  6.314%\n\n\n\n")))
-        << f->Text11->toPlainText().toStdString();
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(f, "Frame1")->isVisible());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text11")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Driver  25 T\n1st stud driven  30 T\n1st stud "
+                                               "driver  20 T\nAny idler gear on 2nd stud\n"
+                                               "Leadscrew  127 T\nPitch Error=  6.314%\n\n\n\n")))
+        << control<QPlainTextEdit>(f, "Text11")->toPlainText().toStdString();
 
     // Back to the cutting form and in again: the wheels can be edited,
     // saved and reloaded again.
-    QTest::mouseClick(f->Quit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Quit"), Qt::LeftButton);
     auto *cutting = ui::Find<Cutting>(QStringLiteral("Cutting"));
-    QTest::mouseClick(cutting->Feeds, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(cutting, "Feeds"), Qt::LeftButton);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(f->Frame1->isVisible());
-    EXPECT_FALSE(f->Text11->isVisible());
-    EXPECT_EQ(f->Label6->text(), QStringLiteral("0.392 mm")) << "what the user left stays";
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+    EXPECT_EQ(control<QLabel>(f, "Label6")->text(), QStringLiteral("0.392 mm"))
+        << "what the user left stays";
 
     // Fewer than four wheels: no train.
-    for (QLineEdit *t : f->Text9)
+    for (QLineEdit *t : controls<QLineEdit>(f, "Text9"))
         t->setText(QStringLiteral("0"));
-    f->Text9[0]->setText(QStringLiteral("3"));
+    control<QLineEdit>(f, "Text9", 0)->setText(QStringLiteral("3"));
     search(f);
-    EXPECT_EQ(f->Text11->toPlainText(), QStringLiteral("No solution"));
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text11")->toPlainText(), QStringLiteral("No solution"));
 }
 
 // The results and the lathe details take turns without leaving the form; the
@@ -217,28 +225,29 @@ TEST_F(LatheFeedsForm, SearchShowsTrainsAndTheDetailsComeBackNextTime)
 TEST_F(LatheFeedsForm, ResultsAndLatheDetailsTakeTurns)
 {
     LatheFeeds *f = open();
-    EXPECT_FALSE(f->Command6->isVisible()) << "no results yet";
+    EXPECT_FALSE(control<QPushButton>(f, "Command6")->isVisible()) << "no results yet";
     EXPECT_EQ(lathe_test::ControlsInTheWay(f).join(QLatin1Char('\n')).toStdString(), "");
     search(f);
     EXPECT_EQ(lathe_test::ControlsInTheWay(f).join(QLatin1Char('\n')).toStdString(), "");
-    lathe_test::ExpectWayBackToTheDetails(*f);
+    lathe_test::ExpectWayBackToTheDetails(f);
 
     // While a search runs there is nothing to go back to. Ended by Quit, what
     // it found replaces the old results, which wait behind the details the
     // form opens with next time.
     lathe_test::EndlessSearch endless(*this);
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
-    EXPECT_FALSE(f->Command6->isVisible());
-    EXPECT_FALSE(f->Frame1->isVisible());
-    QTest::mouseClick(f->Quit, Qt::LeftButton);
-    QTest::mouseClick(ui::Find<Cutting>(QStringLiteral("Cutting"))->Feeds, Qt::LeftButton);
-    EXPECT_TRUE(f->Frame1->isVisible());
-    ASSERT_TRUE(f->Command6->isVisible());
-    EXPECT_EQ(f->Command6->text(), QStringLiteral("Show &Last Results"));
-    QTest::mouseClick(f->Command6, Qt::LeftButton);
-    EXPECT_TRUE(f->Text11->isVisible());
-    EXPECT_EQ(f->Text11->toPlainText(),
+    EXPECT_FALSE(control<QPushButton>(f, "Command6")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(f, "Frame1")->isVisible());
+    QTest::mouseClick(control<QPushButton>(f, "Quit"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(ui::Find<Cutting>(QStringLiteral("Cutting")), "Feeds"),
+                      Qt::LeftButton);
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible());
+    ASSERT_TRUE(control<QPushButton>(f, "Command6")->isVisible());
+    EXPECT_EQ(control<QPushButton>(f, "Command6")->text(), QStringLiteral("Show &Last Results"));
+    QTest::mouseClick(control<QPushButton>(f, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text11")->toPlainText(),
               QStringLiteral(
                   "Driver  25 T\n1st stud driven  30 T\n1st stud driver  20 T\n"
                   "Any idler gear on 2nd stud\nLeadscrew  127 T\nPitch Error=  6.314%\n\n\n\n"));
@@ -250,30 +259,33 @@ TEST_F(LatheFeedsForm, QuitDuringASearch)
 {
     lathe_test::EndlessSearch endless(*this);
     LatheFeeds *f = open();
-    f->Check1->setChecked(false);
-    f->Text9[1]->setText(QStringLiteral("-2.9")); // two of 21
-    f->Text9[2]->setText(QStringLiteral("4"));    // none of 22
-    f->Text9[3]->setText(QStringLiteral("1e308"));
-    f->Text10->setText(QStringLiteral("2"));
-    clickOption(f->Option2); // 2 mm pitch
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    control<QCheckBox>(f, "Check1")->setChecked(false);
+    control<QLineEdit>(f, "Text9", 1)->setText(QStringLiteral("-2.9")); // two of 21
+    control<QLineEdit>(f, "Text9", 2)->setText(QStringLiteral("4"));    // none of 22
+    control<QLineEdit>(f, "Text9", 3)->setText(QStringLiteral("1e308"));
+    control<QLineEdit>(f, "Text10")->setText(QStringLiteral("2"));
+    clickOption(control<QRadioButton>(f, "Option2")); // 2 mm pitch
+    QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
-    EXPECT_EQ(f->Text11->toPlainText(), LatheDetailsPanel::calculatingText());
-    EXPECT_TRUE(f->Text11->isVisible());
-    EXPECT_FALSE(f->Frame1->isVisible());
-    EXPECT_FALSE(f->Command5->isVisible());
-    type(f->Text2, QStringLiteral("100"));
-    EXPECT_EQ(f->Label13->text(), QStringLiteral("Course Turned Finish"));
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text11")->toPlainText(),
+              LatheDetailsPanel::calculatingText());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(f, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(f, "Command5")->isVisible());
+    type(control<QLineEdit>(f, "Text2"), QStringLiteral("100"));
+    EXPECT_EQ(control<QLabel>(f, "Label13")->text(), QStringLiteral("Course Turned Finish"));
     QTest::qWait(20);
-    EXPECT_EQ(f->Text11->toPlainText(), LatheDetailsPanel::calculatingText());
+    EXPECT_EQ(control<QPlainTextEdit>(f, "Text11")->toPlainText(),
+              LatheDetailsPanel::calculatingText());
 
-    QTest::mouseClick(f->Quit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Quit"), Qt::LeftButton);
     EXPECT_FALSE(f->searching());
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("Cutting"))->isVisible());
-    EXPECT_TRUE(f->Text11->toPlainText().startsWith(
-        QStringLiteral("Driver  25 T\n1st stud driven  30 T\n")));
-    EXPECT_TRUE(f->Command5->isVisibleTo(f));
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "Text11")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Driver  25 T\n1st stud driven  30 T\n")));
+    EXPECT_TRUE(control<QPushButton>(f, "Command5")->isVisibleTo(f));
 
     // What the search was asked: the 40 um feed of the boxes before the
     // change, the wheels as read from the boxes, a free driver, 2 mm pitch.
@@ -285,9 +297,10 @@ TEST_F(LatheFeedsForm, QuitDuringASearch)
                                                                 45, 50, 60, 65, 70, 75, 127}));
 
     // A search still running when the form is unloaded (the menu's Quit).
-    QTest::mouseClick(ui::Find<Cutting>(QStringLiteral("Cutting"))->Feeds, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(ui::Find<Cutting>(QStringLiteral("Cutting")), "Feeds"),
+                      Qt::LeftButton);
     endless.started = false;
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
     ui::Unload(f);
     settle();
@@ -312,21 +325,23 @@ TEST_F(LatheFeedsForm, LeadscrewOrDriverThatReadsAsZero)
     };
     for (const auto &c : cases) {
         messages.boxes.clear();
-        f->Text10->setText(QString::fromLatin1(c.leadscrew));
-        clickOption(c.mm ? f->Option2 : f->Option1);
-        f->Text16->setText(QString::fromLatin1(c.driver));
-        f->Check1->setChecked(c.fixed);
-        f->Text11->setVisible(false);
-        f->Frame1->setVisible(true);
-        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        control<QLineEdit>(f, "Text10")->setText(QString::fromLatin1(c.leadscrew));
+        clickOption(c.mm ? control<QRadioButton>(f, "Option2")
+                         : control<QRadioButton>(f, "Option1"));
+        control<QLineEdit>(f, "Text16")->setText(QString::fromLatin1(c.driver));
+        control<QCheckBox>(f, "Check1")->setChecked(c.fixed);
+        control<QPlainTextEdit>(f, "Text11")->setVisible(false);
+        control<QGroupBox>(f, "Frame1")->setVisible(true);
+        QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
         EXPECT_EQ(messages.boxes.size(), c.refused ? 1 : 0) << c.leadscrew << " " << c.driver;
         if (c.refused) {
             EXPECT_FALSE(f->searching());
-            EXPECT_TRUE(f->Frame1->isVisible());
-            EXPECT_FALSE(f->Text11->isVisible());
-            EXPECT_TRUE(f->Command5->isVisible());
+            EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isVisible());
+            EXPECT_FALSE(control<QPlainTextEdit>(f, "Text11")->isVisible());
+            EXPECT_TRUE(control<QPushButton>(f, "Command5")->isVisible());
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([f] { return f->Command5->isVisible(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [f] { return control<QPushButton>(f, "Command5")->isVisible(); }, 5000));
         }
     }
 }
@@ -336,16 +351,17 @@ TEST_F(LatheFeedsForm, SavesAndReloadsEveryDetail)
     QTemporaryDir dir;
     LatheFeeds *f = open();
     for (int i = 0; i < 53; ++i)
-        f->Text9[static_cast<std::size_t>(i)]->setText(QString::number((i * 7) % 5));
-    f->Text10->setText(QStringLiteral("1.25"));
-    clickOption(f->Option2);
-    f->Check1->setChecked(false);
-    f->Text16->setText(QStringLiteral("30"));
-    const QStringList saved = lathe_test::DetailsShown(*f);
+        control<QLineEdit>(f, "Text9", static_cast<std::size_t>(i))
+            ->setText(QString::number((i * 7) % 5));
+    control<QLineEdit>(f, "Text10")->setText(QStringLiteral("1.25"));
+    clickOption(control<QRadioButton>(f, "Option2"));
+    control<QCheckBox>(f, "Check1")->setChecked(false);
+    control<QLineEdit>(f, "Text16")->setText(QStringLiteral("30"));
+    const QStringList saved = lathe_test::DetailsShown(f);
 
     // No extension typed: ".det" is added; the caption shows the file.
     fileDialogs.answer = dir.filePath(QStringLiteral("my lathe"));
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command3"), Qt::LeftButton);
     const QString path = dir.filePath(QStringLiteral("my lathe.det"));
     EXPECT_EQ(f->windowTitle(), path);
     QFile file(path);
@@ -356,24 +372,24 @@ TEST_F(LatheFeedsForm, SavesAndReloadsEveryDetail)
     EXPECT_TRUE(bytes.endsWith("\"1.25\"\r\n#FALSE#\r\n#TRUE#\r\n0\r\n\"30\"\r\n"));
 
     // Changed, then reloaded: all as saved.
-    for (QLineEdit *t : f->Text9)
+    for (QLineEdit *t : controls<QLineEdit>(f, "Text9"))
         t->setText(QStringLiteral("3"));
-    f->Text10->setText(QStringLiteral("10"));
-    clickOption(f->Option1);
-    f->Check1->setChecked(true);
-    f->Text16->setText(QStringLiteral("20"));
+    control<QLineEdit>(f, "Text10")->setText(QStringLiteral("10"));
+    clickOption(control<QRadioButton>(f, "Option1"));
+    control<QCheckBox>(f, "Check1")->setChecked(true);
+    control<QLineEdit>(f, "Text16")->setText(QStringLiteral("20"));
     f->setWindowTitle(QStringLiteral("x"));
     fileDialogs.answer = path;
-    QTest::mouseClick(f->Command4, Qt::LeftButton);
-    EXPECT_EQ(lathe_test::DetailsShown(*f), saved);
+    QTest::mouseClick(control<QPushButton>(f, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(lathe_test::DetailsShown(f), saved);
     EXPECT_EQ(f->windowTitle(), path);
     EXPECT_TRUE(messages.boxes.isEmpty());
 
     // Cancel in either dialog: nothing happens.
     fileDialogs.answer.clear();
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
-    QTest::mouseClick(f->Command4, Qt::LeftButton);
-    EXPECT_EQ(lathe_test::DetailsShown(*f), saved);
+    QTest::mouseClick(control<QPushButton>(f, "Command3"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(lathe_test::DetailsShown(f), saved);
     EXPECT_TRUE(messages.boxes.isEmpty());
     EXPECT_EQ(fileDialogs.asked.size(), 4);
 }
@@ -385,23 +401,24 @@ TEST_F(LatheFeedsForm, WhatIsSavedCanBeReloaded)
 {
     QTemporaryDir dir;
     LatheFeeds *f = open();
-    f->Text9[0]->setText(QStringLiteral("\t2"));
-    f->Text10->setText(QStringLiteral("8\x01"));
-    f->Text16->setText(QStringLiteral("2\x7f"
-                                      "5"));
+    control<QLineEdit>(f, "Text9", 0)->setText(QStringLiteral("\t2"));
+    control<QLineEdit>(f, "Text10")->setText(QStringLiteral("8\x01"));
+    control<QLineEdit>(f, "Text16")
+        ->setText(QStringLiteral("2\x7f"
+                                 "5"));
     fileDialogs.answer = dir.filePath(QStringLiteral("pasted.det"));
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
-    f->Text9[0]->setText(QStringLiteral("0"));
-    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command3"), Qt::LeftButton);
+    control<QLineEdit>(f, "Text9", 0)->setText(QStringLiteral("0"));
+    QTest::mouseClick(control<QPushButton>(f, "Command4"), Qt::LeftButton);
     EXPECT_TRUE(messages.boxes.isEmpty());
-    EXPECT_EQ(f->Text9[0]->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->Text10->text(), QStringLiteral("8"));
-    EXPECT_EQ(f->Text16->text(), QStringLiteral("25"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text9", 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text10")->text(), QStringLiteral("8"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text16")->text(), QStringLiteral("25"));
 
-    for (QLineEdit *t : f->Text9)
+    for (QLineEdit *t : controls<QLineEdit>(f, "Text9"))
         t->setText(QString(2000, QLatin1Char('1')));
     const qsizetype asked = fileDialogs.asked.size();
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command3"), Qt::LeftButton);
     EXPECT_EQ(fileDialogs.asked.size(), asked);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("Nothing was saved")));
@@ -413,7 +430,7 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
 {
     QTemporaryDir dir;
     LatheFeeds *f = open();
-    const QStringList before = lathe_test::DetailsShown(*f);
+    const QStringList before = lathe_test::DetailsShown(f);
     const QString title = f->windowTitle();
     const QByteArray good = Module1::writeLatheDetails(f->latheDetails()).replace("\"2\"", "\"3\"");
     const struct {
@@ -433,8 +450,8 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
         out.close();
         messages.boxes.clear();
         fileDialogs.answer = path;
-        QTest::mouseClick(f->Command4, Qt::LeftButton);
-        EXPECT_EQ(lathe_test::DetailsShown(*f), before) << c.name;
+        QTest::mouseClick(control<QPushButton>(f, "Command4"), Qt::LeftButton);
+        EXPECT_EQ(lathe_test::DetailsShown(f), before) << c.name;
         EXPECT_EQ(f->windowTitle(), title) << c.name;
         ASSERT_EQ(messages.boxes.size(), 1) << c.name;
         EXPECT_TRUE(messages.boxes[0].text.contains(path));
@@ -442,7 +459,7 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
 
     messages.boxes.clear();
     fileDialogs.answer = dir.filePath(QStringLiteral("no such folder/lathe.det"));
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command3"), Qt::LeftButton);
     EXPECT_EQ(f->windowTitle(), title);
     ASSERT_EQ(messages.boxes.size(), 1);
 }
@@ -450,11 +467,11 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
 TEST_F(LatheFeedsForm, PrintsOrSaysItCannot)
 {
     LatheFeeds *f = open();
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
     ASSERT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(printer.printed[0].size(), f->size());
     printer.fail = true;
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
 }

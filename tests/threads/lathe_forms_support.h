@@ -3,6 +3,7 @@
 // until it is stopped, and the reading of every lathe-details control.
 
 #include "support/doubles.h"
+#include "support/user.h"
 #include "threads/changewheel_worker.h"
 #include "threads/lathe_panel.h"
 
@@ -17,6 +18,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+using testing_support::control;
+using testing_support::controls;
 
 namespace lathe_test
 {
@@ -53,15 +57,17 @@ class EndlessSearch
 };
 
 // Every lathe-details control as text, to compare two forms or two moments.
-inline QStringList DetailsShown(const LatheDetailsPanel &p)
+inline QStringList DetailsShown(const QWidget *p)
 {
     QStringList out;
-    for (const QLineEdit *t : p.Text9)
+    for (const QLineEdit *t : controls<QLineEdit>(p, "Text9"))
         out << t->text();
-    out << p.Text10->text() << (p.Option1->isChecked() ? QStringLiteral("TPI") : QString())
-        << (p.Option2->isChecked() ? QStringLiteral("mm") : QString())
-        << (p.Check1->isChecked() ? QStringLiteral("fixed") : QStringLiteral("free"))
-        << p.Text16->text();
+    out << control<QLineEdit>(p, "Text10")->text()
+        << (control<QRadioButton>(p, "Option1")->isChecked() ? QStringLiteral("TPI") : QString())
+        << (control<QRadioButton>(p, "Option2")->isChecked() ? QStringLiteral("mm") : QString())
+        << (control<QCheckBox>(p, "Check1")->isChecked() ? QStringLiteral("fixed")
+                                                         : QStringLiteral("free"))
+        << control<QLineEdit>(p, "Text16")->text();
     return out;
 }
 
@@ -97,33 +103,34 @@ inline QStringList ControlsInTheWay(QWidget *form)
 
 // After a search with results: Command6 leads back to the lathe details,
 // where the wheels can be changed, and on to the same results again.
-inline void ExpectWayBackToTheDetails(LatheDetailsPanel &p)
+inline void ExpectWayBackToTheDetails(QWidget *p)
 {
-    const QString found = p.Text11->toPlainText();
-    ASSERT_TRUE(p.Text11->isVisible());
+    const QString found = control<QPlainTextEdit>(p, "Text11")->toPlainText();
+    ASSERT_TRUE(control<QPlainTextEdit>(p, "Text11")->isVisible());
     ASSERT_FALSE(found.isEmpty());
-    ASSERT_NE(p.Command6, nullptr);
-    EXPECT_TRUE(p.Command6->isVisible());
-    EXPECT_EQ(p.Command6->text(), QStringLiteral("&Back to Lathe Details"));
+    EXPECT_TRUE(control<QPushButton>(p, "Command6")->isVisible());
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(),
+              QStringLiteral("&Back to Lathe Details"));
 
-    QTest::mouseClick(p.Command6, Qt::LeftButton);
-    EXPECT_TRUE(p.Frame1->isVisible());
-    EXPECT_FALSE(p.Text11->isVisible());
-    EXPECT_TRUE(p.Command5->isVisible());
-    EXPECT_TRUE(p.Command6->isVisible());
-    EXPECT_EQ(p.Command6->text(), QStringLiteral("Show &Last Results"));
-    p.Text9[1]->selectAll();
-    p.Text9[1]->del();
-    QTest::keyClicks(p.Text9[1], QStringLiteral("3"));
-    EXPECT_EQ(p.Text9[1]->text(), QStringLiteral("3"));
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QGroupBox>(p, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QPlainTextEdit>(p, "Text11")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(p, "Command5")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(p, "Command6")->isVisible());
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(), QStringLiteral("Show &Last Results"));
+    control<QLineEdit>(p, "Text9", 1)->selectAll();
+    control<QLineEdit>(p, "Text9", 1)->del();
+    QTest::keyClicks(control<QLineEdit>(p, "Text9", 1), QStringLiteral("3"));
+    EXPECT_EQ(control<QLineEdit>(p, "Text9", 1)->text(), QStringLiteral("3"));
 
-    QTest::mouseClick(p.Command6, Qt::LeftButton);
-    EXPECT_TRUE(p.Text11->isVisible());
-    EXPECT_FALSE(p.Frame1->isVisible());
-    EXPECT_EQ(p.Text11->toPlainText(), found);
-    EXPECT_EQ(p.Command6->text(), QStringLiteral("&Back to Lathe Details"));
-    QTest::mouseClick(p.Command6, Qt::LeftButton);
-    EXPECT_TRUE(p.Frame1->isVisible());
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QPlainTextEdit>(p, "Text11")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(p, "Frame1")->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>(p, "Text11")->toPlainText(), found);
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(),
+              QStringLiteral("&Back to Lathe Details"));
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QGroupBox>(p, "Frame1")->isVisible());
 }
 
 } // namespace lathe_test

@@ -20,6 +20,7 @@
 
 using testing_support::clickOption;
 using testing_support::clickRow;
+using testing_support::control;
 
 using testing_support::FormTest;
 
@@ -61,11 +62,12 @@ TEST_F(ThreadForm, OpensOnZeroBA)
 {
     Threading *t = open();
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Thread Calculations and Screwcutting "));
-    EXPECT_TRUE(t->Option1->isChecked());
-    EXPECT_TRUE(t->List1->isVisible());
-    for (QListWidget *l : {t->List2, t->List3, t->List6, t->List12})
+    EXPECT_TRUE(control<QRadioButton>(t, "Option1")->isChecked());
+    EXPECT_TRUE(control<QListWidget>(t, "List1")->isVisible());
+    for (QListWidget *l : {control<QListWidget>(t, "List2"), control<QListWidget>(t, "List3"),
+                           control<QListWidget>(t, "List6"), control<QListWidget>(t, "List12")})
         EXPECT_FALSE(l->isVisible());
-    EXPECT_EQ(t->List1->currentItem()->text(), QStringLiteral(" 0BA"));
+    EXPECT_EQ(control<QListWidget>(t, "List1")->currentItem()->text(), QStringLiteral(" 0BA"));
     // Depth in mm over inches, pitch, angle, diameters and drills of 0BA.
     expectBoxes(t, {{7, "25.4"},
                     {8, "0.4133 inch"},
@@ -84,7 +86,7 @@ TEST_F(ThreadForm, OpensOnZeroBA)
                     {17, "5.398 mm"},
                     {18, "0.2125 inch"}});
     // No drill is chosen yet, so no engagement is shown.
-    EXPECT_EQ(t->List13->currentRow(), -1);
+    EXPECT_EQ(control<QListWidget>(t, "List13")->currentRow(), -1);
     EXPECT_EQ(box(t, 11), QString());
 
     const auto &ct = Module1::currentThread();
@@ -125,10 +127,10 @@ TEST_F(ThreadForm, ControlsAndTexts)
         ASSERT_NE(label, nullptr) << l.name;
         EXPECT_EQ(label->text(), QString::fromLatin1(l.text)) << l.name;
     }
-    EXPECT_EQ(t->Quit->text(), QStringLiteral("&Quit"));
-    EXPECT_EQ(t->Command2->text(), QStringLiteral("&Print Form"));
-    EXPECT_EQ(t->Command1->text(), QStringLiteral("&Screwcutting Help"));
-    EXPECT_EQ(t->Frame1->title(), QStringLiteral("Thread Name"));
+    EXPECT_EQ(control<QPushButton>(t, "Quit")->text(), QStringLiteral("&Quit"));
+    EXPECT_EQ(control<QPushButton>(t, "Command2")->text(), QStringLiteral("&Print Form"));
+    EXPECT_EQ(control<QPushButton>(t, "Command1")->text(), QStringLiteral("&Screwcutting Help"));
+    EXPECT_EQ(control<QGroupBox>(t, "Frame1")->title(), QStringLiteral("Thread Name"));
     const char *captions[] = {"BA",
                               "Metric Fine (ME)",
                               "Metric Course",
@@ -159,35 +161,48 @@ TEST_F(ThreadForm, ControlsAndTexts)
 TEST_F(ThreadForm, tappingDrillList)
 {
     Threading *t = open();
-    ASSERT_EQ(t->List13->count(), 331);
+    ASSERT_EQ(control<QListWidget>(t, "List13")->count(), 331);
     for (const char *entry :
          {"  0.30 mm  0.0118", "    No.22  0.1570", "  1.40 mm  0.0551", "Letter O   0.3160",
           " 10.60 mm  0.4173", "47/64 inch 0.7344", "    1 inch 1.0000"})
-        EXPECT_EQ(t->List13->findItems(QString::fromLatin1(entry), Qt::MatchExactly).size(), 1)
+        EXPECT_EQ(control<QListWidget>(t, "List13")
+                      ->findItems(QString::fromLatin1(entry), Qt::MatchExactly)
+                      .size(),
+                  1)
             << entry;
-    EXPECT_EQ(t->List13->item(0)->text(), QStringLiteral("  0.30 mm  0.0118"));
-    EXPECT_EQ(t->List13->item(330)->text(), QStringLiteral("    1 inch 1.0000"));
+    EXPECT_EQ(control<QListWidget>(t, "List13")->item(0)->text(),
+              QStringLiteral("  0.30 mm  0.0118"));
+    EXPECT_EQ(control<QListWidget>(t, "List13")->item(330)->text(),
+              QStringLiteral("    1 inch 1.0000"));
     // Every entry is shown whole beside the scroll bar.
-    EXPECT_LE(t->List13->sizeHintForColumn(0) + t->List13->verticalScrollBar()->sizeHint().width(),
-              t->List13->width() - 2 * t->List13->frameWidth());
+    EXPECT_LE(control<QListWidget>(t, "List13")->sizeHintForColumn(0) +
+                  control<QListWidget>(t, "List13")->verticalScrollBar()->sizeHint().width(),
+              control<QListWidget>(t, "List13")->width() -
+                  2 * control<QListWidget>(t, "List13")->frameWidth());
     // Equal diameters: number before fractional, fractional before letter.
     const auto row = [t](const char *text) {
-        return t->List13->row(
-            t->List13->findItems(QString::fromLatin1(text), Qt::MatchExactly).value(0));
+        return control<QListWidget>(t, "List13")
+            ->row(control<QListWidget>(t, "List13")
+                      ->findItems(QString::fromLatin1(text), Qt::MatchExactly)
+                      .value(0));
     };
     EXPECT_EQ(row("    No.42  0.0935") + 1, row("3/32 inch  0.0938"));
     EXPECT_EQ(row("1/4 inch   0.2500") + 1, row("Letter E   0.2500"));
-    EXPECT_TRUE(t->List13->findItems(QStringLiteral("  4.70 mm"), Qt::MatchStartsWith).isEmpty());
-    EXPECT_TRUE(t->List13->findItems(QStringLiteral("7/8 inch"), Qt::MatchStartsWith).isEmpty());
+    EXPECT_TRUE(control<QListWidget>(t, "List13")
+                    ->findItems(QStringLiteral("  4.70 mm"), Qt::MatchStartsWith)
+                    .isEmpty());
+    EXPECT_TRUE(control<QListWidget>(t, "List13")
+                    ->findItems(QStringLiteral("7/8 inch"), Qt::MatchStartsWith)
+                    .isEmpty());
 }
 
 TEST_F(ThreadForm, MetricCoarseM6)
 {
     Threading *t = open();
-    clickOption(t->Option3);
-    EXPECT_TRUE(t->List3->isVisible());
-    EXPECT_FALSE(t->List1->isVisible());
-    EXPECT_EQ(t->List3->currentItem()->text(), QStringLiteral("M6"));
+    clickOption(control<QRadioButton>(t, "Option3"));
+    EXPECT_TRUE(control<QListWidget>(t, "List3")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(t, "List1")->isVisible());
+    EXPECT_EQ(control<QListWidget>(t, "List3")->currentItem()->text(), QStringLiteral("M6"));
     // The metric series show the depth in inches in the upper box.
     expectBoxes(t, {{7, "25.4"},
                     {8, "0.3937 inch"},
@@ -205,7 +220,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
                     {16, "0.197 inch"},
                     {17, "5.350 mm"},
                     {18, "0.2106 inch"}});
-    clickRow(t->List13, QStringLiteral("  5.00 mm  0.1969"));
+    clickRow(control<QListWidget>(t, "List13"), QStringLiteral("  5.00 mm  0.1969"));
     EXPECT_EQ(box(t, 11), QStringLiteral("at 72.3 % Thread Engagement"));
 
     const auto &ct = Module1::currentThread();
@@ -220,7 +235,7 @@ TEST_F(ThreadForm, MetricCoarseM6)
     EXPECT_NEAR(ct.Engagement, (6 - 0.866 / 4 - 0.1969 * 25.4) * 50 / 0.5412, 1e-9);
 
     // Another size of the series, as a user clicks it, keeps the drill.
-    clickRow(t->List3, QStringLiteral("M5"));
+    clickRow(control<QListWidget>(t, "List3"), QStringLiteral("M5"));
     EXPECT_EQ(ct.CurrentRow, 14);
     EXPECT_EQ(box(t, 3), QStringLiteral("5.000 mm"));
     EXPECT_EQ(box(t, 11), QStringLiteral("drill is too large"));
@@ -229,8 +244,8 @@ TEST_F(ThreadForm, MetricCoarseM6)
 TEST_F(ThreadForm, WhitworthQuarterInch)
 {
     Threading *t = open();
-    clickOption(t->Option6);
-    EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 1/4"));
+    clickOption(control<QRadioButton>(t, "Option6"));
+    EXPECT_EQ(control<QListWidget>(t, "List6")->currentItem()->text(), QStringLiteral(" 1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, "0.4450 inch"},
                     {9, "11.303 mm"},
@@ -257,7 +272,7 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
         {"  3.00 mm  0.1181", "drill is too small"},
     };
     for (const auto &d : drills) {
-        clickRow(t->List13, QString::fromLatin1(d.drill));
+        clickRow(control<QListWidget>(t, "List13"), QString::fromLatin1(d.drill));
         EXPECT_EQ(box(t, 11), QString::fromLatin1(d.text)) << d.drill;
     }
     const auto &ct = Module1::currentThread();
@@ -271,16 +286,17 @@ TEST_F(ThreadForm, WhitworthQuarterInch)
     EXPECT_DOUBLE_EQ(ct.RootTruncation, 0.008);
 
     // A series chosen with a drill selected shows that drill's engagement.
-    clickRow(t->List13, QStringLiteral("  5.10 mm  0.2008"));
-    clickOption(t->Option5); // BSF 1/4, 26 TPI: (0.25 - 0.2008) x 50 / 0.0246 = 100.0
+    clickRow(control<QListWidget>(t, "List13"), QStringLiteral("  5.10 mm  0.2008"));
+    clickOption(control<QRadioButton>(
+        t, "Option5")); // BSF 1/4, 26 TPI: (0.25 - 0.2008) x 50 / 0.0246 = 100.0
     EXPECT_EQ(box(t, 11), QStringLiteral("at 100.0 % Thread Engagement"));
 }
 
 TEST_F(ThreadForm, UnifiedQuarterInch)
 {
     Threading *t = open();
-    clickOption(t->Option8);
-    EXPECT_EQ(t->List8->currentItem()->text(), QStringLiteral("1/4"));
+    clickOption(control<QRadioButton>(t, "Option8"));
+    EXPECT_EQ(control<QListWidget>(t, "List8")->currentItem()->text(), QStringLiteral("1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, "0.4375 inch"},
                     {9, "11.113 mm"},
@@ -302,8 +318,8 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0054);
     EXPECT_DOUBLE_EQ(ct.RootTruncation, 0.0108);
 
-    clickOption(t->Option7);
-    EXPECT_EQ(t->List7->currentItem()->text(), QStringLiteral("1/4"));
+    clickOption(control<QRadioButton>(t, "Option7"));
+    EXPECT_EQ(control<QListWidget>(t, "List7")->currentItem()->text(), QStringLiteral("1/4"));
     EXPECT_EQ(box(t, 7), QStringLiteral("28.0"));
     EXPECT_EQ(box(t, 17), QString());
     EXPECT_EQ(box(t, 18), QString());
@@ -312,8 +328,8 @@ TEST_F(ThreadForm, UnifiedQuarterInch)
 TEST_F(ThreadForm, AmericanTappingDrills)
 {
     Threading *t = open();
-    clickOption(t->Option9);
-    EXPECT_EQ(t->List9->currentItem()->text(), QStringLiteral(" 1/4"));
+    clickOption(control<QRadioButton>(t, "Option9"));
+    EXPECT_EQ(control<QListWidget>(t, "List9")->currentItem()->text(), QStringLiteral(" 1/4"));
     expectBoxes(t, {{7, "20.0"},
                     {8, ""},
                     {9, ""},
@@ -330,26 +346,27 @@ TEST_F(ThreadForm, AmericanTappingDrills)
                     {16, "No.  12"},
                     {17, ""},
                     {18, ""}});
-    clickRow(t->List9, QStringLiteral(" 5/16"));
+    clickRow(control<QListWidget>(t, "List9"), QStringLiteral(" 5/16"));
     EXPECT_EQ(box(t, 16), QStringLiteral("Letter D  :  0.246 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("6.25 mm"));
-    clickRow(t->List9, QStringLiteral(" 1/2"));
+    clickRow(control<QListWidget>(t, "List9"), QStringLiteral(" 1/2"));
     EXPECT_EQ(box(t, 16), QStringLiteral("0.406 inch"));
     EXPECT_EQ(box(t, 15), QStringLiteral("10.32 mm"));
     const auto &ct = Module1::currentThread();
     EXPECT_EQ(ct.RootRadius, 0);
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.108 / 13);
 
-    clickOption(t->Option10);
-    EXPECT_EQ(t->List10->currentItem()->text(), QStringLiteral("  1/4 X 24"));
+    clickOption(control<QRadioButton>(t, "Option10"));
+    EXPECT_EQ(control<QListWidget>(t, "List10")->currentItem()->text(),
+              QStringLiteral("  1/4 X 24"));
     EXPECT_EQ(box(t, 16), QStringLiteral("No.  7"));
-    clickRow(t->List10, QStringLiteral(" 5/16 X 20"));
+    clickRow(control<QListWidget>(t, "List10"), QStringLiteral(" 5/16 X 20"));
     EXPECT_EQ(box(t, 16), QStringLiteral("Letter E  :  0.25 inch"));
-    clickOption(t->Option11);
-    EXPECT_EQ(t->List11->currentItem()->text(), QStringLiteral(" 1/4"));
+    clickOption(control<QRadioButton>(t, "Option11"));
+    EXPECT_EQ(control<QListWidget>(t, "List11")->currentItem()->text(), QStringLiteral(" 1/4"));
     EXPECT_EQ(box(t, 16), QStringLiteral("No.  4"));
-    clickOption(t->Option12);
-    EXPECT_EQ(t->List12->currentItem()->text(), QStringLiteral(" 1/4"));
+    clickOption(control<QRadioButton>(t, "Option12"));
+    EXPECT_EQ(control<QListWidget>(t, "List12")->currentItem()->text(), QStringLiteral(" 1/4"));
     EXPECT_EQ(box(t, 1), QStringLiteral("0.0433 inch")); // H of the sharp V
     EXPECT_DOUBLE_EQ(ct.CrestTruncation, 0.0017);
 }
@@ -359,22 +376,22 @@ TEST_F(ThreadForm, AmericanTappingDrills)
 TEST_F(ThreadForm, SelectionStaysAfterQuit)
 {
     Threading *t = open();
-    clickOption(t->Option6);
-    clickRow(t->List6, QStringLiteral(" 1/2"));
+    clickOption(control<QRadioButton>(t, "Option6"));
+    clickRow(control<QListWidget>(t, "List6"), QStringLiteral(" 1/2"));
     EXPECT_EQ(box(t, 4), QStringLiteral("0.5000 inch"));
-    clickOption(t->Option6);
-    EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 1/4"));
-    clickRow(t->List6, QStringLiteral(" 3/8"));
-    clickRow(t->List13, QStringLiteral("  7.80 mm  0.3071"));
+    clickOption(control<QRadioButton>(t, "Option6"));
+    EXPECT_EQ(control<QListWidget>(t, "List6")->currentItem()->text(), QStringLiteral(" 1/4"));
+    clickRow(control<QListWidget>(t, "List6"), QStringLiteral(" 3/8"));
+    clickRow(control<QListWidget>(t, "List13"), QStringLiteral("  7.80 mm  0.3071"));
     const QString engagement = box(t, 11);
     EXPECT_TRUE(engagement.startsWith(QStringLiteral("at "))) << engagement.toStdString();
 
-    QTest::mouseClick(t->Quit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "Quit"), Qt::LeftButton);
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(ui::Find(QStringLiteral("StartUp"))->isVisible());
     EXPECT_EQ(open(), t);
-    EXPECT_TRUE(t->Option6->isChecked());
-    EXPECT_EQ(t->List6->currentItem()->text(), QStringLiteral(" 3/8"));
+    EXPECT_TRUE(control<QRadioButton>(t, "Option6")->isChecked());
+    EXPECT_EQ(control<QListWidget>(t, "List6")->currentItem()->text(), QStringLiteral(" 3/8"));
     EXPECT_EQ(box(t, 4), QStringLiteral("0.3750 inch"));
     EXPECT_EQ(box(t, 11), engagement);
 }
@@ -382,12 +399,12 @@ TEST_F(ThreadForm, SelectionStaysAfterQuit)
 TEST_F(ThreadForm, PrintsOrSaysItCannot)
 {
     Threading *t = open();
-    QTest::mouseClick(t->Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "Command2"), Qt::LeftButton);
     ASSERT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(printer.printed[0].size(), t->size());
     EXPECT_TRUE(messages.boxes.isEmpty());
     printer.fail = true;
-    QTest::mouseClick(t->Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "Command2"), Qt::LeftButton);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("The form can't be printed."));
     EXPECT_TRUE(t->isVisible());
@@ -396,10 +413,10 @@ TEST_F(ThreadForm, PrintsOrSaysItCannot)
 TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
 {
     Threading *t = open();
-    EXPECT_TRUE(t->Command1->isEnabled());
-    clickOption(t->Option6);
-    clickRow(t->List6, QStringLiteral(" 3/8"));
-    QTest::mouseClick(t->Command1, Qt::LeftButton);
+    EXPECT_TRUE(control<QPushButton>(t, "Command1")->isEnabled());
+    clickOption(control<QRadioButton>(t, "Option6"));
+    clickRow(control<QListWidget>(t, "List6"), QStringLiteral(" 3/8"));
+    QTest::mouseClick(control<QPushButton>(t, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(t->isVisible());
     ui::Form *help = ui::Find(QStringLiteral("Screwcutting"));
     ASSERT_NE(help, nullptr);
@@ -419,12 +436,20 @@ TEST_F(ThreadForm, ScrewcuttingHelpOpensOnTheCurrentThread)
 TEST_F(ThreadForm, EverySizeOfEverySeries)
 {
     Threading *t = open();
-    clickRow(t->List13, QStringLiteral("  5.00 mm  0.1969"));
-    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
-                               t->Option5, t->Option6,  t->Option7,  t->Option8,
-                               t->Option9, t->Option10, t->Option11, t->Option12};
-    QListWidget *lists[] = {t->List1, t->List2, t->List3, t->List4,  t->List5,  t->List6,
-                            t->List7, t->List8, t->List9, t->List10, t->List11, t->List12};
+    clickRow(control<QListWidget>(t, "List13"), QStringLiteral("  5.00 mm  0.1969"));
+    QRadioButton *options[] = {
+        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
+        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
+        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
+        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
+        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
+        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
+    QListWidget *lists[] = {control<QListWidget>(t, "List1"),  control<QListWidget>(t, "List2"),
+                            control<QListWidget>(t, "List3"),  control<QListWidget>(t, "List4"),
+                            control<QListWidget>(t, "List5"),  control<QListWidget>(t, "List6"),
+                            control<QListWidget>(t, "List7"),  control<QListWidget>(t, "List8"),
+                            control<QListWidget>(t, "List9"),  control<QListWidget>(t, "List10"),
+                            control<QListWidget>(t, "List11"), control<QListWidget>(t, "List12")};
     for (int s = 1; s <= 12; ++s) {
         clickOption(options[s - 1]);
         QListWidget *list = lists[s - 1];
@@ -443,8 +468,10 @@ TEST_F(ThreadForm, EverySizeOfEverySeries)
 TEST_F(ThreadForm, DrawingOfEachFamily)
 {
     Threading *t = open();
-    QRadioButton *options[] = {t->Option1, t->Option3, t->Option6,
-                               t->Option8, t->Option9, t->Option12};
+    QRadioButton *options[] = {
+        control<QRadioButton>(t, "Option1"), control<QRadioButton>(t, "Option3"),
+        control<QRadioButton>(t, "Option6"), control<QRadioButton>(t, "Option8"),
+        control<QRadioButton>(t, "Option9"), control<QRadioButton>(t, "Option12")};
     for (QRadioButton *o : options) {
         clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
@@ -490,9 +517,13 @@ TEST_F(ThreadForm, AngleMarkAndCrestStandClear)
 {
     Threading *t = open();
     EXPECT_EQ(lathe_test::ControlsInTheWay(t).join(QLatin1Char('\n')).toStdString(), "");
-    QRadioButton *options[] = {t->Option1, t->Option2,  t->Option3,  t->Option4,
-                               t->Option5, t->Option6,  t->Option7,  t->Option8,
-                               t->Option9, t->Option10, t->Option11, t->Option12};
+    QRadioButton *options[] = {
+        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
+        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
+        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
+        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
+        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
+        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
     for (QRadioButton *o : options) {
         clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
@@ -507,11 +538,11 @@ TEST_F(ThreadForm, AngleMarkAndCrestStandClear)
             return n;
         };
         const QColor background = t->canvas().background();
-        EXPECT_EQ(
-            count(QRectF(t->Text10->geometry()), [&](const QColor &c) { return c != background; }),
-            0);
+        EXPECT_EQ(count(QRectF(control<QLineEdit>(t, "Text10")->geometry()),
+                        [&](const QColor &c) { return c != background; }),
+                  0);
 
-        const QRectF crest(t->CrestLabelArea.topLeft() / 15, t->CrestLabelArea.size() / 15);
+        const QRectF crest(t->crestLabelArea().topLeft() / 15, t->crestLabelArea().size() / 15);
         ASSERT_FALSE(crest.isEmpty());
         EXPECT_GT(count(crest, [](const QColor &c) { return c.blue() > c.red() + 60; }), 0)
             << "the caption is drawn there";
