@@ -140,7 +140,7 @@ void HelpViewer::show(QWidget *parent, const QString &page)
     const qsizetype hash = page.indexOf(QLatin1Char('#'));
     const QString file = hash < 0 ? page : page.left(hash);
     const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
-    const QString path = QDir(programFolder()).filePath(QStringLiteral("help/") + file);
+    const QString path = programFile(QStringLiteral("help/") + file);
     if (shell::fileKind(path) != shell::ReadStatus::Ok) {
         if (services().messages)
             services().messages->inform(parent, QStringLiteral("Chipforge"),

@@ -107,6 +107,18 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString programFile(const QString &relativePath)
+{
+    const QString beside = QDir(programFolder()).filePath(relativePath);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir(programFolder()).filePath(QStringLiteral("../share/chipforge/") + relativePath);
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return beside;
+}
+
 QString dataFilePath(const QString &fileName)
 {
     const QString own = programFolder();

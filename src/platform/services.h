@@ -124,6 +124,13 @@ Clipboard &clipboard();
 // The folder the program runs from.
 QString programFolder();
 
+// A file that ships with the program ("readme.txt", "help/index.html"):
+// beside the program when it is there (a build folder, a copied folder),
+// else in the installed data folder, <prefix>/share/chipforge beside the
+// <prefix>/bin the program runs from. The path beside the program when the
+// file is in neither, so a message names where it was looked for.
+QString programFile(const QString &relativePath);
+
 // Where a data or settings file of the program lives: the program's folder
 // when it can be written, else the per-user data folder.
 QString dataFilePath(const QString &fileName);

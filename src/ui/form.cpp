@@ -66,7 +66,7 @@ Form::Form(const QString &name, int widthTwips, int heightTwips, const QString &
 QString Form::helpPage() const
 {
     const QString own = objectName() + QStringLiteral(".html");
-    const QString path = QDir(platform::programFolder()).filePath(QStringLiteral("help/") + own);
+    const QString path = platform::programFile(QStringLiteral("help/") + own);
     if (shell::fileKind(path) == shell::ReadStatus::Ok)
         return own;
     return QStringLiteral("index.html#") + objectName();
