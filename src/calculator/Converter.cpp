@@ -132,6 +132,7 @@ Converter::Converter()
     Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), kMargin + 1140, kTopRow,
                       1080, kTopRowHeight);
     connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Print);
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Calculator and Units Converter"),
                       kMargin + 2400, kTopRow, 6000, kTopRowHeight);
     Label1->setFont(ui::fontFor(QStringLiteral("Arial"), 14, true));

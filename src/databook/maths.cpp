@@ -302,6 +302,7 @@ maths::maths()
             [this] { coneChanged(databook::volumeDiameter(read(Text14), false)); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
 

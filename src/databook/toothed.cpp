@@ -79,6 +79,7 @@ toothed::toothed()
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10260, 4320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 

@@ -96,6 +96,7 @@ Capacitor::Capacitor()
 
     connect(quit, &QPushButton::clicked, this, [this] { ui::Form::quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(prn);
     connect(Color, &QPushButton::clicked, this, [this] {
         ui::Hide(this);
         ui::Show(QStringLiteral("Colour"));

@@ -69,6 +69,7 @@ Lims::Lims() : ui::Form(QStringLiteral("Lims"), 15240, 6840, QStringLiteral("Lim
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(prn);
     connect(calc, &QPushButton::clicked, this, [this] { CalculateLimits(); });
     ui::onClick(List1, [this](int) { CalculateLimits(); });
     ui::onClick(List2, [this](int) { CalculateLimits(); });

@@ -174,6 +174,7 @@ Graphing::Graphing()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { printGraph(); });
+    setPrintButton(prn);
     connect(showy, &QPushButton::clicked, this, [this] { ShowGraph(); });
     connect(hidey, &QPushButton::clicked, this, [this] { hideGraph(); });
     connect(add, &QPushButton::clicked, this, [this] { addToList(); });

@@ -78,6 +78,7 @@ PCD::PCD()
         ui::printFormOrSay(this);
         Timer1->start();
     });
+    setPrintButton(prn);
     ui::onClick(Option1, [this] { setUnitLabels(QStringLiteral("mm")); });
     ui::onClick(Option2, [this] { setUnitLabels(QStringLiteral("inch")); });
 }

@@ -98,6 +98,7 @@ Lens::Lens()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(prn);
     connect(Calc, &QPushButton::clicked, this, [this] { LensCalculate(); });
 }
 

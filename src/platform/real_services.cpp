@@ -2,13 +2,16 @@
 
 #include "shell/file_io.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +23,26 @@
 
 namespace platform
 {
+
+namespace
+{
+// The form's image at its real size (its client area is measured in 1/1440
+// inch at 96 dots per inch), made smaller only when it would not fit the page.
+bool drawOnPage(QPagedPaintDevice &device, int resolution, const QImage &image)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
+    const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    QSizeF target(image.width() / dpr * resolution / 96.0,
+                  image.height() / dpr * resolution / 96.0);
+    if (target.width() > page.width() || target.height() > page.height())
+        target.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(0, 0), target), image);
+    return painter.end();
+}
+} // namespace
 
 bool QtPrinter::print(const QImage &image, const QString &jobName)
 {
@@ -37,22 +60,35 @@ bool QtPrinter::print(const QImage &image, const QString &jobName)
         printer->setOutputFileName(pdfFile_);
     }
     printer->setDocName(jobName);
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        return false;
-    // The form's image at its real size (its client area is measured in
-    // 1/1440 inch at 96 dots per inch), made smaller only when it would not fit.
-    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    const QSizeF natural(image.width() / dpr * printer->resolution() / 96.0,
-                         image.height() / dpr * printer->resolution() / 96.0);
-    QSizeF target = natural;
-    if (target.width() > page.width() || target.height() > page.height())
-        target.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(0, 0), target), image);
-    const bool ended = painter.end();
-    return ended && printer->printerState() != QPrinter::Error &&
+    const bool drawn = drawOnPage(*printer, printer->resolution(), image);
+    return drawn && printer->printerState() != QPrinter::Error &&
            printer->printerState() != QPrinter::Aborted;
+}
+
+bool ImageKeeper::print(const QImage &image, const QString &jobName)
+{
+    image_ = image;
+    jobName_ = jobName;
+    return !image.isNull();
+}
+
+QByteArray pdfOfImage(const QImage &image, const QString &title)
+{
+    if (image.isNull())
+        return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Chipforge"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        if (!drawOnPage(writer, writer.resolution(), image))
+            return {};
+    }
+    return buffer.data();
 }
 
 void QtMessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)

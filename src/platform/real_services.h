@@ -18,6 +18,23 @@ class QtPrinter : public Printer
     QString pdfFile_;
 };
 
+// A printer that keeps the image it is given, for a PDF file.
+class ImageKeeper : public Printer
+{
+  public:
+    bool print(const QImage &image, const QString &jobName) override;
+    const QImage &image() const { return image_; }
+    const QString &jobName() const { return jobName_; }
+
+  private:
+    QImage image_;
+    QString jobName_;
+};
+
+// A one-page A4 PDF document of the image, laid out as the printer lays it
+// out; empty if it cannot be made.
+QByteArray pdfOfImage(const QImage &image, const QString &title);
+
 class QtMessageBoxes : public MessageBoxes
 {
   public:

@@ -121,13 +121,6 @@ void StartUp::load()
 {
     Module1::CopyShortcutToDesktop(this);
     Module1::setSignCharacters();
-    // A calculator that is not part of this build yet cannot be opened.
-    for (const Entry &e : entries_) {
-        const bool built = ui::isRegistered(e.form);
-        e.button->setEnabled(built);
-        e.button->setToolTip(built ? QString()
-                                   : QStringLiteral("This calculator is not available yet."));
-    }
 }
 
 void StartUp::open(const QString &form)

@@ -26,6 +26,7 @@
 #include "instruments/WebCam.h"
 #include "marking/PCD.h"
 #include "optics/Lens.h"
+#include "shell/Readmetxt.h"
 #include "shell/StartUp.h"
 #include "shell/Vacant.h"
 #include "springs/Springs.h"
@@ -50,6 +51,7 @@ void registerForms()
 {
     // The main menu and its placeholder for forms still to come.
     add<StartUp>("StartUp");
+    add<Readmetxt>("Readmetxt");
     add<Vacant>("Vacant");
     // Threads and the lathe.
     add<Threading>("Threading");

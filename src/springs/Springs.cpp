@@ -258,6 +258,7 @@ Springs::Springs()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { print(); });
+    setPrintButton(prn);
     ui::onClick(mm, [this] { setUnits(false); });
     ui::onClick(inch, [this] { setUnits(true); });
     ui::onClick(Option3, [this] { showKind(Kind::Coil); });

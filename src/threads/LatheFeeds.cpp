@@ -79,6 +79,7 @@ LatheFeeds::LatheFeeds()
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Command1);
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(
             FeedPerRevInch, 10,

@@ -111,6 +111,7 @@ Screwcutting::Screwcutting()
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Command1);
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(thread_.PitchInch, 0.02,
                          QStringLiteral("This thread has no pitch to search for."));

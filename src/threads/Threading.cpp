@@ -49,6 +49,7 @@ Threading::Threading()
                          1400, 495);
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
+    setPrintButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { openScrewcutting(); });
 
     Label12 = addLabel(QStringLiteral("Label12"),

@@ -1,20 +1,25 @@
 #include "ui/form.h"
 
+#include "platform/real_services.h"
 #include "platform/services.h"
 #include "shell/file_io.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -70,6 +75,57 @@ QString Form::helpPage() const
     if (shell::fileKind(path) == shell::ReadStatus::Ok)
         return own;
     return QStringLiteral("index.html#") + objectName();
+}
+
+void Form::setPrintButton(QPushButton *button)
+{
+    printButton_ = button;
+    if (!pdfAction_) {
+        pdfAction_ = new QAction(QStringLiteral("Save as PDF..."), this);
+        pdfAction_->setObjectName(QStringLiteral("SaveAsPdf"));
+        connect(pdfAction_, &QAction::triggered, this, [this] { saveAsPdf(); });
+    }
+}
+
+void Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!printButton_) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    // Offered while Print is: a form whose Print is hidden has nothing to print.
+    pdfAction_->setEnabled(printButton_->isVisible() && printButton_->isEnabled());
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("FormMenu"));
+    menu.addAction(pdfAction_);
+    menu.exec(event->globalPos());
+}
+
+void Form::saveAsPdf()
+{
+    auto *dialogs = platform::services().fileDialogs;
+    if (!printButton_ || !printButton_->isEnabled() || !dialogs)
+        return;
+    QString path = dialogs->saveFileName(this, QStringLiteral("Save as PDF"),
+                                         QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    // The form prints as it always does, to a printer that keeps the image.
+    platform::ImageKeeper keeper;
+    {
+        platform::Services keeping = platform::services();
+        keeping.printer = &keeper;
+        const platform::ScopedServices inPlace(keeping);
+        printButton_->click();
+    }
+    if (keeper.image().isNull())
+        return; // the form printed nothing and has said why
+    const QByteArray pdf = platform::pdfOfImage(keeper.image(), keeper.jobName());
+    if (pdf.isEmpty() || shell::writeFile(path, pdf) != shell::WriteStatus::Ok)
+        msgBox(this,
+               QStringLiteral("The PDF file can't be saved:\n") + QDir::toNativeSeparators(path));
 }
 
 void Form::quit()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -74,8 +75,16 @@ class Form : public QWidget
     // search or a file action.
     void setCalculateButton(QPushButton *button) { calculateButton_ = button; }
 
+    // The form's Print button. A form that has one also offers "Save as
+    // PDF..." on its context menu (a right click on the form).
+    void setPrintButton(QPushButton *button);
+    // Asks for a file name and saves there, as a PDF file, the image the
+    // form's Print would send to the printer.
+    void saveAsPdf();
+
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab pass over read-only result boxes; they stay
     // selectable with the mouse for copying.
@@ -89,6 +98,8 @@ class Form : public QWidget
     int heightTwips_;
     Canvas canvas_;
     QPointer<QPushButton> calculateButton_;
+    QPointer<QPushButton> printButton_;
+    QAction *pdfAction_ = nullptr;
 };
 
 // A picture box: a bordered area with its own persistent drawing surface.

@@ -85,14 +85,31 @@ TEST_F(Menu, CaptionsAndNames)
     EXPECT_NE(menu->findChild<QGroupBox *>(QStringLiteral("Frame1")), nullptr);
 }
 
-TEST_F(Menu, ButtonsOfFormsNotBuiltAreDisabledWithATip)
+TEST_F(Menu, EveryButtonOpensItsFormAndItsQuitComesBack)
 {
     auto *menu = static_cast<StartUp *>(ui::Show(QStringLiteral("StartUp")));
+    ASSERT_EQ(menu->entries().size(), 24); // the calculators and the placeholder
     for (const StartUp::Entry &e : menu->entries()) {
-        EXPECT_EQ(e.button->isEnabled(), ui::isRegistered(e.form)) << e.form.toStdString();
-        EXPECT_EQ(e.button->toolTip().isEmpty(), ui::isRegistered(e.form)) << e.form.toStdString();
+        SCOPED_TRACE(e.form.toStdString());
+        ASSERT_TRUE(e.button->isEnabled());
+        testing_support::clickVisible(e.button);
+        ui::Form *form = ui::Find(e.form);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+        // The form's own Quit button, whatever its name.
+        QPushButton *quit = nullptr;
+        for (QPushButton *b : form->findChildren<QPushButton *>())
+            if (b->isVisible() &&
+                b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Quit"))
+                quit = b;
+        ASSERT_NE(quit, nullptr);
+        testing_support::click(quit);
+        settle();
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_TRUE(ui::Find(e.form) == nullptr || !ui::Find(e.form)->isVisible());
     }
-    EXPECT_TRUE(button(menu, "Command1")->isEnabled());
+    EXPECT_TRUE(messages.boxes.isEmpty());
 }
 
 TEST_F(Menu, LoadStepSetsSignsAndCopiesTheEntry)
