@@ -8,6 +8,7 @@
 #include "support/user.h"
 #include "ui/navigation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -180,4 +181,10 @@ TEST_F(ReadmeViewer, TheShippedReadmeFitsTheLabelWhole)
     auto *label = control<QLabel>(viewer, "Label1");
     EXPECT_TRUE(shown(viewer).contains(QStringLiteral("F1")));
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    // The help page's example is what the shipped file shows, and F1 opens that page.
+    testing_support::followWorkedExample(viewer, QStringLiteral("Readmetxt.html"));
+    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Readmetxt.html")));
+    QApplication::setActiveWindow(viewer);
+    QTest::keyClick(viewer, Qt::Key_F1);
+    EXPECT_EQ(help.pages, QStringList{QStringLiteral("Readmetxt.html")});
 }
