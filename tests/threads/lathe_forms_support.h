@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using testing_support::control;
 using testing_support::controls;
@@ -55,6 +56,15 @@ class EndlessSearch
   private:
     testing_support::FormTest &test_;
 };
+
+// The thread form's twelve series options, Option1 to Option12.
+inline std::vector<QRadioButton *> SeriesOptions(const QWidget *threading)
+{
+    std::vector<QRadioButton *> options;
+    for (int i = 1; i <= 12; ++i)
+        options.push_back(control<QRadioButton>(threading, QStringLiteral("Option%1").arg(i)));
+    return options;
+}
 
 // Every lathe-details control as text, to compare two forms or two moments.
 inline QStringList DetailsShown(const QWidget *p)

@@ -289,13 +289,7 @@ TEST_F(ScrewcuttingForm, TravelLinesAndArrowsStandClear)
 {
     Screwcutting *s = openBsw();
     auto *t = ui::Find<Threading>(QStringLiteral("Threading"));
-    QRadioButton *options[] = {
-        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
-        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
-        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
-        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
-        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
-        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
+    const std::vector<QRadioButton *> options = lathe_test::SeriesOptions(t);
     const QRectF form(0, 0, s->formWidth(), s->formHeight());
     const double boltLine = 1.1 * 4065;
     for (QRadioButton *o : options) {
@@ -330,13 +324,7 @@ TEST_F(ScrewcuttingForm, EverySeriesDrawsAndPrints)
 {
     Screwcutting *s = openBsw();
     auto *t = ui::Find<Threading>(QStringLiteral("Threading"));
-    QRadioButton *options[] = {
-        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
-        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
-        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
-        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
-        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
-        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
+    const std::vector<QRadioButton *> options = lathe_test::SeriesOptions(t);
     for (QRadioButton *o : options) {
         QTest::mouseClick(control<QPushButton>(s, "Quit"), Qt::LeftButton);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));

@@ -437,13 +437,7 @@ TEST_F(ThreadForm, EverySizeOfEverySeries)
 {
     Threading *t = open();
     clickRow(control<QListWidget>(t, "List13"), QStringLiteral("  5.00 mm  0.1969"));
-    QRadioButton *options[] = {
-        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
-        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
-        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
-        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
-        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
-        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
+    const std::vector<QRadioButton *> options = lathe_test::SeriesOptions(t);
     QListWidget *lists[] = {control<QListWidget>(t, "List1"),  control<QListWidget>(t, "List2"),
                             control<QListWidget>(t, "List3"),  control<QListWidget>(t, "List4"),
                             control<QListWidget>(t, "List5"),  control<QListWidget>(t, "List6"),
@@ -517,13 +511,7 @@ TEST_F(ThreadForm, AngleMarkAndCrestStandClear)
 {
     Threading *t = open();
     EXPECT_EQ(lathe_test::ControlsInTheWay(t).join(QLatin1Char('\n')).toStdString(), "");
-    QRadioButton *options[] = {
-        control<QRadioButton>(t, "Option1"),  control<QRadioButton>(t, "Option2"),
-        control<QRadioButton>(t, "Option3"),  control<QRadioButton>(t, "Option4"),
-        control<QRadioButton>(t, "Option5"),  control<QRadioButton>(t, "Option6"),
-        control<QRadioButton>(t, "Option7"),  control<QRadioButton>(t, "Option8"),
-        control<QRadioButton>(t, "Option9"),  control<QRadioButton>(t, "Option10"),
-        control<QRadioButton>(t, "Option11"), control<QRadioButton>(t, "Option12")};
+    const std::vector<QRadioButton *> options = lathe_test::SeriesOptions(t);
     for (QRadioButton *o : options) {
         clickOption(o);
         SCOPED_TRACE(o->text().toStdString());
