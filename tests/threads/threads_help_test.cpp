@@ -175,8 +175,8 @@ TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
         const char *units;
         double radius, finish; // as typed
         double mmPer;          // mm per unit of the radius
-    } examples[] = {{"Option3", 0.8, 10, 1}, {"Option4", 0.03125, 125, MmPerInch},
-                    {"Option3", 0.5, 40, 1}};
+    } examples[] = {
+        {"Option3", 0.8, 10, 1}, {"Option4", 0.03125, 125, MmPerInch}, {"Option3", 0.5, 40, 1}};
     double feedInch = 0;
     for (const auto &e : examples) {
         clickOption(control<QRadioButton>(f, QString::fromLatin1(e.units)));
