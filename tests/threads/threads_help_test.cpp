@@ -64,19 +64,45 @@ class ThreadsHelp : public FormTest
 
     // The changewheel search of the page's example: the first train the
     // page shows (data-train) heads the results box once the search ends.
-    static void expectFirstTrain(ui::Form *f, const QString &page)
+    // Answers the results.
+    static QString expectFirstTrain(ui::Form *f, const QString &page)
     {
         const QString html = testing_support::helpPageHtml(page);
         static const QRegularExpression train(QStringLiteral("data-train=\"Text11\">([^<]*)<"));
         const QString want = train.match(html).captured(1);
-        ASSERT_FALSE(want.isEmpty()) << page.toStdString() << " shows no train";
+        EXPECT_FALSE(want.isEmpty()) << page.toStdString() << " shows no train";
         click(control<QPushButton>(f, "Command5"));
-        ASSERT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [f] { return control<QPushButton>(f, "Command5")->isVisible(); }, 10000));
         const QString shown = control<QPlainTextEdit>(f, "Text11")->toPlainText();
-        EXPECT_TRUE(shown.startsWith(want.trimmed() + QLatin1Char('\n')))
+        EXPECT_TRUE(!want.isEmpty() && shown.startsWith(want.trimmed() + QLatin1Char('\n')))
             << shown.toStdString() << "\nnot headed by\n"
             << want.toStdString();
+        return shown;
+    }
+
+    // The first (four-gear) train of the results: the saddle's advance per
+    // spindle turn its wheels give on a leadscrew of leadInch per turn, and
+    // the error the results show for it.
+    struct Train {
+        double advanceInch = 0, shownError = -1;
+    };
+    static Train firstTrain(const QString &results, double leadInch)
+    {
+        const auto teeth = [&](const char *wheel) {
+            const QRegularExpression line(
+                QStringLiteral("^%1 +(\\d+) T$").arg(QLatin1String(wheel)),
+                QRegularExpression::MultilineOption);
+            return line.match(results).captured(1).toDouble();
+        };
+        static const QRegularExpression error(QStringLiteral("Pitch Error= +([\\d.]+)%"));
+        const auto e = error.match(results);
+        Train t;
+        t.advanceInch = leadInch * teeth("Driver") / teeth("1st stud driven") *
+                        teeth("1st stud driver") / teeth("Leadscrew");
+        if (e.hasMatch())
+            t.shownError = e.captured(1).toDouble();
+        return t;
     }
 
     // The first number in a text ("at 76.9 % ..." -> 76.9).
@@ -151,9 +177,11 @@ TEST_F(ThreadsHelp, ScrewcuttingPageAndItsWorkedExample)
                 0.137329 * p * MmPerInch, 0.002);
 
     // The default wheels, an 8 TPI leadscrew and a fixed 25-tooth driver:
-    // 25/25 x 20/50 x 1/8 inch = 1/20 inch, the pitch exactly.
-    EXPECT_DOUBLE_EQ(25.0 / 25 * 20 / 50 / 8, p);
-    expectFirstTrain(s, QStringLiteral("Screwcutting.html"));
+    // the first train cuts the pitch exactly.
+    const Train train =
+        firstTrain(expectFirstTrain(s, QStringLiteral("Screwcutting.html")), 1.0 / 8);
+    EXPECT_DOUBLE_EQ(train.advanceInch, p);
+    EXPECT_EQ(train.shownError, 0);
 }
 
 TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
@@ -208,11 +236,13 @@ TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
         feedInch = feed / MmPerInch;
     }
 
-    // The first train of the default wheels within 10 %: 1/8 x 25/30 x
-    // 20/127 inch against the feed in inches.
-    const double advance = 1.0 / 8 * 25 / 30 * 20 / 127;
-    EXPECT_NEAR((advance - feedInch) / feedInch * 100, 6.314, 0.001);
-    expectFirstTrain(f, QStringLiteral("LatheFeeds.html"));
+    // The first train of the default wheels (8 TPI leadscrew) against the
+    // last example's feed: within 10 %, its error cut to three decimals.
+    const Train train = firstTrain(expectFirstTrain(f, QStringLiteral("LatheFeeds.html")), 1.0 / 8);
+    const double error = std::abs(train.advanceInch - feedInch) / feedInch * 100;
+    EXPECT_LT(error, 10);
+    EXPECT_GE(error, train.shownError);
+    EXPECT_LT(error, train.shownError + 0.001);
 }
 
 TEST_F(ThreadsHelp, DrillPageAndItsWorkedExample)
