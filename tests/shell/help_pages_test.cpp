@@ -213,12 +213,9 @@ TEST_F(HelpPages, CuttingWorkedExamples)
     const double coarse = twoFigures(1.5 * 1000 * 36 / (pi * 50));
     const double fine = twoFigures(1.5 * 1000 * 42 / (pi * 50));
     const QStringList mm = {
-        QString::number(drill),
-        QString::number(std::floor((0.025 + 0.01 * 10) * drill)),
-        QString::number(mill),
-        QString::number(std::floor(0.3 * 26 * 12 * (1 - (12.0 - 8) / 32))),
-        QString::number(coarse),
-        QString::number(twoFigures(coarse / 4)),
+        QString::number(drill),  QString::number(std::floor((0.025 + 0.01 * 10) * drill)),
+        QString::number(mill),   QString::number(std::floor(0.3 * 26 * 12 * (1 - (12.0 - 8) / 32))),
+        QString::number(coarse), QString::number(twoFigures(coarse / 4)),
         QString::number(fine)};
     // In inches: a 1/2 in drill and cutter (12.7 mm) and a 2 in bar (50.8 mm).
     const double drillInch = rpm(46, 12.7);
@@ -232,16 +229,16 @@ TEST_F(HelpPages, CuttingWorkedExamples)
         QString::number(twoFigures(twoFigures(1.5 * 1000 * 36 / (pi * 50.8)) / 4))};
 
     QStringList onPage;
-    for (const char *label : {"Label2", "Label4", "Label7", "Label8", "Label11", "Label18",
-                              "Label19", "Label16"})
+    for (const char *label :
+         {"Label2", "Label4", "Label7", "Label8", "Label11", "Label18", "Label19", "Label16"})
         onPage << marked(page, QStringLiteral("shows"), QLatin1String(label));
     QStringList pageFigures;
     for (const QString &shown : onPage)
         pageFigures << QString::number(numberIn(shown), 'g', 6);
     // The page lists the mm example's figures first, then the inch ones,
     // label by label: Label2 mm, Label2 inch, Label4 mm, ...
-    const QStringList expected = {mm[0],   inch[0], mm[1], inch[1], mm[2],  inch[2], mm[3],
-                                  inch[3], mm[4],   inch[4], mm[5], inch[5], mm[5],  mm[6]};
+    const QStringList expected = {mm[0],   inch[0], mm[1],   inch[1], mm[2],   inch[2], mm[3],
+                                  inch[3], mm[4],   inch[4], mm[5],   inch[5], mm[5],   mm[6]};
     EXPECT_EQ(pageFigures, expected);
 }
 
@@ -359,9 +356,10 @@ TEST_F(HelpPages, WebCamWorkedExample)
     const int x = int(std::nearbyint((size.width() - 1) / 2.0 * (1 + across / 1000.0)));
     const int y = int(std::nearbyint((size.height() - 1) / 2.0 * (1 + upDown / 1000.0)));
     const int r = int(std::floor((size.height() - 1) / 2.0 * circle / 1000.0));
-    EXPECT_EQ(marked(page, QStringLiteral("graticule"), QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(r))
-                  .size(),
-              1)
+    EXPECT_EQ(
+        marked(page, QStringLiteral("graticule"), QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(r))
+            .size(),
+        1)
         << "the page's graticule is not at " << x << "," << y << " radius " << r;
 
     // The graticule as drawn: red lines through the cross from edge to edge,
@@ -376,9 +374,9 @@ TEST_F(HelpPages, WebCamWorkedExample)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return red(picture(), inside.x() + x, inside.y() + size.height() - 1); }, 3000));
     const QImage drawn = picture();
-    for (const QPoint p : {QPoint(x, 0), QPoint(x, size.height() - 1), QPoint(0, y),
-                           QPoint(size.width() - 1, y), QPoint(x - 1, y + r),
-                           QPoint(x + 1, y + r), QPoint(x - r, y - 1), QPoint(x + r, y + 1)})
+    for (const QPoint p :
+         {QPoint(x, 0), QPoint(x, size.height() - 1), QPoint(0, y), QPoint(size.width() - 1, y),
+          QPoint(x - 1, y + r), QPoint(x + 1, y + r), QPoint(x - r, y - 1), QPoint(x + r, y + 1)})
         EXPECT_TRUE(red(drawn, inside.x() + p.x(), inside.y() + p.y())) << p.x() << "," << p.y();
     EXPECT_EQ(drawn.pixelColor(inside + QPoint(x / 2, (y + size.height()) / 2)),
               QColor(128, 128, 128));
@@ -408,10 +406,11 @@ TEST_F(HelpPages, CounterWorkedExample)
     port.holding = 0u; // every line off
     // A switch on a pin closing n times: on for a reading, off for the next.
     const auto feed = [this](const QString &name, const QString &text) {
-        const std::map<QString, unsigned> lines = {{QStringLiteral("pin1"), platform::CarrierDetect},
-                                                   {QStringLiteral("pin6"), platform::DataSetReady},
-                                                   {QStringLiteral("pin8"), platform::ClearToSend},
-                                                   {QStringLiteral("pin9"), platform::RingIndicator}};
+        const std::map<QString, unsigned> lines = {
+            {QStringLiteral("pin1"), platform::CarrierDetect},
+            {QStringLiteral("pin6"), platform::DataSetReady},
+            {QStringLiteral("pin8"), platform::ClearToSend},
+            {QStringLiteral("pin9"), platform::RingIndicator}};
         ASSERT_TRUE(lines.count(name)) << name.toStdString();
         for (int i = 0; i < text.toInt(); ++i) {
             port.script.push_back(lines.at(name));
