@@ -3,6 +3,7 @@
 // example, entered on the form as a user would, gives what the page says.
 // The page's figures are also worked out here from the textbook formulas.
 
+#include "instruments/WebCam.h"
 #include "instruments/camcounter_doubles.h"
 #include "instruments/fake_sound_card.h"
 #include "support/doubles.h"
@@ -116,11 +117,11 @@ void followIndexedExample(QWidget *form, const QString &page, const Input &input
         } else if (kind == QLatin1String("scroll")) {
             scrollTo(qobject_cast<QScrollBar *>(w), text.toInt());
         } else {
-            if (!shownBy(w).contains(text))
-                QTest::qWaitFor([&] { return shownBy(w).contains(text); }, 3000);
-            EXPECT_TRUE(shownBy(w).contains(text))
-                << page.toStdString() << ": " << name.toStdString() << " shows \""
-                << shownBy(w).toStdString() << "\", not \"" << text.toStdString() << "\"";
+            const bool shown = shownBy(w).contains(text) ||
+                               QTest::qWaitFor([&] { return shownBy(w).contains(text); }, 3000);
+            EXPECT_TRUE(shown) << page.toStdString() << ": " << name.toStdString() << " shows \""
+                               << shownBy(w).toStdString() << "\", not \"" << text.toStdString()
+                               << "\"";
             ++shows;
         }
     }
@@ -348,8 +349,13 @@ TEST_F(HelpPages, WebCamWorkedExample)
     // The cross at (W - 1) / 2 (1 + across / 1000), (H - 1) / 2 (1 + up-down
     // / 1000) rounded, the radius (H - 1) / 2 size / 1000 cut down, in the
     // still picture's pixels.
-    auto *still = control<QWidget>(f, "Picture1");
-    const QSize size = still->contentsRect().size();
+    auto *still = control<StillPicture>(f, "Picture1");
+    const auto red = [still](int px, int py) {
+        return still->image().pixelColor(px, py) == QColor(255, 0, 0);
+    };
+    // The first graticule drawn with the last scroll bar's value.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !still->image().isNull(); }, 3000));
+    const QSize size = still->image().size();
     const int across = control<QScrollBar>(f, "HScroll1")->value();
     const int upDown = control<QScrollBar>(f, "VScroll1")->value();
     const int circle = control<QScrollBar>(f, "HScroll2")->value();
@@ -363,23 +369,14 @@ TEST_F(HelpPages, WebCamWorkedExample)
         << "the page's graticule is not at " << x << "," << y << " radius " << r;
 
     // The graticule as drawn: red lines through the cross from edge to edge,
-    // the circle's top and bottom, and the picture elsewhere.
-    const auto picture = [f] {
-        return f->findChild<QWidget *>(QStringLiteral("Picture1"))->grab().toImage();
-    };
-    const auto red = [](const QImage &image, int px, int py) {
-        return image.pixelColor(px, py) == QColor(255, 0, 0);
-    };
-    const QPoint inside = still->contentsRect().topLeft();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return red(picture(), inside.x() + x, inside.y() + size.height() - 1); }, 3000));
-    const QImage drawn = picture();
+    // the circle's sides and bottom, and the picture elsewhere.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return red(x, size.height() - 1) && red(x - r, y - 1); }, 3000));
     for (const QPoint p :
          {QPoint(x, 0), QPoint(x, size.height() - 1), QPoint(0, y), QPoint(size.width() - 1, y),
           QPoint(x - 1, y + r), QPoint(x + 1, y + r), QPoint(x - r, y - 1), QPoint(x + r, y + 1)})
-        EXPECT_TRUE(red(drawn, inside.x() + p.x(), inside.y() + p.y())) << p.x() << "," << p.y();
-    EXPECT_EQ(drawn.pixelColor(inside + QPoint(x / 2, (y + size.height()) / 2)),
-              QColor(128, 128, 128));
+        EXPECT_TRUE(red(p.x(), p.y())) << p.x() << "," << p.y();
+    EXPECT_EQ(still->image().pixelColor(x / 2, (y + size.height()) / 2), QColor(128, 128, 128));
 
     // Hide Graticule leaves the still on the clipboard; Quit stops the
     // camera and keeps the graticule.
