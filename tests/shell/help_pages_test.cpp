@@ -34,99 +34,12 @@ using testing_support::click;
 using testing_support::clickOption;
 using testing_support::clickRow;
 using testing_support::control;
+using testing_support::followWorkedExample;
 using testing_support::helpPageHtml;
 using testing_support::type;
 
 namespace
 {
-
-// The text a step's control shows: a list's rows one a line, a box's or a
-// label's text.
-QString shownBy(QWidget *w)
-{
-    QString now;
-    if (auto *list = qobject_cast<QListWidget *>(w)) {
-        for (int i = 0; i < list->count(); ++i)
-            now += list->item(i)->text() + QLatin1Char('\n');
-    } else if (auto *area = qobject_cast<QPlainTextEdit *>(w)) {
-        now = area->toPlainText();
-    } else if (auto *box = qobject_cast<QLineEdit *>(w)) {
-        now = box->text();
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        now = label->text();
-    }
-    return now;
-}
-
-// Moves a scroll bar to a value by clicking its arrows, as a user does.
-void scrollTo(QScrollBar *bar, int target)
-{
-    QStyle::SubControl arrow = QStyle::SC_ScrollBarSubLine;
-    for (int i = 0; i < 400 && bar->value() != target; ++i) {
-        const int before = bar->value();
-        testing_support::clickScroll(bar, arrow);
-        if (std::abs(bar->value() - target) >= std::abs(before - target))
-            arrow = arrow == QStyle::SC_ScrollBarSubLine ? QStyle::SC_ScrollBarAddLine
-                                                         : QStyle::SC_ScrollBarSubLine;
-    }
-    EXPECT_EQ(bar->value(), target) << bar->objectName().toStdString();
-}
-
-// What the instruments are fed while an example runs: the name and text of
-// a data-input="name">text< step.
-using Input = std::function<void(const QString &name, const QString &text)>;
-
-// The worked example of a page done as followWorkedExample does it, for
-// forms whose controls are named by index ("Number(3)", "Text1(0)"), which
-// that helper does not take, and for the instruments: data-scroll="Name">v<
-// moves a scroll bar to v with its arrows, data-input="name">text< feeds the
-// instrument through `input`, and data-shows waits up to 3 s for the form's
-// timer to show the text.
-void followIndexedExample(QWidget *form, const QString &page, const Input &input = {})
-{
-    const QString html = helpPageHtml(page);
-    ASSERT_FALSE(html.isEmpty()) << page.toStdString() << " cannot be read";
-    static const QRegularExpression step(
-        QStringLiteral("data-(box|click|row|shows|scroll|input)=\"([\\w()]+)\""
-                       "(?: data-index=\"(\\d+)\")?>([^<]*)<"));
-    int shows = 0;
-    for (auto it = step.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString kind = m.captured(1), name = m.captured(2);
-        const QString text = m.captured(4).replace(QLatin1String("&amp;"), QLatin1String("&"));
-        if (kind == QLatin1String("input")) {
-            ASSERT_TRUE(input) << page.toStdString() << ": nothing feeds " << name.toStdString();
-            input(name, text);
-            continue;
-        }
-        QWidget *w = form->findChild<QWidget *>(name);
-        ASSERT_NE(w, nullptr) << page.toStdString() << ": " << name.toStdString();
-        if (kind == QLatin1String("box")) {
-            type(qobject_cast<QLineEdit *>(w), text);
-        } else if (kind == QLatin1String("click")) {
-            if (auto *o = qobject_cast<QRadioButton *>(w))
-                clickOption(o);
-            else
-                click(qobject_cast<QAbstractButton *>(w));
-        } else if (kind == QLatin1String("row")) {
-            auto *list = qobject_cast<QListWidget *>(w);
-            if (m.captured(3).isEmpty())
-                clickRow(list, text);
-            else
-                clickRow(list, m.captured(3).toInt());
-        } else if (kind == QLatin1String("scroll")) {
-            scrollTo(qobject_cast<QScrollBar *>(w), text.toInt());
-        } else {
-            const bool shown = shownBy(w).contains(text) ||
-                               QTest::qWaitFor([&] { return shownBy(w).contains(text); }, 3000);
-            EXPECT_TRUE(shown) << page.toStdString() << ": " << name.toStdString() << " shows \""
-                               << shownBy(w).toStdString() << "\", not \"" << text.toStdString()
-                               << "\"";
-            ++shows;
-        }
-    }
-    EXPECT_GE(shows, 1) << page.toStdString() << " has no worked example";
-}
 
 // The texts a page marks with an attribute, in page order.
 QStringList marked(const QString &page, const QString &attribute, const QString &value)
@@ -249,7 +162,7 @@ TEST_F(HelpPages, ConverterWorkedExample)
     ui::Form *f = openFromMenu("Calc", "Converter");
     ASSERT_NE(f, nullptr);
     expectF1Opens(f, page);
-    followIndexedExample(f, page);
+    followWorkedExample(f, page);
 
     // 3/8 in = 0.375 x 25.4 mm (the inch is 25.4 mm exactly, ISO 31-1), and
     // 350 degF = (350 - 32) x 5/9 degC.
@@ -269,7 +182,7 @@ TEST_F(HelpPages, GraphingWorkedExample)
     ui::Form *f = openFromMenu("Graphs", "Graphing");
     ASSERT_NE(f, nullptr);
     expectF1Opens(f, page);
-    followIndexedExample(f, page);
+    followWorkedExample(f, page);
 
     // The least-squares line through the page's points, from the normal
     // equations (any statistics text): m = (n Sxy - Sx Sy) / (n Sxx - Sx^2),
@@ -315,7 +228,7 @@ TEST_F(HelpPages, TachoWorkedExample)
     ui::Form *f = openFromMenu("Tachoa", "Tacho");
     ASSERT_NE(f, nullptr);
     expectF1Opens(f, page);
-    followIndexedExample(f, page, feed);
+    followWorkedExample(f, page, feed);
     for (int rate : hz)
         ASSERT_TRUE(rate > 0 && 44100 % rate == 0) << rate;
 
@@ -343,7 +256,7 @@ TEST_F(HelpPages, WebCamWorkedExample)
     ui::Form *f = openFromMenu("Camera", "WebCam");
     ASSERT_NE(f, nullptr);
     expectF1Opens(f, page);
-    followIndexedExample(f, page);
+    followWorkedExample(f, page);
     EXPECT_EQ(camera.connectedIndex, 0);
 
     // The cross at (W - 1) / 2 (1 + across / 1000), (H - 1) / 2 (1 + up-down
@@ -417,7 +330,7 @@ TEST_F(HelpPages, CounterWorkedExample)
     ui::Form *f = openFromMenu("Command10", "Counter");
     ASSERT_NE(f, nullptr);
     expectF1Opens(f, page);
-    followIndexedExample(f, page, feed);
+    followWorkedExample(f, page, feed);
 
     // The counts saved are those before, with the white one zeroed and then
     // each closing added.
