@@ -2,18 +2,23 @@
 #include "platform/services.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
+#include "support/print_qstring.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,4 +89,57 @@ TEST_F(EveryForm, EscapeRunsItsQuitButOnTheMenuAndTheCalculator)
             ui::Hide(form);
     }
     EXPECT_TRUE(messages.boxes.isEmpty());
+}
+
+// F1 on every form opens a page that exists, at a place that exists; every
+// link of the help leads somewhere; the index leads to every page.
+TEST_F(EveryForm, HasAHelpPageAndTheHelpHangsTogether)
+{
+    const QDir source =
+        QFileInfo(testing_support::helpPagePath(QStringLiteral("index.html"))).dir();
+    const QStringList pages = source.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("index.html")));
+    for (const QString &page : pages)
+        ASSERT_TRUE(testing_support::installHelpPage(folder.path(), page)) << page.toStdString();
+    const auto html = [&](const QString &page) { return testing_support::helpPageHtml(page); };
+    const auto hasPlace = [&](const QString &page, const QString &id) {
+        return html(page).contains(QStringLiteral("id=\"%1\"").arg(id));
+    };
+
+    for (const QString &name : ui::registeredForms()) {
+        ui::Form *form = ui::Load(name);
+        const QString target = form->helpPage();
+        const QString page = target.section(QLatin1Char('#'), 0, 0);
+        const QString place = target.section(QLatin1Char('#'), 1);
+        EXPECT_TRUE(pages.contains(page)) << name.toStdString() << ": " << target.toStdString();
+        EXPECT_TRUE(place.isEmpty() || hasPlace(page, place))
+            << name.toStdString() << ": " << target.toStdString();
+        // Only the main menu and the placeholder live in the index itself.
+        if (name != QLatin1String("StartUp") && name != QLatin1String("Vacant"))
+            EXPECT_NE(page, QStringLiteral("index.html")) << name.toStdString();
+        ui::Unload(form);
+        settle();
+    }
+
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    QSet<QString> linkedFromIndex;
+    for (const QString &page : pages) {
+        for (auto it = link.globalMatch(html(page)); it.hasNext();) {
+            const QString href = it.next().captured(1);
+            EXPECT_FALSE(href.contains(QLatin1Char(':'))) << page.toStdString() << " links out of "
+                                                          << "the help: " << href.toStdString();
+            QString file = href.section(QLatin1Char('#'), 0, 0);
+            const QString place = href.section(QLatin1Char('#'), 1);
+            if (file.isEmpty())
+                file = page;
+            EXPECT_TRUE(pages.contains(file)) << page.toStdString() << ": " << href.toStdString();
+            EXPECT_TRUE(place.isEmpty() || hasPlace(file, place))
+                << page.toStdString() << ": " << href.toStdString();
+            if (page == QLatin1String("index.html"))
+                linkedFromIndex.insert(file);
+        }
+    }
+    for (const QString &page : pages)
+        if (page != QLatin1String("index.html"))
+            EXPECT_TRUE(linkedFromIndex.contains(page)) << page.toStdString();
 }
