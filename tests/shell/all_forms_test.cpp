@@ -103,7 +103,8 @@ TEST_F(EveryForm, HasAHelpPageAndTheHelpHangsTogether)
         ASSERT_TRUE(testing_support::installHelpPage(folder.path(), page)) << page.toStdString();
     const auto html = [&](const QString &page) { return testing_support::helpPageHtml(page); };
     const auto hasPlace = [&](const QString &page, const QString &id) {
-        return html(page).contains(QStringLiteral("id=\"%1\"").arg(id));
+        return html(page).contains(QStringLiteral("id=\"%1\"").arg(id)) ||
+               html(page).contains(QStringLiteral("name=\"%1\"").arg(id));
     };
 
     for (const QString &name : ui::registeredForms()) {
