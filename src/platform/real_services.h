@@ -29,6 +29,7 @@ class XdgFolders : public Folders
   public:
     QString desktop() override;
     QString applications() override;
+    QStringList applicationsFolders() override;
     QString templates() override;
     bool copyFile(const QString &from, const QString &to) override;
 };
