@@ -3,6 +3,7 @@
 #include "ui/navigation.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -10,6 +11,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Chipforge"));
     QApplication::setOrganizationName(QStringLiteral("Chipforge"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop matches the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("chipforge"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("chipforge")));
     ui::useProgramFont();
     shell::registerForms();
     ui::Show(QStringLiteral("StartUp"));

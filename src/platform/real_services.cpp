@@ -108,6 +108,11 @@ QString XdgFolders::applications()
     return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
 }
 
+QStringList XdgFolders::applicationsFolders()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
+
 QString XdgFolders::templates()
 {
     return QStandardPaths::writableLocation(QStandardPaths::TemplatesLocation);

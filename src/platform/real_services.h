@@ -46,6 +46,7 @@ class XdgFolders : public Folders
   public:
     QString desktop() override;
     QString applications() override;
+    QStringList applicationsFolders() override;
     QString templates() override;
     bool copyFile(const QString &from, const QString &to) override;
 };

@@ -45,7 +45,11 @@ class Folders
   public:
     virtual ~Folders() = default;
     virtual QString desktop() = 0;
-    virtual QString applications() = 0; // where the program's menu entry lives
+    virtual QString applications() = 0; // the user's own applications folder
+    // Every folder the program's menu entry may live in, the user's first,
+    // then the system's (an installed program's entry is in
+    // <prefix>/share/applications). By default the user's alone.
+    virtual QStringList applicationsFolders() { return {applications()}; }
     virtual QString templates() = 0;
     // Copies a file over another, never writing through a link or into a folder
     // that stands at the target. Returns false on any failure.

@@ -3,8 +3,32 @@
 #include "platform/services.h"
 #include "ui/dialogs.h"
 
+#include <QFileInfo>
+
 namespace Module1
 {
+
+namespace
+{
+// The applications folder, ending with "/", that holds the menu entry: the
+// user's (given) when the entry is there, else the first of the others that
+// has it (a package installs it in the system's), else the user's.
+QString desktopEntrySource(const QString &userApplications)
+{
+    const QString entry = QString::fromLatin1(kDesktopEntry);
+    QStringList places{userApplications};
+    places += platform::services().folders->applicationsFolders();
+    for (QString place : std::as_const(places)) {
+        if (place.isEmpty())
+            continue;
+        if (!place.endsWith(QLatin1Char('/')))
+            place += QLatin1Char('/');
+        if (QFileInfo(place + entry).isFile())
+            return place;
+    }
+    return userApplications;
+}
+} // namespace
 
 QString SpecialFolderPath(SpecialFolder folder)
 {
@@ -49,7 +73,7 @@ void CopyShortcutToDesktop(QWidget *parent)
     }
     const QString entry = QString::fromLatin1(kDesktopEntry);
     // Any failure of the copy is silent.
-    platform::services().folders->copyFile(startMenu + entry, desktop + entry);
+    platform::services().folders->copyFile(desktopEntrySource(startMenu) + entry, desktop + entry);
 }
 
 } // namespace Module1

@@ -22,9 +22,10 @@ QString SpecialFolderPath(SpecialFolder folder);
 // The name of the menu entry in the applications folder and on the desktop.
 inline constexpr const char *kDesktopEntry = "chipforge.desktop";
 
-// Copies the menu entry from the user's applications folder to the desktop,
-// replacing a file of that name silently (a link or a folder standing there
-// is left alone). When a folder cannot be resolved, says so and copies nothing.
+// Copies the menu entry from the applications folder that holds it to the
+// desktop, replacing a file of that name silently (a link or a folder
+// standing there is left alone). When a folder cannot be resolved, says so
+// and copies nothing.
 void CopyShortcutToDesktop(QWidget *parent);
 
 } // namespace Module1
