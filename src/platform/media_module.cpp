@@ -26,7 +26,11 @@ QLibrary *module(QString *why)
     }
     QStringList places{QCoreApplication::applicationDirPath()};
 #ifdef CHIPFORGE_MEDIA_INSTALL_DIR
+    // Where the install put it, and the same place for a program installed
+    // under another prefix (beside the <prefix>/bin it runs from).
     places << QStringLiteral(CHIPFORGE_MEDIA_INSTALL_DIR);
+    places << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../" CHIPFORGE_MEDIA_LIBDIR "/chipforge"));
 #endif
     for (const QString &place : places) {
         auto *candidate = new QLibrary(QDir(place).filePath(QStringLiteral("chipforge_media")));

@@ -123,7 +123,12 @@ QString dataFilePath(const QString &fileName)
 {
     const QString own = programFolder();
     const QFileInfo ownInfo(own);
-    if (ownInfo.isDir() && ownInfo.isWritable())
+    // An installed program (its shipped files in <prefix>/share, not beside
+    // it) keeps its data per user even when it runs as root and could write
+    // into <prefix>/bin.
+    const bool installed = !QFileInfo::exists(QDir(own).filePath(QStringLiteral("readme.txt"))) &&
+                           QFileInfo::exists(programFile(QStringLiteral("readme.txt")));
+    if (ownInfo.isDir() && ownInfo.isWritable() && !installed)
         return QDir(own).filePath(fileName);
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(user);

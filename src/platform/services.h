@@ -136,7 +136,8 @@ QString programFolder();
 QString programFile(const QString &relativePath);
 
 // Where a data or settings file of the program lives: the program's folder
-// when it can be written, else the per-user data folder.
+// when it can be written and is not an installed <prefix>/bin, else the
+// per-user data folder.
 QString dataFilePath(const QString &fileName);
 
 } // namespace platform

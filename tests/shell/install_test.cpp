@@ -127,10 +127,18 @@ TEST_F(Install, ShippedFilesAreFoundBesideTheProgramOrInTheInstalledDataFolder)
     // Found nowhere: the path beside the program, for the message to name.
     EXPECT_EQ(platform::programFile(QStringLiteral("help/none.html")),
               bin + QStringLiteral("/help/none.html"));
-    // A copy beside the program (a build folder) comes first.
+    // An installed program keeps its data per user even where it could write
+    // into its own folder (root and /usr/bin).
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_EQ(platform::dataFilePath(QStringLiteral("graph.dat")),
+              QDir(user).filePath(QStringLiteral("graph.dat")));
+    // A copy beside the program (a build folder) comes first, and a folder
+    // that holds its own files keeps its data too.
     writeBytes(bin + QStringLiteral("/readme.txt"), "beside");
     EXPECT_EQ(platform::programFile(QStringLiteral("readme.txt")),
               bin + QStringLiteral("/readme.txt"));
+    EXPECT_EQ(platform::dataFilePath(QStringLiteral("graph.dat")),
+              bin + QStringLiteral("/graph.dat"));
 
     // The help viewer of the installed program shows the installed pages.
     platform::HelpViewer viewer;
