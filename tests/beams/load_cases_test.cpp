@@ -63,12 +63,6 @@ double figure(const QString &line)
     const qsizetype eq = line.indexOf(QLatin1String("= "));
     return eq < 0 ? std::nan("") : Module1::Val(line.mid(eq + 2).remove(QLatin1Char(',')));
 }
-// The number after "at " in a line.
-double position(const QString &line)
-{
-    const qsizetype at = line.indexOf(QLatin1String("at "));
-    return Module1::Val(line.mid(at + 3).remove(QLatin1Char(',')));
-}
 
 constexpr double E = 200e9, I = 1e-8, EI = E * I, y = 0.01, L = 1;
 
@@ -303,8 +297,9 @@ TEST_F(Cases, NoStiffnessOrFiguresOutOfRangeGiveAPlainMessage)
                 << r.lines.join('\n').toStdString();
             for (const QString &l : r.lines)
                 EXPECT_FALSE(raw.match(l).hasMatch()) << l.toStdString();
-            if (i < 3)
+            if (i < 3) {
                 EXPECT_TRUE(r.lines.join(' ').contains(beams::noStiffnessLines().first()));
+            }
         }
         ++i;
     }

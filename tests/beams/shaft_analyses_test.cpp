@@ -177,8 +177,9 @@ TEST_F(Shafts, OnlyAThinWalledTubeOfShapeCIsWarnedAbout)
         const auto r = beams::Torsion({10, 0, 0, 0}, true, v);
         EXPECT_EQ(r.twist.contains("Danger of Wrinkling or Buckling of Thin Tube Wall"), c.warned)
             << c.dims.begin()->second;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(r.twist.value(0), "Danger of Wrinkling or Buckling of Thin Tube Wall");
+        }
         expectNoBadNumbers(r.twist);
     }
 }

@@ -305,10 +305,12 @@ TEST(Cutting, InchDiametersAreWorkedInMillimetresAndFeedsToThreeFigures)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.material);
         r = calc(c.material, c.drill, c.cutter, 1, true);
-        if (c.drillFeed)
+        if (c.drillFeed) {
             EXPECT_EQ(r.drilling.feedrate, QLatin1String(c.drillFeed));
-        if (c.millFeed)
+        }
+        if (c.millFeed) {
             EXPECT_EQ(r.milling.feedrate, QLatin1String(c.millFeed));
+        }
     }
     // The same cuts in millimetres keep whole mm/min: 70.75 -> 70, 78.01 -> 78.
     EXPECT_EQ(calc("Mild Steel", 6, 9.525, 26).milling.feedrate,

@@ -65,8 +65,9 @@ TEST(BendAllowance, AngleIsHeldTo30To150Degrees)
     for (const auto &c : cases) {
         const BendResult r = calculateBend({c.typed, 1, 2, 0.5, false, 0.05});
         EXPECT_EQ(r.angleText.has_value(), c.written != nullptr) << c.typed;
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(*r.angleText, QString::fromLatin1(c.written));
+        }
         EXPECT_NEAR(r.angle, c.used * std::numbers::pi / 180, 1e-9);
         // The allowance is the neutral line's arc over the bend angle.
         EXPECT_NEAR(r.allowance, r.angle * (0.5 + 0.4 * 0.05), 1e-9);

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace databook;
 
@@ -188,7 +189,9 @@ TEST(SineBar, PackingHeightAndDrawing)
     EXPECT_EQ(odd.height, std::round(10 * std::sin(17 * M_PI / 180) * 10000) / 10000);
     EXPECT_EQ(odd.text, QStringLiteral("2.9237"));
     EXPECT_EQ(packingHeight(0, 30).text, QStringLiteral("0.0"));
-    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Inch81, packingHeight(1e400, 0).height).lines,
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Inch81,
+                              packingHeight(std::numeric_limits<double>::infinity(), 0).height)
+                  .lines,
               rows({"Too Big"}));
 
     // The bar from the form's centre, as long as half the form is high.

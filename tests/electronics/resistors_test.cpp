@@ -162,8 +162,9 @@ TEST(BandLayouts, ToleranceCodesLettersAndTemperatureCoefficients)
     for (const auto &t : table) {
         EXPECT_EQ(tolerancePercent(t.bands, t.code), t.percent)
             << t.bands << " bands, code " << t.code;
-        if (t.percent)
+        if (t.percent) {
             EXPECT_EQ(toleranceLetter(*t.percent), QString::fromLatin1(t.letter));
+        }
     }
     EXPECT_EQ(toleranceLetter(0), QString());
     EXPECT_EQ(toleranceLetter(3), QString());

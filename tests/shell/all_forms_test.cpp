@@ -116,8 +116,9 @@ TEST_F(EveryForm, HasAHelpPageAndTheHelpHangsTogether)
         EXPECT_TRUE(place.isEmpty() || hasPlace(page, place))
             << name.toStdString() << ": " << target.toStdString();
         // Only the main menu and the placeholder live in the index itself.
-        if (name != QLatin1String("StartUp") && name != QLatin1String("Vacant"))
+        if (name != QLatin1String("StartUp") && name != QLatin1String("Vacant")) {
             EXPECT_NE(page, QStringLiteral("index.html")) << name.toStdString();
+        }
         ui::Unload(form);
         settle();
     }
@@ -141,6 +142,7 @@ TEST_F(EveryForm, HasAHelpPageAndTheHelpHangsTogether)
         }
     }
     for (const QString &page : pages)
-        if (page != QLatin1String("index.html"))
+        if (page != QLatin1String("index.html")) {
             EXPECT_TRUE(linkedFromIndex.contains(page)) << page.toStdString();
+        }
 }

@@ -75,8 +75,9 @@ TEST_F(Install, DesktopCopyTakesTheEntryFromTheFirstApplicationsFolderThatHasIt)
         }
         if (c.holders & User)
             writeBytes(QDir(user).filePath(entry), "[Desktop Entry]\n");
-        if (c.holders & UserHasAFolder)
+        if (c.holders & UserHasAFolder) {
             ASSERT_TRUE(QDir(user).mkdir(entry));
+        }
         if (c.holders & Local)
             writeBytes(QDir(local).filePath(entry), "[Desktop Entry]\n");
         if (c.holders & System)

@@ -160,8 +160,9 @@ TEST_F(SpringsForm, ControlsNamesAndCaptions)
     for (const auto &fr : frames) {
         EXPECT_EQ(fr.frame->title(), QLatin1String(fr.title));
         if (fr.frame->title().contains(QLatin1String("Spring")) &&
-            fr.frame != control<QGroupBox>(f, "SpringType"))
+            fr.frame != control<QGroupBox>(f, "SpringType")) {
             EXPECT_EQ(fr.frame->geometry().topLeft(), QPoint(6720 / 15, 780 / 15));
+        }
     }
     EXPECT_NE(f->findChild<QTimer *>(QStringLiteral("Timer1")), nullptr);
     EXPECT_TRUE(control<QPlainTextEdit>(f, "Text3")->isReadOnly());

@@ -405,9 +405,10 @@ TEST(DiscSpring, DefaultsAndHostileNumbers)
         const DiscFigures r = calculateDisc(in);
         for (const QString &t : {r.perDisc, r.total, r.rate, r.stress, r.frequency, r.messages})
             EXPECT_FALSE(kRawWords.match(t).hasMatch()) << t.toStdString();
-        if (r.drawable)
+        if (r.drawable) {
             EXPECT_LE(discPicture(r.shape, 30, kSheet).size(),
                       std::size_t(kMostDiscsDrawn * 1004 + 1));
+        }
     }
 }
 
@@ -419,8 +420,9 @@ TEST(DiscSpring, AHugeStackIsWorkedButDrawnOnlyInPart)
     EXPECT_EQ(r.perDisc, calculateDisc(disc()).perDisc);
     // A flat stack (no cone height) keeps every disc on the form: still 50 at most.
     const DiscFigures flat = calculateDisc(disc(4.75, 2.36, 0.17, 0.17, 1e9));
-    if (flat.drawable)
+    if (flat.drawable) {
         EXPECT_LE(discPicture(flat.shape, 30, kSheet).size(), std::size_t(50 * 1004 + 1));
+    }
 }
 
 TEST(TorsionSpring, DefaultsGiveTheKnownFigures)

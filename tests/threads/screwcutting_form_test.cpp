@@ -306,10 +306,11 @@ TEST_F(ScrewcuttingForm, TravelLinesAndArrowsStandClear)
                 continue;
             EXPECT_TRUE(form.contains(text));
             for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (w->isVisible() && !w->objectName().isEmpty())
+                if (w->isVisible() && !w->objectName().isEmpty()) {
                     EXPECT_FALSE(
                         QRectF(w->geometry().topLeft() * 15.0, w->size() * 15.0).intersects(text))
                         << w->objectName().toStdString();
+                }
             for (const QRectF &arrow : s->topslideArrowAreas())
                 EXPECT_FALSE(arrow.intersects(text));
         }
