@@ -84,7 +84,7 @@ TEST_F(SaveAsPdf, EveryFormThatPrintsSavesItsPrintImage)
         ui::Unload(form);
         settle();
     }
-    EXPECT_GE(forms, 27);
+    EXPECT_EQ(forms, 42); // every form with a Print button
 }
 
 TEST_F(SaveAsPdf, FromTheContextMenuWithTheNameTheUserGives)
