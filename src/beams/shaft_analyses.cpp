@@ -1,5 +1,6 @@
 #include "beams/shaft_analyses.h"
 
+#include "shell/checked.h"
 #include "shell/numbers.h"
 #include "shell/shell_state.h"
 
@@ -14,14 +15,6 @@ namespace
 QString S(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-bool finite(std::initializer_list<double> values)
-{
-    for (double x : values)
-        if (!std::isfinite(x))
-            return false;
-    return true;
 }
 
 // A figure rounded for display only.
@@ -100,7 +93,7 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
     double angle = torque / k * 180 / kShaftPi;
     const double stiffnessPerDegree = k / 180 * kShaftPi;
     double stress = torque * D / 2 / J;
-    if (!finite({angle, stiffnessPerDegree, stress})) {
+    if (!Module1::allFinite({angle, stiffnessPerDegree, stress})) {
         out << outOfRangeLines();
     } else {
         out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shell().DegreeSign;
@@ -176,7 +169,7 @@ QStringList criticalSpeed(const SpeedsInput &in, bool metric, const Module1::Bea
     const double sum = left + right + shaft;
     const double omega = 1 / std::sqrt(sum);
     const double rpm = omega * 30 / kShaftPi;
-    if (!(sum > 0) || !finite({sum, omega, rpm}))
+    if (!(sum > 0) || !Module1::allFinite({sum, omega, rpm}))
         return out << outOfRangeLines();
     return out << S("Critical Speed= ") + shown(rpm) + S(" rpm");
 }

@@ -33,13 +33,6 @@ QString inMmAndInch(double mm)
            QStringLiteral(" inch)");
 }
 
-bool allFinite(std::initializer_list<double> xs)
-{
-    for (double x : xs)
-        if (!std::isfinite(x))
-            return false;
-    return true;
-}
 } // namespace
 
 const QString kCentreTooSmall =
@@ -150,7 +143,8 @@ VBeltResult calculateVBelt(const VBeltInput &in)
     const VBeltSection &s = in.section;
     const double d1 = typedLength(in.d1, in.inch);
     const double d2 = typedLength(in.d2, in.inch);
-    if (!allFinite({d1, d2}) || !allFinite({d1 + 2 * s.above, d2 + 2 * s.above})) {
+    if (!Module1::allFinite({d1, d2}) ||
+        !Module1::allFinite({d1 + 2 * s.above, d2 + 2 * s.above})) {
         r.failure = kTooLarge;
         return r;
     }
@@ -183,7 +177,7 @@ VBeltResult calculateVBelt(const VBeltInput &in)
     const double unit = in.inch ? kMm : 1.0;
     if (in.fixed == BeltFixed::CentreDistance) {
         l = openBeltLength(c, d1, d2);
-        if (!allFinite({c, l})) {
+        if (!Module1::allFinite({c, l})) {
             r.failure = kTooLarge;
             return r;
         }
@@ -293,7 +287,8 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
     r.pitchDiameter2 = r.teeth2 * p / kPi;
     r.outside1 = r.pitchDiameter1 - 2 * pr.differential;
     r.outside2 = r.pitchDiameter2 - 2 * pr.differential;
-    if (!allFinite({r.pitchDiameter1, r.pitchDiameter2, r.pitchDiameter1 + r.pitchDiameter2})) {
+    if (!Module1::allFinite(
+            {r.pitchDiameter1, r.pitchDiameter2, r.pitchDiameter1 + r.pitchDiameter2})) {
         r.failure = kTooLarge;
         return r;
     }
@@ -314,7 +309,7 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
     const double unit = in.inch ? kMm : 1.0;
     double c = typedLength(in.centres, in.inch);
     double l = typedLength(in.length, in.inch);
-    if (!allFinite({c, l, wholeTeeth(l, p)})) {
+    if (!Module1::allFinite({c, l, wholeTeeth(l, p)})) {
         r.failure = kTooLarge;
         return r;
     }

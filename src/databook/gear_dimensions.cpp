@@ -17,13 +17,6 @@ constexpr double kRadiansPerDegree = 0.017453292;
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-bool allFinite(std::initializer_list<double> xs)
-{
-    for (double x : xs)
-        if (!std::isfinite(x))
-            return false;
-    return true;
-}
 } // namespace
 
 const QStringList &diametralPitchList()
@@ -89,8 +82,8 @@ GearFigures gearsFor(const GearInput &in)
     g.root = g.outside - 2 * g.wholeDepth;
     g.dedendum = g.wholeDepth - g.addendum;
     g.noTeeth = !(n >= 1 && in.pitch > 0);
-    g.gearOk =
-        !g.noTeeth && allFinite({g.pitchCircle, g.outside, g.wholeDepth, g.addendum, g.root});
+    g.gearOk = !g.noTeeth &&
+               Module1::allFinite({g.pitchCircle, g.outside, g.wholeDepth, g.addendum, g.root});
     if (!g.gearOk)
         return g;
 
@@ -109,7 +102,7 @@ GearFigures gearsFor(const GearInput &in)
         const double r =
             g.pitchCircle / 2 - g.pitchCircle / 2 * std::cos(beta * k) + h * std::sin(a);
         g.infeed = std::sqrt(q) - r + (g.ratio - 1) / g.perMm;
-        g.cutterOk = allFinite({g.pinDiameter, g.pinCentres, g.infeed, r, g.halfWidth});
+        g.cutterOk = Module1::allFinite({g.pinDiameter, g.pinCentres, g.infeed, r, g.halfWidth});
         if (g.cutterOk)
             g.pinOffset = r;
     }

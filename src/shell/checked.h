@@ -4,7 +4,9 @@
 // infinite, undefined or out-of-range value is refused instead of becoming
 // undefined behaviour.
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace Module1
@@ -26,5 +28,14 @@ inline double roundHalfEven(double x)
 std::optional<std::int16_t> toInt16(double x, Rounding how = Rounding::WholePart);
 std::optional<std::int32_t> toInt32(double x, Rounding how = Rounding::WholePart);
 std::optional<std::int64_t> toInt64(double x, Rounding how = Rounding::WholePart);
+
+// True when every value is finite: a calculation's figures may be shown.
+inline bool allFinite(std::initializer_list<double> values)
+{
+    for (double x : values)
+        if (!std::isfinite(x))
+            return false;
+    return true;
+}
 
 } // namespace Module1

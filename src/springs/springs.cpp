@@ -108,11 +108,6 @@ double massFrequency(double k, double force)
     return kOneOverTwoPi * std::sqrt(k * kGravityMm / force);
 }
 
-bool finite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 const QString kCoilGeneral = QStringLiteral(
     "D/d= Mean Coil Diameter/Wire Diameter\r\nMinimum Number of Active Coils= 5\r\nThe length of "
     "the spring is a design choice, it takes no part in the calculation");
@@ -289,7 +284,7 @@ CoilFigures calculateCoil(const CoilInput &in)
     r.coilFrequency = line(coilCaption, fc, QStringLiteral(" Hz"));
     r.massFrequency = line(massCaption, massFrequency(k, F), QStringLiteral(" Hz"));
 
-    if (!finite({deflection, d, D, Do, n}) || !(deflection > 0))
+    if (!Module1::allFinite({deflection, d, D, Do, n}) || !(deflection > 0))
         return noFigures(kOutOfRange);
     r.drawable = true;
     r.shape = {d, D, Do, n, deflection};
@@ -331,7 +326,7 @@ LeafFigures calculateLeaf(const LeafInput &in)
     if (n > kMostLeavesDrawn)
         r.note +=
             kCrLf + QStringLiteral("The drawing shows the first %1 leaves.").arg(kMostLeavesDrawn);
-    const bool ok = finite({deflection, k, stress, L, t}) && deflection > 0 && k > 0;
+    const bool ok = Module1::allFinite({deflection, k, stress, L, t}) && deflection > 0 && k > 0;
     if (!ok) {
         r.rate = QStringLiteral("Spring Rate= ") + kNoFigure;
         r.deflection = QStringLiteral("Deflection at Centre= ") + kNoFigure;
@@ -446,7 +441,7 @@ DiscFigures calculateDisc(const DiscInput &in)
     const bool reproduced = back >= 0.95 * F && back <= 1.05 * F;
 
     double k = F / (s * N);
-    if (!finite({k, s * N}) || !(k > 0))
+    if (!Module1::allFinite({k, s * N}) || !(k > 0))
         return noFigures((reproduced ? QString() : QString(error + kCrLf)) + kOutOfRange);
 
     if (in.inch) {
@@ -471,7 +466,7 @@ DiscFigures calculateDisc(const DiscInput &in)
     if (!capNote.isEmpty())
         messages << capNote;
     r.messages = messages.join(kCrLf);
-    r.drawable = finite({De, Di, Hf, t, N});
+    r.drawable = Module1::allFinite({De, Di, Hf, t, N});
     r.shape = {De, Di, Hf, t, N, s};
     return r;
 }
@@ -501,7 +496,7 @@ TorsionFigures calculateTorsion(const TorsionInput &in)
     double theta = 3665 * T * D * n / (E * std::pow(d, 4));
     const double stress = 32 * T / (shell::kPi * d * d * d);
     const QString angleCaption = QStringLiteral("Angular Deflection= ");
-    if (!finite({theta, stress, D, Do, n})) {
+    if (!Module1::allFinite({theta, stress, D, Do, n})) {
         r.angle = angleCaption + kNoFigure;
         r.stress = QStringLiteral("Stress= ") + kNoFigure;
         r.note = kOutOfRange;
@@ -533,17 +528,17 @@ class Drawing
     explicit Drawing(std::size_t expected) { marks_.reserve(expected); }
     void dot(double x, double y, double radius, Ink ink)
     {
-        if (finite({x, y, radius}))
+        if (Module1::allFinite({x, y, radius}))
             marks_.push_back({Mark::Type::Dot, ink, x, y, 0, 0, radius});
     }
     void line(double x1, double y1, double x2, double y2)
     {
-        if (finite({x1, y1, x2, y2}))
+        if (Module1::allFinite({x1, y1, x2, y2}))
             marks_.push_back({Mark::Type::Line, Ink::Black, x1, y1, x2, y2, 0});
     }
     void whiteBox(double x1, double y1, double x2, double y2)
     {
-        if (finite({x1, y1, x2, y2}))
+        if (Module1::allFinite({x1, y1, x2, y2}))
             marks_.push_back({Mark::Type::Box, Ink::White, x1, y1, x2, y2, 0});
     }
     Picture take() { return std::move(marks_); }
