@@ -101,8 +101,7 @@ Beams::Beams()
     }
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Print);
+    setPrintFormButton(Print);
     connect(Calculate, &QPushButton::clicked, this, [this] { calculateSection(); });
     connect(Select, &QPushButton::clicked, this, [this] {
         calculateSection();

@@ -99,8 +99,7 @@ Buckling::Buckling()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(printing);
+    setPrintFormButton(printing);
 }
 
 void Buckling::load()

@@ -59,8 +59,7 @@ Discs::Discs()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(printing);
+    setPrintFormButton(printing);
 }
 
 void Discs::load()

@@ -82,8 +82,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Print);
+    setPrintFormButton(Print);
 }
 
 void LoadCaseForm::load()

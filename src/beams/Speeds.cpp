@@ -90,8 +90,7 @@ Speeds::Speeds()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printer, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(printer);
+    setPrintFormButton(printer);
 }
 
 void Speeds::load()

@@ -108,8 +108,7 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(print);
+    setPrintFormButton(print);
 }
 
 void turning::load()

@@ -131,8 +131,7 @@ Converter::Converter()
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), kMargin + 1140, kTopRow,
                       1080, kTopRowHeight);
-    connect(Print, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Print);
+    setPrintFormButton(Print);
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Calculator and Units Converter"),
                       kMargin + 2400, kTopRow, 6000, kTopRowHeight);
     Label1->setFont(ui::fontFor(QStringLiteral("Arial"), 14, true));

@@ -119,8 +119,7 @@ Cutting::Cutting()
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(printing);
+    setPrintFormButton(printing);
     connect(Feeds, &QPushButton::clicked, this, [this] { LatheFeeds::openFrom(this); });
     ui::onClick(Material, [this](int) { calculate(); });
     for (QRadioButton *o : {Option1, Option2, Option3, Option4, Option5, Option6})

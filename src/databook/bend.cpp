@@ -61,8 +61,7 @@ bend::bend()
 
     ui::onClick(List1, [this](int row) { List1Click(row); });
     connect(Command3, &QPushButton::clicked, this, [this] { CalculateBend(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
 

@@ -52,8 +52,7 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
         addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 240, 4500, 1800, 495);
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 240, 5160, 1800, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 

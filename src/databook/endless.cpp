@@ -56,8 +56,7 @@ endless::endless()
     Command1 =
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10320, 1590, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 

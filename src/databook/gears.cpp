@@ -75,8 +75,7 @@ gears::gears()
     Command1 =
         addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10440, 1320, 1440, 495);
     connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
     setCalculateButton(Command3);
 }

@@ -301,8 +301,7 @@ maths::maths()
     connect(Text16, &QLineEdit::textChanged, this,
             [this] { coneChanged(databook::volumeDiameter(read(Text14), false)); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
 

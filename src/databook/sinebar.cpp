@@ -79,8 +79,7 @@ sinebar::sinebar()
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
 

@@ -95,8 +95,7 @@ Capacitor::Capacitor()
     Label8->setWordWrap(true);
 
     connect(quit, &QPushButton::clicked, this, [this] { ui::Form::quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(prn);
+    setPrintFormButton(prn);
     connect(Color, &QPushButton::clicked, this, [this] {
         ui::Hide(this);
         ui::Show(QStringLiteral("Colour"));

@@ -108,8 +108,7 @@ Colour::Colour()
     }
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(prn);
+    setPrintFormButton(prn);
     for (QScrollBar *bar : VScroll1)
         connect(bar, &QScrollBar::valueChanged, this, [this] { digitsChanged(); });
 }

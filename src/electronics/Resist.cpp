@@ -293,8 +293,7 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
     drawCircuits();
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(printing, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(printing);
+    setPrintFormButton(printing);
     ui::onClick(band3, [this] { setBandCount(3); });
     ui::onClick(band4, [this] { setBandCount(4); });
     ui::onClick(band5, [this] { setBandCount(5); });

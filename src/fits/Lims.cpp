@@ -68,8 +68,7 @@ Lims::Lims() : ui::Form(QStringLiteral("Lims"), 15240, 6840, QStringLiteral("Lim
     Label9 = addLabel(QStringLiteral("Label9"), QString(), kRight, 6480, kRightW, kLine);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(prn);
+    setPrintFormButton(prn);
     connect(calc, &QPushButton::clicked, this, [this] { CalculateLimits(); });
     ui::onClick(List1, [this](int) { CalculateLimits(); });
     ui::onClick(List2, [this](int) { CalculateLimits(); });

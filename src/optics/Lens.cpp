@@ -97,8 +97,7 @@ Lens::Lens()
     Label13 = addLabel(QStringLiteral("Label13"), QString(), 60, 7740, 8000, kLine);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(prn, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(prn);
+    setPrintFormButton(prn);
     connect(Calc, &QPushButton::clicked, this, [this] { LensCalculate(); });
 }
 

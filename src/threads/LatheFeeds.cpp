@@ -78,8 +78,7 @@ LatheFeeds::LatheFeeds()
     buildResultsButton(9000, 4560, 2160, 495);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command1);
+    setPrintFormButton(Command1);
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(
             FeedPerRevInch, 10,

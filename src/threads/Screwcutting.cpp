@@ -110,8 +110,7 @@ Screwcutting::Screwcutting()
     buildResultsButton(240, 1590, 2535, 435);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command1);
+    setPrintFormButton(Command1);
     connect(Command5, &QPushButton::clicked, this, [this] {
         findChangewheels(thread_.PitchInch, 0.02,
                          QStringLiteral("This thread has no pitch to search for."));

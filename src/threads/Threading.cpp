@@ -48,8 +48,7 @@ Threading::Threading()
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("&Screwcutting Help"), 2400, 60,
                          1400, 495);
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::printFormOrSay(this); });
-    setPrintButton(Command2);
+    setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { openScrewcutting(); });
 
     Label12 = addLabel(QStringLiteral("Label12"),

@@ -87,6 +87,12 @@ void Form::setPrintButton(QPushButton *button)
     }
 }
 
+void Form::setPrintFormButton(QPushButton *button)
+{
+    connect(button, &QPushButton::clicked, this, [this] { printFormOrSay(this); });
+    setPrintButton(button);
+}
+
 void Form::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!printButton_) {

@@ -75,9 +75,13 @@ class Form : public QWidget
     // search or a file action.
     void setCalculateButton(QPushButton *button) { calculateButton_ = button; }
 
-    // The form's Print button. A form that has one also offers "Save as
-    // PDF..." on its context menu (a right click on the form).
+    // The form's Print button, which runs the form's own print routine. A
+    // form that has one also offers "Save as PDF..." on its context menu (a
+    // right click on the form).
     void setPrintButton(QPushButton *button);
+    // A Print button that prints the form as it stands, saying so when it
+    // cannot ("The form can't be printed."); the form's Print button too.
+    void setPrintFormButton(QPushButton *button);
     // Asks for a file name and saves there, as a PDF file, the image the
     // form's Print would send to the printer.
     void saveAsPdf();
