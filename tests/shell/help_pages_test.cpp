@@ -13,7 +13,6 @@
 #include "ui/form.h"
 #include "ui/navigation.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -74,29 +73,6 @@ class HelpPages : public camcounter_testing::InstrumentTest
     HelpPages() { useAudio(card.factory()); }
     // The forms stop their inputs when unloaded: before the sound card goes.
     ~HelpPages() override { unloadAll(); }
-
-    // Opens a form with its main-menu button.
-    ui::Form *openFromMenu(const char *button, const char *form)
-    {
-        ui::Form *menu = ui::Show(QStringLiteral("StartUp"));
-        EXPECT_NE(menu, nullptr);
-        click(control<QPushButton>(menu, button));
-        settle();
-        auto *f = ui::Find<ui::Form>(QString::fromLatin1(form));
-        EXPECT_TRUE(f && f->isVisible()) << form;
-        return f;
-    }
-
-    // F1 on the form asks for its own page.
-    void expectF1Opens(ui::Form *f, const QString &page)
-    {
-        ASSERT_TRUE(testing_support::installHelpPage(folder.path(), page));
-        QApplication::setActiveWindow(f);
-        help.pages.clear();
-        QTest::keyClick(f, Qt::Key_F1);
-        ASSERT_FALSE(help.pages.isEmpty()) << page.toStdString();
-        EXPECT_EQ(help.pages.last(), page);
-    }
 
     QByteArray fileText(const QString &name) const
     {

@@ -8,7 +8,6 @@
 #include "support/user.h"
 #include "ui/navigation.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +25,7 @@ class ReadmeViewer : public FormTest
   protected:
     QString readme() const { return dataFile("readme.txt"); }
     // Opens the viewer from the main menu, as a user does.
-    Readmetxt *open()
-    {
-        ui::Form *menu = ui::Show(QStringLiteral("StartUp"));
-        click(control<QPushButton>(menu, "Readme"));
-        return ui::Find<Readmetxt>(QStringLiteral("Readmetxt"));
-    }
+    Readmetxt *open() { return qobject_cast<Readmetxt *>(openFromMenu("Readme", "Readmetxt")); }
     void quit(Readmetxt *viewer)
     {
         click(control<QPushButton>(viewer, "quit"));
@@ -183,8 +177,5 @@ TEST_F(ReadmeViewer, TheShippedReadmeFitsTheLabelWhole)
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
     // The help page's example is what the shipped file shows, and F1 opens that page.
     testing_support::followWorkedExample(viewer, QStringLiteral("Readmetxt.html"));
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Readmetxt.html")));
-    QApplication::setActiveWindow(viewer);
-    QTest::keyClick(viewer, Qt::Key_F1);
-    EXPECT_EQ(help.pages, QStringList{QStringLiteral("Readmetxt.html")});
+    expectF1Opens(viewer, QStringLiteral("Readmetxt.html"));
 }

@@ -3,6 +3,8 @@
 #include "beams/materials.h"
 #include "instruments/sound_capture.h"
 #include "shell/shell_state.h"
+#include "support/help_pages.h"
+#include "support/user.h"
 #include "threads/current_thread.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
@@ -10,6 +12,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
+#include <QTest>
 
 namespace testing_support
 {
@@ -145,6 +149,26 @@ void FormTest::useRealDevices()
     doubles_.video = real.video;
     doubles_.serial = real.serial;
     install();
+}
+
+ui::Form *FormTest::openFromMenu(const char *button, const char *form)
+{
+    ui::Form *menu = ui::Show(QStringLiteral("StartUp"));
+    click(control<QPushButton>(menu, QString::fromLatin1(button)));
+    settle();
+    ui::Form *opened = ui::Find(QString::fromLatin1(form));
+    EXPECT_TRUE(opened && opened->isVisible()) << form;
+    return opened;
+}
+
+void FormTest::expectF1Opens(QWidget *form, const QString &page)
+{
+    ASSERT_TRUE(installHelpPage(folder.path(), page)) << page.toStdString();
+    QApplication::setActiveWindow(form);
+    help.pages.clear();
+    QTest::keyClick(form, Qt::Key_F1);
+    ASSERT_FALSE(help.pages.isEmpty()) << page.toStdString();
+    EXPECT_EQ(help.pages.last(), page);
 }
 
 void FormTest::unloadAll()

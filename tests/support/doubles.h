@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace ui
+{
+class Form;
+}
+
 namespace testing_support
 {
 
@@ -133,6 +138,13 @@ class FormTest : public ::testing::Test
     void useRealDevices();
 
   protected:
+    // Opens a form with its main-menu button, as a user does (null when the
+    // form did not open).
+    ui::Form *openFromMenu(const char *button, const char *form);
+    // F1 on a form, with its help page installed beside the program, asks
+    // the help for that page.
+    void expectF1Opens(QWidget *form, const QString &page);
+
     // Unloads every loaded form, the newest first, and lets them go.
     static void unloadAll();
     // Lets queued events (deferred deletes, single-shot timers) run.

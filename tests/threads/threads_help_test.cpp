@@ -14,7 +14,6 @@
 #include "threads/drill.h"
 #include "ui/navigation.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,24 +42,6 @@ class ThreadsHelp : public FormTest
 {
   protected:
     ThreadsHelp() { Module1::resetCurrentThread(); }
-
-    // The main menu, and one of its buttons.
-    static ui::Form *fromMenu(const char *button, const char *form)
-    {
-        ui::Form *menu = ui::Show(QStringLiteral("StartUp"));
-        click(control<QPushButton>(menu, QString::fromLatin1(button)));
-        return ui::Find(QString::fromLatin1(form));
-    }
-
-    // F1 on the form asks for its own page (shipped, so it is found).
-    void expectF1Opens(ui::Form *f, const QString &page)
-    {
-        ASSERT_TRUE(testing_support::installHelpPage(folder.path(), page));
-        QApplication::setActiveWindow(f);
-        QTest::keyClick(f, Qt::Key_F1);
-        ASSERT_FALSE(help.pages.isEmpty());
-        EXPECT_EQ(help.pages.last(), page);
-    }
 
     // The changewheel search of the page's example: the first train the
     // page shows (data-train) heads the results box once the search ends.
@@ -121,7 +102,7 @@ class ThreadsHelp : public FormTest
 
 TEST_F(ThreadsHelp, ThreadingPageAndItsWorkedExample)
 {
-    ui::Form *t = fromMenu("Threads", "Threading");
+    ui::Form *t = openFromMenu("Threads", "Threading");
     ASSERT_NE(t, nullptr);
     expectF1Opens(t, QStringLiteral("Threading.html"));
     // BSW 1/4 with the 5.10 mm drill, then M6 with the 5.00 mm drill.
@@ -155,7 +136,7 @@ TEST_F(ThreadsHelp, ThreadingPageAndItsWorkedExample)
 TEST_F(ThreadsHelp, ScrewcuttingPageAndItsWorkedExample)
 {
     // 1/4 BSW chosen on the thread form, then its Screwcutting Help button.
-    ui::Form *t = fromMenu("Threads", "Threading");
+    ui::Form *t = openFromMenu("Threads", "Threading");
     ASSERT_NE(t, nullptr);
     clickOption(control<QRadioButton>(t, "Option6"));
     clickRow(control<QListWidget>(t, "List6"), QStringLiteral(" 1/4"));
@@ -186,7 +167,7 @@ TEST_F(ThreadsHelp, ScrewcuttingPageAndItsWorkedExample)
 
 TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
 {
-    ui::Form *cutting = fromMenu("Cutt", "Cutting");
+    ui::Form *cutting = openFromMenu("Cutt", "Cutting");
     ASSERT_NE(cutting, nullptr);
     click(control<QPushButton>(cutting, "Feeds"));
     auto *f = ui::Find<LatheFeeds>(QStringLiteral("LatheFeeds"));
@@ -247,7 +228,7 @@ TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
 
 TEST_F(ThreadsHelp, DrillPageAndItsWorkedExample)
 {
-    ui::Form *d = fromMenu("Command2", "drill");
+    ui::Form *d = openFromMenu("Command2", "drill");
     ASSERT_NE(d, nullptr);
     expectF1Opens(d, QStringLiteral("drill.html"));
     testing_support::followWorkedExample(d, QStringLiteral("drill.html"));
