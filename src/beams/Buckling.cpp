@@ -1,5 +1,6 @@
 #include "beams/Buckling.h"
 
+#include "beams/beam_drawings.h"
 #include "beams/buckling_discs.h"
 #include "beams/materials.h"
 #include "shell/numbers.h"
@@ -150,11 +151,7 @@ void Buckling::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QColor metal = palette().color(QPalette::Midlight);
-    p.setPen(QPen(ink, 1.5 * ui::kTwipsPerPixel));
+    const auto [ink, metal] = beams::beginShaftDrawing(p, *this);
 
     // The wall the four struts stand against.
     const double top = beams::strutY(StrutEnds::Pinned) - 700;

@@ -1,5 +1,6 @@
 #include "beams/Speeds.h"
 
+#include "beams/beam_drawings.h"
 #include "beams/materials.h"
 #include "beams/shaft_analyses.h"
 #include "shell/numbers.h"
@@ -131,11 +132,7 @@ void Speeds::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QColor metal = palette().color(QPalette::Midlight);
-    p.setPen(QPen(ink, 1.5 * ui::kTwipsPerPixel));
+    const auto [ink, metal] = beams::beginShaftDrawing(p, *this);
 
     // The shaft runs out to the discs.
     p.setBrush(metal);

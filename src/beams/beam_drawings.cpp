@@ -1,11 +1,15 @@
 #include "beams/beam_drawings.h"
 
 #include "shell/units.h"
+#include "ui/canvas.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QPen>
 #include <QPolygonF>
+#include <QWidget>
 #include <cmath>
 
 namespace beams
@@ -182,6 +186,16 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
 }
 
 } // namespace
+
+DrawingColours beginShaftDrawing(QPainter &p, const QWidget &form)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
+    const DrawingColours colours{form.palette().color(QPalette::WindowText),
+                                 form.palette().color(QPalette::Midlight)};
+    p.setPen(QPen(colours.ink, 1.5 * ui::kTwipsPerPixel));
+    return colours;
+}
 
 QRectF sectionsArea()
 {

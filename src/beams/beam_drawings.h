@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace beams
 {
@@ -31,6 +32,14 @@ QRectF sectionsArea();
 const std::vector<DimensionBox> &dimensionBoxes();
 // Where the shape's letter stands (the option button of that shape sits there).
 QPointF shapeLetterPlace(Shape s);
+
+// The colours of the shaft, strut and disc drawings, from the form's palette.
+struct DrawingColours {
+    QColor ink, metal;
+};
+// Readies a painter on a form for those drawings: antialiased, working in
+// 1/1440 inch, with an ink pen 1.5 pixels wide.
+DrawingColours beginShaftDrawing(QPainter &p, const QWidget &form);
 
 // Draws the twelve shapes, their letters, dimension arrows and box letters;
 // the painter works in 1/1440 inch.
