@@ -48,21 +48,14 @@ bool QtPrinter::print(const QImage &image, const QString &jobName)
 {
     if (image.isNull())
         return false;
-    std::unique_ptr<QPrinter> printer;
-    if (pdfFile_.isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return false;
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile_);
-    }
-    printer->setDocName(jobName);
-    const bool drawn = drawOnPage(*printer, printer->resolution(), image);
-    return drawn && printer->printerState() != QPrinter::Error &&
-           printer->printerState() != QPrinter::Aborted;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(jobName);
+    const bool drawn = drawOnPage(printer, printer.resolution(), image);
+    return drawn && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
 }
 
 bool ImageKeeper::print(const QImage &image, const QString &jobName)

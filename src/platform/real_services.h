@@ -6,16 +6,11 @@
 namespace platform
 {
 
+// The default printer of the system.
 class QtPrinter : public Printer
 {
   public:
-    // With an output file the image goes into that PDF file instead of the
-    // default printer.
-    explicit QtPrinter(QString pdfFile = {}) : pdfFile_(std::move(pdfFile)) {}
     bool print(const QImage &image, const QString &jobName) override;
-
-  private:
-    QString pdfFile_;
 };
 
 // A printer that keeps the image it is given, for a PDF file.

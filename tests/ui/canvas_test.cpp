@@ -181,20 +181,16 @@ TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)
     EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Chipforge"));
 }
 
-TEST(RealPrinter, WritesAPdfAndFailsCleanly)
+// The page the printer gets, as a PDF document: the image laid on it as the
+// printer lays it; nothing at all for no image.
+TEST(PrintedPage, IsAPdfOfTheImageAndNothingWithoutOne)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("form.pdf"));
     QImage image(200, 100, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    platform::QtPrinter toFile(pdf);
-    ASSERT_TRUE(toFile.print(image, QStringLiteral("form")));
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(5) == "%PDF-");
-    EXPECT_GT(f.size(), 500);
-
-    EXPECT_FALSE(platform::QtPrinter(dir.filePath(QStringLiteral("no/such/folder/x.pdf")))
-                     .print(image, QStringLiteral("x")));
-    EXPECT_FALSE(toFile.print(QImage(), QStringLiteral("empty")));
+    const QByteArray pdf = platform::pdfOfImage(image, QStringLiteral("form"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_GT(pdf.size(), 500);
+    EXPECT_TRUE(pdf.contains("/Width 200")) << "the image itself, at its own size";
+    EXPECT_TRUE(platform::pdfOfImage(QImage(), QStringLiteral("empty")).isEmpty());
+    EXPECT_FALSE(platform::QtPrinter().print(QImage(), QStringLiteral("empty")));
 }
