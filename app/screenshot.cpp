@@ -5,7 +5,7 @@
 // picture is taken. Run under xvfb-run (or QT_QPA_PLATFORM=offscreen); set
 // QT_SCALE_FACTOR=2 to see the forms at double scale (in the sanitized
 // test build, ASAN_OPTIONS=detect_leaks=0: the desktop bus keeps memory).
-#include "shell/form_list.h"
+#include "menu/form_list.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/navigation.h"

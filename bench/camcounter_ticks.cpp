@@ -2,13 +2,13 @@
 // graticule picture (every 40 ms), with the serial port and the camera
 // played by stand-ins, and the cost of turning a real camera frame into a
 // picture. Each must take well under its interval.
-#include "instruments/Counter.h"
-#include "instruments/WebCam.h"
+#include "forms/instruments/Counter.h"
+#include "forms/instruments/WebCam.h"
+#include "menu/form_list.h"
 #include "platform/clipboard.h"
 #include "platform/serial_status.h"
 #include "platform/services.h"
 #include "platform/video_capture.h"
-#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // wheels (three of each size), beside the plain nested loops on the default
 // set for comparison.
 
-#include "threads/changewheels.h"
+#include "core/threads/changewheels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // points, reading a full graph.dat, and the parts of the graph's set-up
 // around them (parsing, sorting, axes).
 
-#include "graphs/curve_fit.h"
-#include "graphs/graph_axes.h"
-#include "graphs/graph_data.h"
+#include "core/graphs/curve_fit.h"
+#include "core/graphs/graph_axes.h"
+#include "core/graphs/graph_data.h"
 
 #include <QStringList>
 #include <algorithm>

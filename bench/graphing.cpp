@@ -1,10 +1,10 @@
 // Show Graph on the graph form with a full list (1001 points) and the
 // largest polynomial fit (degree 9), drawn on an offscreen form: parsing,
 // sorting, axes, labels, points, joining lines, the fit and its curve.
-#include "graphs/Graphing.h"
-#include "graphs/graph_data.h"
+#include "forms/graphs/Graphing.h"
+#include "core/graphs/graph_data.h"
+#include "menu/form_list.h"
 #include "platform/services.h"
-#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Reading and writing numbers: typed text of any length reads in linear time.
 
-#include "shell/numbers.h"
+#include "core/shell/numbers.h"
 
 #include <benchmark/benchmark.h>
 

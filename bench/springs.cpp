@@ -8,9 +8,9 @@
 //                          on its own timer for 3 s, in the counter
 //                          cpu_percent (process CPU time over wall time),
 //                          with the frames drawn a second in frames_per_second
-#include "springs/Springs.h"
+#include "forms/springs/Springs.h"
+#include "menu/form_list.h"
 #include "platform/services.h"
-#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 //   bench_startup              runs the comparison, on the display when there
 //                              is one (xvfb-run -a bench_startup), else offscreen
 //   bench_startup --child      starts like the program, leaves after the menu's first paint
-#include "shell/form_list.h"
+#include "menu/form_list.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
 

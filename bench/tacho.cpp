@@ -8,12 +8,12 @@
 //   IdleCpu              the same event loop with nothing running, to compare
 // The CPU figures are in the counter cpu_percent (process CPU time over wall
 // time, all threads). They need pulseaudio, pactl, paplay and sox.
-#include "instruments/Tacho.h"
+#include "forms/instruments/Tacho.h"
 #include "../tests/support/private_pulse.h"
-#include "instruments/sound_capture.h"
+#include "forms/instruments/sound_capture.h"
+#include "menu/form_list.h"
 #include "platform/audio_capture.h"
 #include "platform/services.h"
-#include "shell/form_list.h"
 #include "ui/navigation.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/real_services.h"
 
-#include "shell/file_io.h"
+#include "core/shell/file_io.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

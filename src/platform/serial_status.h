@@ -3,6 +3,8 @@
 // (so that DTR can feed switches on the status lines), polled for the four
 // input lines. Forms get a port from makeSerialStatus() (platform/services.h).
 
+#include "core/instruments/serial_lines.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,23 +14,13 @@
 namespace platform
 {
 
-// The modem-status lines, as bits of the status word.
-enum ModemLine : unsigned {
-    ClearToSend = 0x10,   // pin 8
-    DataSetReady = 0x20,  // pin 6
-    RingIndicator = 0x40, // pin 9
-    CarrierDetect = 0x80, // pin 1
-};
-
-// Why a port could not be opened.
-enum class SerialOpenFailure {
-    None,         // it opened
-    NoPort,       // the machine has no serial port
-    Missing,      // the port's device is not there (an adapter unplugged)
-    NoPermission, // the user may not use the device (not in its group)
-    InUse,        // another program has the port
-    Other,        // anything else
-};
+// The line bits and the reasons a port does not open are the counter's own.
+using instruments::CarrierDetect;
+using instruments::ClearToSend;
+using instruments::DataSetReady;
+using instruments::ModemLine;
+using instruments::RingIndicator;
+using instruments::SerialOpenFailure;
 
 class SerialStatus
 {
@@ -48,15 +40,7 @@ class SerialStatus
     virtual QString portName() const = 0;
 };
 
-// The device file of a port name: "ttyUSB0" is /dev/ttyUSB0; a name that
-// is already a path stays as it is.
-inline QString serialDevicePath(const QString &portName)
-{
-    if (portName.startsWith(QLatin1Char('/')) || portName.startsWith(QLatin1String("./")) ||
-        portName.startsWith(QLatin1String("../")))
-        return portName;
-    return QStringLiteral("/dev/") + portName;
-}
+using instruments::serialDevicePath;
 
 using SerialStatusFactory = std::function<std::unique_ptr<SerialStatus>()>;
 

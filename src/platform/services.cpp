@@ -1,9 +1,9 @@
 #include "platform/services.h"
 
+#include "core/shell/numbers.h"
 #include "platform/qt_serial_status.h"
 #include "platform/real_services.h"
 #include "platform/system_clipboard.h"
-#include "shell/numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 // put a whole set of doubles in place with installServices (the test
 // fixture in tests/support does it for every form test).
 
+#include "core/threads/changewheel_worker.h"
 #include "platform/audio_capture.h"
 #include "platform/clipboard.h"
 #include "platform/serial_status.h"
 #include "platform/video_capture.h"
-#include "threads/changewheel_worker.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "ui/canvas.h"
 
-#include "shell/checked.h"
-#include "shell/units.h"
+#include "core/shell/checked.h"
+#include "core/shell/units.h"
 
 #include "ui/fonts.h"
 

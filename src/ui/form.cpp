@@ -1,8 +1,8 @@
 #include "ui/form.h"
 
+#include "core/shell/file_io.h"
 #include "platform/real_services.h"
 #include "platform/services.h"
-#include "shell/file_io.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"

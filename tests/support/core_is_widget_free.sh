@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when any object of the core library was compiled with a header of Qt
-# Gui, Widgets, PrintSupport or Multimedia, or with a header of the forms
-# side. Reads the header lists the Ninja build keeps for each object.
+# Gui, Widgets, PrintSupport or Multimedia, or with a header from outside
+# src/core. Reads the header lists the Ninja build keeps for each object.
 #   core_is_widget_free.sh <ninja> <build folder>
 set -euo pipefail
 ninja=$1
@@ -12,7 +12,7 @@ build=$2
   core && /\/(QtGui|QtWidgets|QtPrintSupport|QtMultimedia|QtMultimediaWidgets|QtSerialPort)\// {
     print object " uses " $1; bad++
   }
-  core && /\/src\/(ui|media)\// { print object " uses " $1; bad++ }
+  core && /\/src\/(platform|ui|forms|menu|media)\// { print object " uses " $1; bad++ }
   END {
     if (objects < 10) { print "only " objects+0 " core objects found in the build records"; exit 1 }
     if (bad) exit 1

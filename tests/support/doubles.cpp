@@ -1,11 +1,11 @@
 #include "support/doubles.h"
 
-#include "beams/materials.h"
-#include "instruments/sound_capture.h"
-#include "shell/shell_state.h"
+#include "core/beams/materials.h"
+#include "core/shell/shell_state.h"
+#include "core/threads/current_thread.h"
+#include "forms/instruments/sound_capture.h"
 #include "support/help_pages.h"
 #include "support/user.h"
-#include "threads/current_thread.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
 

@@ -1,4 +1,4 @@
-#include "shell/form_list.h"
+#include "menu/form_list.h"
 #include "ui/fonts.h"
 
 #include <QApplication>

@@ -1,0 +1,130 @@
+#pragma once
+// The capacitor catalogue: fifteen types, each a table of fixed-column row
+// lines in ascending value; what a row reads as (value in three units,
+// tolerance, working voltage, temperature characteristic, the code marked
+// on the body); the series and parallel pairs with their tolerance spread;
+// and the scale drawing of each part as a list of shapes and label places.
+
+#include "core/electronics/colour_code.h"
+#include "core/electronics/resistors.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace electronics
+{
+
+enum class CapType { MCP, RDC, DCD, MMPF, PL, MPF, MF, APA, TB, RE7, RES, RE, REHT, AE, ENP };
+inline constexpr int kCapTypeCount = 15;
+// The type at a place in the type list (0 to 14), and back.
+CapType capTypeAt(int index);
+
+QString capTypeCaption(CapType type); // "Metallised Ceramic Plate"
+QString capTypeCode(CapType type);    // "MCP"
+
+// The rows of a type, ascending, as fixed-column lines: the value from
+// column 1, the unit ("pF", "nF", "uF") at columns 9-10, the other fields in
+// the columns of the type.
+const QStringList &capacitorRows(CapType type);
+
+// Characters start (1-based) to start + length - 1 of a text; what lies past
+// the end reads as nothing, so a short row reads as empty text.
+QString midText(const QString &text, int start, int length);
+
+// The fields of a row; those a type does not hold read 0 (or "").
+struct CapacitorRow {
+    double value = 0; // in the row's unit
+    QString unit;     // "pF", "nF" or "uF"
+    double microfarads = 0;
+    double V = 0; // working voltage, volts
+    double D = 0; // body diameter, mm
+    double P = 0; // lead spacing, mm
+    double T = 0; // tolerance, percent
+    double H = 0; // body height, mm
+    double W = 0; // body width, mm
+    double L = 0; // body length, mm
+    QString C;    // temperature-characteristic class letter
+};
+CapacitorRow readCapacitorRow(CapType type, const QString &line);
+
+// The three-character value code marked on a part: "1R8" for 1.8 pF, "472"
+// for 4700 pF, "474" for 0.47 uF.
+QString CapCode(double picofarads);
+QString CapToleranceLetter(double percent); // 5 "J", 10 "K", 20 "M" ...; else " "
+QString CapVoltageCode(double volts);       // 100 "1", 50 "5"; else " "
+QString CapTempCoeff(const QString &classLetter);
+QString NanoCode(double nanofarads); // " 2n2", " 150n"
+QString CapMultiplierDigit(double picofarads);
+
+// What the form shows for a row.
+struct CapacitorShown {
+    double CapValuePf = 0;
+    double CapTolerance = 0;
+    QString valueText;  // "Value= 0.0047 µF" / "= 4.7 nF" / "= 4,700 pF"
+    QString ratingText; // tolerance, working voltage (and temperature coefficient)
+    QString marking;    // the code marked on the body
+    bool markingWhite = false;
+};
+CapacitorShown ShowCapacitor(CapType type, const QString &line, const QString &microSign);
+
+// One capacitor of the pairs: its value in picofarads and tolerance in percent.
+struct PairCapacitor {
+    double picofarads = 0;
+    double percent = 0;
+};
+struct Combinations {
+    Spread series;   // picofarads
+    Spread parallel; // picofarads
+    QString c1Text, c2Text;
+    QString seriesText, parallelText; // "Equivalent Capacitance= 5 pF ±10%"
+};
+Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2);
+
+// The scale drawing. Coordinates in 1/1440 inch, y downwards.
+struct CapShape {
+    enum class Kind {
+        Box,     // (x1, y1) to (x2, y2)
+        Ellipse, // centre (x1, y1), semi-axes x2 across and y2 up and down
+        Arc,     // as Ellipse, from start to end radians, anticlockwise on screen
+        Line,    // (x1, y1) to (x2, y2)
+    };
+    Kind kind = Kind::Box;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double start = 0, end = 0;
+    Module1::Rgb outline;
+    std::optional<Module1::Rgb> fill;
+    int width = 1; // pixels
+};
+
+// Where a label goes: centred on the point, or with its top centre there.
+struct LabelPlace {
+    enum class Anchor { Centre, Under };
+    Anchor anchor = Anchor::Centre;
+    double x = 0, y = 0;
+};
+
+// Text drawn at an angle (top left of the text at the point).
+struct BodyText {
+    double x = 0, y = 0;
+    int size = 8;
+    int angle = 0;
+    QString text;
+    Module1::Rgb colour;
+};
+
+struct CapDrawing {
+    double scale = 0; // units per millimetre
+    std::vector<CapShape> shapes;
+    LabelPlace marking;                   // Label5
+    LabelPlace size;                      // Label6
+    QString sizeText;                     // "Lead Spacing= 5 mm" or "Length= 45 mm"
+    std::optional<LabelPlace> secondSize; // Label7, under the banded picture
+    std::vector<BodyText> texts;
+};
+// cx, cy: the drawing centre (the form's width / 3 and height / 2).
+CapDrawing capacitorDrawing(CapType type, const QString &line, int cx, int cy,
+                            const QString &microSign);
+
+} // namespace electronics

@@ -1,0 +1,238 @@
+#include "core/optics/thin_lens.h"
+
+#include "core/shell/numbers.h"
+#include "core/shell/shell_state.h"
+#include "core/shell/units.h"
+
+#include <cmath>
+#include <limits>
+
+namespace optics
+{
+
+namespace
+{
+
+// Circle of confusion of the depth of field, mm.
+constexpr double kCircleOfConfusion = 0.0333;
+
+const QString kTwoZeros = QStringLiteral("Message:   2 zeros required!");
+const QString kNoSolution = QStringLiteral("Message:   no solution for these values");
+
+bool usable(double x)
+{
+    return std::isfinite(x) && std::fabs(x) < double(std::numeric_limits<int>::max());
+}
+
+Mark line(double x1, double y1, double x2, double y2, Mark::Ink ink, int width = 1)
+{
+    Mark m;
+    m.type = Mark::Type::Line;
+    m.ink = ink;
+    m.width = width;
+    m.x1 = x1;
+    m.y1 = y1;
+    m.x2 = x2;
+    m.y2 = y2;
+    return m;
+}
+
+Mark text(double x, double y, const QString &t)
+{
+    Mark m;
+    m.type = Mark::Type::Text;
+    m.x1 = x;
+    m.y1 = y;
+    m.text = t;
+    return m;
+}
+
+std::vector<Mark> rayDiagram(double u, double v, double f, double m, double S, double a, double hs,
+                             double vs, int FW, int FH)
+{
+    const double x0 = std::floor(FW / 50.0); // the object plane
+    const double y0 = std::floor(FH * 2.0 / 3.0);
+    const double q = std::floor(FW / 100.0);
+    const double R = 7 * q;
+    const double h = S / 2 / m; // half height of the object field
+    const double xl = x0 + u * hs;
+    const double xImage = x0 + (u + v) * hs;
+    const double xi = xl + q + 50; // the iris
+    using Ink = Mark::Ink;
+
+    std::vector<Mark> d;
+    d.push_back(line(0, y0, FW, y0, Ink::Green));
+    for (double xf : {x0 + (u - f) * hs, x0 + (u + f) * hs}) {
+        Mark c;
+        c.type = Mark::Type::Circle;
+        c.ink = Ink::Red;
+        c.x1 = xf;
+        c.y1 = y0;
+        c.radius = 20;
+        d.push_back(c);
+    }
+    d.push_back(line(x0, y0 + h * vs, x0, y0 - h * vs, Ink::Black));
+    d.push_back(line(xImage, y0 + h * vs * m, xImage, y0 - h * vs * m, Ink::Black));
+    d.push_back(line(x0, y0 + h * vs, xImage, y0 - h * vs * m, Ink::LightOrange));
+    d.push_back(line(x0, y0 - h * vs, xImage, y0 + h * vs * m, Ink::LightOrange));
+    Mark lens;
+    lens.type = Mark::Type::Ellipse;
+    lens.ink = Ink::Red;
+    lens.x1 = xl;
+    lens.y1 = y0;
+    lens.radius = R;
+    lens.aspect = 7;
+    d.push_back(lens);
+    d.push_back(text(x0, y0 - h * vs, QStringLiteral("Object")));
+    d.push_back(text(xl, y0 - R - 100, QStringLiteral("Lens")));
+    d.push_back(text(xImage, y0 - S / 2 * vs, QStringLiteral("Image")));
+    d.push_back(text(xl + q, y0 - R - 100, QStringLiteral("Iris")));
+    for (double sign : {1.0, -1.0}) {
+        d.push_back(
+            line(xImage, y0 + sign * S / 2 * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
+        d.push_back(line(x0, y0 - sign * h * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
+    }
+    d.push_back(line(xi, y0 - a / 2 * vs, xi, y0 - R, Ink::Black, 3));
+    d.push_back(line(xi, y0 + a / 2 * vs, xi, y0 + R, Ink::Black, 3));
+    return d;
+}
+
+bool drawable(const std::vector<Mark> &marks)
+{
+    for (const Mark &m : marks)
+        if (!usable(m.x1) || !usable(m.y1) || !usable(m.x2) || !usable(m.y2) || !usable(m.radius))
+            return false;
+    return true;
+}
+
+} // namespace
+
+double roundDown(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = x * scale;
+    if (!std::isfinite(scaled))
+        return x; // too large to have decimals worth cutting
+    // A hair's allowance, so that 300 worked out as 299.99999999999994 is not
+    // cut to 299.99.
+    return std::floor(scaled + std::fabs(scaled) * 1e-12) / scale;
+}
+
+LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
+{
+    LensSolution out;
+    std::array<double, 4> q;
+    int zeros = 0;
+    for (int i = 0; i < 4; ++i) {
+        q[i] = std::fabs(in.given[i]);
+        if (q[i] == 0) {
+            out.computed[i] = true;
+            ++zeros;
+        }
+    }
+    if (zeros != 2) {
+        out.computed = {};
+        out.message = kTwoZeros;
+        return out;
+    }
+
+    double &v = q[ImageDistance];
+    double &u = q[ObjectDistance];
+    double &f = q[FocalLength];
+    double &m = q[Magnification];
+    const auto &c = out.computed;
+    if (c[ImageDistance] && c[ObjectDistance]) {
+        v = f * (m + 1);
+        u = v / m;
+    } else if (c[ImageDistance] && c[FocalLength]) {
+        v = u * m;
+        f = v / (m + 1);
+    } else if (c[ImageDistance] && c[Magnification]) {
+        if (u <= f) {
+            out.message = QStringLiteral("Message:   the object must be further from the lens "
+                                         "than the focal length, or no image is formed");
+            return out;
+        }
+        v = 1 / (1 / f - 1 / u);
+        m = v / u;
+    } else if (c[ObjectDistance] && c[FocalLength]) {
+        u = v / m;
+        f = v / (m + 1);
+    } else if (c[ObjectDistance] && c[Magnification]) {
+        if (v <= f) {
+            out.message = QStringLiteral("Message:   the image must be further from the lens "
+                                         "than the focal length, or no image is formed");
+            return out;
+        }
+        m = v / f - 1;
+        u = v / m;
+    } else {
+        m = v / u;
+        f = v / (m + 1);
+    }
+
+    const double S = std::fabs(in.imageSize);
+    const double a = std::fabs(in.aperture);
+    if (S == 0) {
+        out.message = QStringLiteral("Message:   the size of the image must not be 0");
+        return out;
+    }
+    if (a == 0) {
+        out.message = QStringLiteral("Message:   the diameter of the lens or iris must not be 0");
+        return out;
+    }
+
+    const double N = f / a;
+    const double H = f * f / N / kCircleOfConfusion; // the hyperfocal distance
+    const double field = S / m;
+    const double angle = 2 * std::atan(S / v / 2) * shell::kDegreesPerRadian;
+    const double hs = formWidth / (u + v) * 0.94;
+    double vs = formHeight / (5 * S);
+    if (m < 1)
+        vs *= m;
+
+    for (double x : {v, u, f, m, N, H, field, angle, hs, vs})
+        if (!std::isfinite(x) || x <= 0) {
+            out.message = kNoSolution;
+            return out;
+        }
+    out.diagram = rayDiagram(u, v, f, m, S, a, hs, vs, formWidth, formHeight);
+    if (!drawable(out.diagram)) {
+        out.diagram.clear();
+        out.message = kNoSolution;
+        return out;
+    }
+
+    QString depthLine;
+    if (u < H) {
+        double depth = H * u / (H - u) - H * u / (H + u);
+        depthLine =
+            QStringLiteral("Depth of Field= ") + Module1::SigFig3(depth) + QStringLiteral(" mm");
+    } else {
+        // At or beyond the hyperfocal distance everything to infinity is sharp.
+        double hyper = H;
+        depthLine = QStringLiteral("Depth of Field= unlimited (object beyond ") +
+                    Module1::SigFig3(hyper) + QStringLiteral(" mm)");
+    }
+
+    double fieldShown = field;
+    double nShown = N;
+    double angleShown = angle;
+    out.message = QStringLiteral("Diameter of area of Object (Workpiece) to produce image= ") +
+                  Module1::SigFig3(fieldShown) + QStringLiteral(" mm\n") +
+                  QStringLiteral("F-number= ") + Module1::SigFig3(nShown) + QLatin1Char('\n') +
+                  depthLine + QLatin1Char('\n') + QStringLiteral("Angle of View= ") +
+                  Module1::SigFig3(angleShown) + Module1::Shell().DegreeSign;
+    double ratio = vs / hs;
+    out.scaleNote = QStringLiteral("Vertical scale= ") + Module1::SigFig3(ratio) +
+                    QStringLiteral(" times horizontal scale");
+
+    for (int i = 0; i < 4; ++i)
+        if (c[i])
+            out.shown[i] = Module1::Str(roundDown(q[i], i == Magnification ? 4 : 2));
+    out.value = q;
+    out.solved = true;
+    return out;
+}
+
+} // namespace optics

@@ -1,0 +1,99 @@
+#include "core/threads/drill_finder.h"
+#include "core/shell/units.h"
+
+#include "core/shell/numbers.h"
+
+#include <cmath>
+
+namespace Module1
+{
+
+namespace
+{
+double EntryValue(const QString &entry)
+{
+    return std::fabs(Val(entry.right(8)));
+}
+QString EntryName(const QString &entry)
+{
+    return entry.left(10);
+}
+
+// A typed size is the same drill as an entry when it differs by less than
+// the entry's rounding: six decimals of an inch for metric, number and letter
+// drills, four for the fractions (halves up, so an odd number of 32nds lies
+// exactly half a step from its entry, which the small slack keeps equal).
+constexpr double SixDecimalsEqual = 0.0000005;
+constexpr double FractionEqual = 0.00005;
+
+bool IsFraction(const QString &entry)
+{
+    return EntryName(entry).trimmed().endsWith(QLatin1String("inch"));
+}
+
+bool SameSize(const QString &entry, double v, double x)
+{
+    const double within = IsFraction(entry) ? FractionEqual : SixDecimalsEqual;
+    return std::fabs(v - x) <= within * (1 + 1e-9);
+}
+
+QString Difference(double inch)
+{
+    return Format(inch * shell::kMmPerInch, QStringLiteral("#0.0# mm  ")) +
+           Format(inch, QStringLiteral("#0.0### inch")) + QStringLiteral("\r\n");
+}
+} // namespace
+
+double drillEntryInch(const QString &entry)
+{
+    if (entry.mid(7, 2) == QLatin1String("mm"))
+        return std::fabs(Val(entry.left(6))) / shell::kMmPerInch;
+    return EntryValue(entry);
+}
+
+QString drillSizeText(const QString &entry)
+{
+    const double size = drillEntryInch(entry);
+    return Format(size * shell::kMmPerInch, QStringLiteral("###0.0##")) +
+           QStringLiteral(" mm\r\n") + Format(size, QStringLiteral("###0.0###")) +
+           QStringLiteral(" inch");
+}
+
+double wantedDrillInch(const QString &typed, bool millimetres)
+{
+    double x = std::fabs(Val(typed));
+    if (millimetres)
+        x /= shell::kMmPerInch;
+    // Also takes an infinite size (typed "1e400") as one inch.
+    if (!(x <= 1))
+        x = 1;
+    return x;
+}
+
+NearestDrills findNearestDrill(const QStringList &list, double x)
+{
+    NearestDrills found;
+    for (int i = 1; i < list.size(); ++i) {
+        const double v = EntryValue(list[i]);
+        const bool equal = SameSize(list[i], v, x);
+        if (!equal && v < x)
+            continue;
+        found.row = i;
+        const QString below = list[i - 1];
+        const QString smaller = EntryName(below) + QStringLiteral(" is smaller by ") +
+                                Difference(x - EntryValue(below));
+        if (equal) {
+            const QString above = list.value(i + 1);
+            found.text = EntryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller +
+                         EntryName(above) + QStringLiteral(" is larger by ") +
+                         Difference(EntryValue(above) - x);
+        } else {
+            found.text = EntryName(list[i]) + QStringLiteral(" is larger  by ") +
+                         Difference(v - x) + smaller;
+        }
+        return found;
+    }
+    return found;
+}
+
+} // namespace Module1

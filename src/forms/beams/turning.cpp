@@ -1,0 +1,195 @@
+#include "forms/beams/turning.h"
+
+#include "core/beams/materials.h"
+#include "core/beams/shaft_analyses.h"
+#include "core/shell/numbers.h"
+#include "core/shell/shell_state.h"
+#include "forms/beams/beam_drawings.h"
+#include "ui/dialogs.h"
+#include "ui/navigation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace
+{
+constexpr int kLine = 255;
+constexpr int kBox = 315;
+constexpr int kListLeft = 5520;
+constexpr int kListWidth = 5760;
+// Where each case's shaft runs on the form.
+constexpr double kShaftLeft = 900, kShaftRight = 4500;
+constexpr double kCase1Y = 1700, kCase2Y = 4300, kCase3Y = 6560;
+
+void hatch(QPainter &p, const QRectF &wall)
+{
+    p.drawRect(wall);
+    for (double y = wall.top(); y < wall.bottom(); y += 120)
+        p.drawLine(QPointF(wall.left(), y + 120), QPointF(wall.right(), y));
+}
+
+// A curved arrow round the shaft's axis at x, turning one way or the other.
+void twistArrow(QPainter &p, double x, double y, bool clockwise)
+{
+    const QRectF ring(x - 180, y - 420, 360, 840);
+    p.drawArc(ring, 16 * 100, 16 * 160);
+    // The head at the arc's lower end.
+    const double hx = x + (clockwise ? -120 : 120), hy = y + 380;
+    QPainterPath head;
+    head.moveTo(hx, hy);
+    head.lineTo(hx + (clockwise ? 150 : -150), hy - 90);
+    head.lineTo(hx + (clockwise ? 110 : -110), hy + 110);
+    head.closeSubpath();
+    p.fillPath(head, p.pen().color());
+}
+
+void disc(QPainter &p, double x, double y, const QColor &fill)
+{
+    p.setBrush(fill);
+    p.drawRect(QRectF(x - 120, y - 560, 240, 1120));
+    p.setBrush(Qt::NoBrush);
+}
+} // namespace
+
+turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLiteral("Torsion "))
+{
+    quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1200, 450);
+    Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate all 3 Cases"), 1440, 120,
+                     2400, 450);
+    setCalculateButton(Calc);
+    print = addButton(QStringLiteral("print"), QStringLiteral("&Print"), 3960, 120, 1200, 450);
+    Label2 = addLabel(QStringLiteral("Label2"),
+                      QStringLiteral("For this Calculation, Yield Stress in Shear is assumed to be "
+                                     "half Yield Stress in Tension "),
+                      kListLeft, 90, kListWidth, 540);
+    Label2->setWordWrap(true);
+    Label2->setFrameShape(QFrame::Box);
+
+    // Case 1: the free shaft twisted by a torque.
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Free Shaft with Applied Torque"),
+                      120, 750, 5000, kLine);
+    Label1 = addLabel(QStringLiteral("Label1"), QString(), 1500, 2640, 1500, kLine);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = addTextBox(QStringLiteral("Text1"), QString(), 3060, 2610, 1100, kBox);
+    List1 = addList(QStringLiteral("List1"), kListLeft, 750, kListWidth, 2850);
+
+    // Case 2: a disc on a shaft fixed at its other end.
+    Label10 = addLabel(QStringLiteral("Label10"),
+                       QStringLiteral("Shaft with Disc at the End and Fixed at the Other"), 120,
+                       3300, 5200, kLine);
+    Label3 = addLabel(QStringLiteral("Label3"),
+                      QStringLiteral("Disc, Wheel or Flywheel  Polar Moment of Inertia"), 120, 5040,
+                      2700, 2 * kLine);
+    Label3->setWordWrap(true);
+    Text2 = addTextBox(QStringLiteral("Text2"), QString(), 2880, 5100, 1100, kBox);
+    Label4 = addLabel(QStringLiteral("Label4"), QString(), 4040, 5130, 900, kLine);
+    List2 = addList(QStringLiteral("List2"), kListLeft, 4130, kListWidth, 345);
+
+    // Case 3: a free shaft with a disc at each end.
+    Label11 =
+        addLabel(QStringLiteral("Label11"), QStringLiteral("Free Shaft with a Disc at Each End"),
+                 120, 5640, 5000, kLine);
+    Label9 = addLabel(QStringLiteral("Label9"),
+                      QStringLiteral("Disc, Wheel or Flywheel Polar Moment of Inertia"), 120, 7200,
+                      2700, 2 * kLine);
+    Label9->setWordWrap(true);
+    Text4 = addTextBox(QStringLiteral("Text4"), QString(), 2880, 7260, 1100, kBox);
+    Label8 = addLabel(QStringLiteral("Label8"), QString(), 4040, 7290, 900, kLine);
+    Label7 = addLabel(QStringLiteral("Label7"),
+                      QStringLiteral("Disc, Wheel or Flywheel  Polar Moment of Inertia"), kListLeft,
+                      7200, 2700, 2 * kLine);
+    Label7->setWordWrap(true);
+    Text3 = addTextBox(QStringLiteral("Text3"), QString(), kListLeft + 2760, 7260, 1100, kBox);
+    Label6 = addLabel(QStringLiteral("Label6"), QString(), kListLeft + 3920, 7290, 900, kLine);
+    List3 = addList(QStringLiteral("List3"), kListLeft, 6390, kListWidth, 345);
+
+    connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
+    connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });
+    setPrintFormButton(print);
+}
+
+void turning::load()
+{
+    const bool metric = Module1::Shell().UnitsMetric;
+    const QString inertia =
+        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shell().SquareSign;
+    Label1->setText(metric ? QStringLiteral("Torque, Nm") : QStringLiteral("Torque, lb in"));
+    Text1->setText(metric ? QStringLiteral("340") : QStringLiteral("100"));
+    Text2->setText(metric ? QStringLiteral("30") : QStringLiteral("10"));
+    Text3->setText(QStringLiteral("30"));
+    Text4->setText(QStringLiteral("30"));
+    Label4->setText(inertia);
+    Label6->setText(inertia);
+    Label8->setText(inertia);
+    List1->clear();
+    List2->clear();
+    List3->clear();
+}
+
+void turning::quit()
+{
+    List1->clear();
+    List2->clear();
+    List3->clear();
+    ui::Unload(this);
+    ui::Show(QStringLiteral("Loading"));
+}
+
+void turning::calculate()
+{
+    List1->clear();
+    List2->clear();
+    List3->clear();
+    beams::TorsionInput in;
+    in.torque = Module1::Val(Text1->text());
+    in.fixedDisc = Module1::Val(Text2->text());
+    in.rightDisc = Module1::Val(Text3->text());
+    in.leftDisc = Module1::Val(Text4->text());
+    const beams::TorsionResult r =
+        beams::Torsion(in, Module1::Shell().UnitsMetric, Module1::Beam());
+    List1->addItems(r.twist);
+    List2->addItems(r.oneDisc);
+    List3->addItems(r.twoDiscs);
+}
+
+void turning::paintEvent(QPaintEvent *event)
+{
+    ui::Form::paintEvent(event);
+    QPainter p(this);
+    const auto [ink, metal] = beams::beginShaftDrawing(p, *this);
+
+    auto shaft = [&](double left, double right, double y) {
+        p.setBrush(metal);
+        p.drawRect(QRectF(left, y - 120, right - left, 240));
+        p.setBrush(Qt::NoBrush);
+        QPen centre(ink, ui::kTwipsPerPixel, Qt::DashDotLine);
+        p.save();
+        p.setPen(centre);
+        p.drawLine(QPointF(left - 300, y), QPointF(right + 300, y));
+        p.restore();
+    };
+
+    // Case 1: a bar across each end of the shaft, twisted opposite ways.
+    shaft(kShaftLeft, kShaftRight, kCase1Y);
+    for (double x : {kShaftLeft, kShaftRight}) {
+        p.setBrush(metal);
+        p.drawRect(QRectF(x - 60, kCase1Y - 600, 120, 1200));
+        p.setBrush(Qt::NoBrush);
+    }
+    twistArrow(p, kShaftLeft - 250, kCase1Y, true);
+    twistArrow(p, kShaftRight + 250, kCase1Y, false);
+
+    // Case 2: built into a wall at the left, a disc at the right.
+    hatch(p, QRectF(kShaftLeft - 300, kCase2Y - 600, 300, 1200));
+    shaft(kShaftLeft, kShaftRight, kCase2Y);
+    disc(p, kShaftRight, kCase2Y, metal);
+
+    // Case 3: a disc at each end of a free shaft.
+    shaft(kShaftLeft, kShaftRight, kCase3Y);
+    disc(p, kShaftLeft, kCase3Y, metal);
+    disc(p, kShaftRight, kCase3Y, metal);
+}

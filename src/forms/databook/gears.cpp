@@ -1,0 +1,158 @@
+#include "forms/databook/gears.h"
+
+#include "core/databook/gear_dimensions.h"
+#include "core/shell/checked.h"
+#include "core/shell/numbers.h"
+#include "core/shell/units.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace
+{
+QString lines(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+} // namespace
+
+gears::gears()
+    : ui::Form(
+          QStringLiteral("gears"), 12000, 8100,
+          QStringLiteral("Gear and Gear Cutter Calculations for Arc approximated Involute Form  "))
+{
+    Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("---------------Choice"), 120, 120,
+                      3180, 600);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("DP"), 240, 250, 1000, 285, Frame1);
+    Option2 =
+        addOption(QStringLiteral("Option2"), QStringLiteral("MOD"), 1560, 250, 1200, 285, Frame1);
+
+    Label3 = addLabel(QStringLiteral("Label3"), QStringLiteral("Standard DP"), 120, 840, 1500, 255);
+    List1 = addList(QStringLiteral("List1"), 120, 1110, 1500, 2280);
+    Label4 =
+        addLabel(QStringLiteral("Label4"), QStringLiteral("Standard MOD"), 1800, 840, 1500, 255);
+    List2 = addList(QStringLiteral("List2"), 1800, 1110, 1500, 2280);
+
+    Label1 =
+        addLabel(QStringLiteral("Label1"), QStringLiteral("Pressure Angle"), 3480, 840, 1900, 255);
+    Text1 = addTextBox(QStringLiteral("Text1"), QString(), 3480, 1110, 900, 345);
+    Label2 = addLabel(QStringLiteral("Label2"), QStringLiteral("Degrees"), 4440, 1155, 960, 255);
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Number of Gear Teeth"), 3480, 1560,
+                      1920, 255);
+    Text2 = addTextBox(QStringLiteral("Text2"), QString(), 3480, 1830, 900, 345);
+    Label7 =
+        addLabel(QStringLiteral("Label7"), QStringLiteral("Cutter Width"), 3480, 2280, 1900, 255);
+    Text3 = addTextBox(QStringLiteral("Text3"), QString(), 3480, 2550, 900, 345);
+    Frame2 = addFrame(QStringLiteral("Frame2"), QString(), 3480, 2940, 1920, 450);
+    Option3 =
+        addOption(QStringLiteral("Option3"), QStringLiteral("mm"), 120, 120, 780, 285, Frame2);
+    Option4 =
+        addOption(QStringLiteral("Option4"), QStringLiteral("inch"), 960, 120, 900, 285, Frame2);
+
+    Text4 = addTextArea(QStringLiteral("Text4"), QString(), 120, 3540, 5280, 1560, true);
+    Text5 = addTextArea(QStringLiteral("Text5"), QString(), 120, 5220, 5280, 1260, true);
+    for (QPlainTextEdit *t : {Text4, Text5}) {
+        t->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8.25, true));
+    }
+    Label5 = addLabel(QStringLiteral("Label5"), QString(), 120, 6600, 5280, 1380);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Command3 =
+        addButton(QStringLiteral("Command3"), QStringLiteral("&Calculate"), 10440, 120, 1440, 495);
+    Command2 =
+        addButton(QStringLiteral("Command2"), QStringLiteral("&Print"), 10440, 720, 1440, 495);
+    Command1 =
+        addButton(QStringLiteral("Command1"), QStringLiteral("&Quit"), 10440, 1320, 1440, 495);
+    connect(Command3, &QPushButton::clicked, this, [this] { Calculate(); });
+    setPrintFormButton(Command2);
+    connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
+    setCalculateButton(Command3);
+}
+
+void gears::load()
+{
+    List1->addItems(Module1::diametralPitchList());
+    List2->addItems(Module1::moduleList());
+    List1->setCurrentRow(int(Module1::diametralPitchList().indexOf(QStringLiteral("20"))));
+    List2->setCurrentRow(int(Module1::moduleList().indexOf(QStringLiteral("1"))));
+    Text1->setText(QStringLiteral("20.0"));
+    Text2->setText(QStringLiteral("25"));
+    Text3->setText(QStringLiteral("4.00"));
+    Option3->setChecked(true);
+    Text4->setPlainText(QStringLiteral("Gear Data Here:-"));
+    Text5->setPlainText(QStringLiteral("Gear Cutter Data Here:-"));
+    Label5->setText(QStringLiteral("The cutter is turned with its tooth-space profile formed by "
+                                   "two pins, each an arc standing in for the involute.\n"
+                                   "How the pins are set and the cutter is made: press F1."));
+    Option1->setChecked(true);
+}
+
+void gears::Calculate()
+{
+    canvas().clear();
+    const bool dp = Option1->isChecked();
+    const QListWidget *list = dp ? List1 : List2;
+    const QListWidgetItem *item = list->currentItem();
+    const double pitch = item ? Module1::Val(item->text()) : 0;
+    const Module1::GearInput in = Module1::readGearInput(
+        dp ? Module1::PitchSystem::Diametral : Module1::PitchSystem::Module, pitch, Text1->text(),
+        Text2->text(), Text3->text(), Option4->isChecked());
+    const Module1::GearFigures g = Module1::gearsFor(in);
+    Text5->setPlainText(lines(Module1::cutterDataText(g)));
+    Text4->setPlainText(lines(Module1::gearDataText(g)));
+    if (!g.gearOk)
+        return;
+
+    // The gear below, the cutter blank above it, both to one scale in form
+    // units per mm: the gear's outside diameter is two thirds of the height.
+    ui::Canvas &cv = canvas();
+    const double w0 = formWidth(), h0 = formHeight();
+    const double s = h0 / (1.5 * g.outside);
+    const double x0 = Module1::roundHalfEven(w0 * 11 / 16);
+    const double y0 = Module1::roundHalfEven(h0 - g.outside / 2 * s);
+    const double k = (g.pinOffset - g.dedendum) * s;
+    const double g0 = (g.pitchCircle / 2 - g.dedendum) * s;
+    const double c = g.halfWidth;
+    const double dpin = g.pinDiameter;
+
+    cv.setFillSolid(false);
+    cv.box(x0 + c * s, y0, x0 - c * s, y0 - 2 * dpin * s, ui::Red);
+    // The forming pins cut into the blank.
+    cv.setFillSolid(true);
+    cv.setFillColor(ui::White);
+    for (double side : {1.0, -1.0})
+        cv.circle(x0 + side * g.pinCentres / 2 * s, y0 - 2 * dpin * s - k, dpin / 2 * s, ui::White);
+    // The same pins lying in the gear's tooth space.
+    for (double side : {1.0, -1.0}) {
+        const double px = x0 + side * g.pinCentres / 2 * s;
+        cv.setFillSolid(true);
+        cv.circle(px, y0 + k, dpin / 2 * s, ui::Black);
+        cv.setFillSolid(false);
+        cv.circle(px, y0 + k, 10, ui::Black);
+    }
+    cv.setFillSolid(false);
+    const double gy = y0 + g0;
+    cv.circle(x0, gy, g.pitchCircle / 2 * s, ui::Green);
+    cv.circle(x0, gy, g.outside / 2 * s, ui::Green);
+    cv.circle(x0, gy, (g.outside / 2 - g.wholeDepth) * s, ui::Green);
+    if (in.teeth > kMostDrawnTeeth)
+        return;
+    const int n = int(in.teeth);
+    for (int i = 0; i < n; ++i) {
+        const double a = shell::kPi / 2 + i * 2 * shell::kPi / n;
+        cv.line(x0 + g.root / 2 * s * std::cos(a), gy + g.root / 2 * s * std::sin(a),
+                x0 + g.outside / 2 * s * std::cos(a), gy + g.outside / 2 * s * std::sin(a),
+                ui::Green);
+    }
+}

@@ -1,0 +1,380 @@
+#include "forms/instruments/WebCam.h"
+#include "ui/colours.h"
+
+#include "platform/clipboard.h"
+#include "platform/services.h"
+#include "platform/video_capture.h"
+#include "ui/controls.h"
+#include "ui/navigation.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace
+{
+constexpr int kTickMs = 40;
+constexpr int kStartWaitMs = 1000;
+constexpr qint64 kKeepStillMs = 1000;
+// The inside of a picture box with nothing to show.
+const QColor kNoPicture(64, 64, 64);
+
+QString graticuleFile()
+{
+    return platform::dataFilePath(QStringLiteral("graticule.dat"));
+}
+} // namespace
+
+StillPicture::StillPicture(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+}
+
+void StillPicture::setImage(const QImage &image)
+{
+    image_ = image;
+    update();
+}
+
+void StillPicture::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        const QRect inside = contentsRect();
+        if (image_.isNull())
+            p.fillRect(inside, kNoPicture);
+        else
+            p.drawImage(inside, image_);
+    }
+    QFrame::paintEvent(event);
+}
+
+WebCam::WebCam()
+    : ui::Form(QStringLiteral("WebCam"), 10935, 6180, QStringLiteral("Workshop Camera"))
+{
+    quitButton = addButton(QStringLiteral("quit"), QStringLiteral("&Quit"), 120, 120, 1095, 435);
+    cmdStart = addButton(QStringLiteral("cmdStart"), QStringLiteral("Start"), 1335, 120, 1095, 435);
+    cmdStop = addButton(QStringLiteral("cmdStop"), QStringLiteral("Stop"), 1335, 120, 1095, 435);
+    Label1 =
+        addLabel(QStringLiteral("Label1"), QStringLiteral("First Select a Camera then click Start"),
+                 120, 675, 5120, 255);
+    lstDevices = addList(QStringLiteral("lstDevices"), 120, 945, 5120, 540);
+
+    ShowGrat = addButton(QStringLiteral("ShowGrat"), QStringLiteral("Show Graticule"), 5400, 120,
+                         1575, 435);
+    HideGrat = addButton(QStringLiteral("HideGrat"), QStringLiteral("Hide Graticule"), 5400, 120,
+                         1575, 435);
+    Frame1 =
+        addFrame(QStringLiteral("Frame1"), QStringLiteral("Graticule Colour"), 7140, 45, 3675, 630);
+    Option1 =
+        addOption(QStringLiteral("Option1"), QStringLiteral("Red"), 150, 300, 915, 255, Frame1);
+    Option2 =
+        addOption(QStringLiteral("Option2"), QStringLiteral("White"), 1275, 300, 1020, 255, Frame1);
+    Option3 =
+        addOption(QStringLiteral("Option3"), QStringLiteral("Black"), 2505, 300, 1020, 255, Frame1);
+    Label2 =
+        addLabel(QStringLiteral("Label2"), QStringLiteral("Circle Size"), 5400, 945, 1095, 255);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HScroll2 = addScroll(QStringLiteral("HScroll2"), Qt::Horizontal, 6540, 945, 4275, 255);
+
+    PicCapture = new StillPicture(this);
+    PicCapture->setObjectName(QStringLiteral("PicCapture"));
+    place(PicCapture, 120, 1560, 5120, 3840);
+    Picture1 = new StillPicture(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place(Picture1, 5400, 1560, 5120, 3840);
+    // The bar beside the picture moves the cross line the way its slider
+    // goes: at the top it puts the line on the top edge.
+    VScroll1 = addScroll(QStringLiteral("VScroll1"), Qt::Vertical, 10560, 1560, 255, 3840);
+    VScroll1->setInvertedAppearance(false);
+    VScroll1->setInvertedControls(true); // as any scroll bar: Up moves the handle up
+    HScroll1 = addScroll(QStringLiteral("HScroll1"), Qt::Horizontal, 5400, 5430, 5120, 255);
+
+    Label3 =
+        addLabel(QStringLiteral("Label3"),
+                 QStringLiteral("Note that the still picture is kept in the Clipboard and can be "
+                                "imported into 'GIMP 'or other graphics programs with Paste."),
+                 120, 5790, 10695, 300);
+    Label3->setWordWrap(true);
+
+    HScroll1->setRange(-instruments::kCrossLimit, instruments::kCrossLimit);
+    VScroll1->setRange(-instruments::kCrossLimit, instruments::kCrossLimit);
+    HScroll2->setRange(0, instruments::kCircleLimit);
+    for (QScrollBar *s : {HScroll1, VScroll1, HScroll2}) {
+        s->setSingleStep(10);
+        s->setPageStep(100);
+    }
+    HScroll2->setValue(instruments::GraticuleSettings{}.circleSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    StartWait = new QTimer(this);
+    StartWait->setObjectName(QStringLiteral("StartWait"));
+    StartWait->setSingleShot(true);
+    StartWait->setInterval(kStartWaitMs);
+    connect(StartWait, &QTimer::timeout, this, [this] {
+        // Only for a form still in use: Quit or Stop during the wait ends it.
+        if (isVisible() && GraticuleShown)
+            Timer1->start();
+    });
+
+    connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+    connect(ShowGrat, &QPushButton::clicked, this, [this] { ShowGrat_Click(); });
+    connect(HideGrat, &QPushButton::clicked, this, [this] { HideGrat_Click(); });
+
+    // Leaving the program with the camera running stops it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        Timer1->stop();
+        StartWait->stop();
+        stopDevice();
+    });
+}
+
+WebCam::~WebCam()
+{
+    Timer1->stop();
+    StartWait->stop();
+    if (capture_)
+        capture_->disconnectDevice();
+}
+
+void WebCam::load()
+{
+    setGraticuleVisible(false);
+    Option2->setChecked(true);
+    Timer1->stop();
+
+    // The capture service is made only now, so that the program's start
+    // costs nothing for it.
+    capture_ = platform::makeVideoCapture();
+    capture_->setLostHandler([this] {
+        // A device that fails or is unplugged is stopped as Stop does.
+        if (cameraConnected())
+            cmdStop_Click();
+    });
+    lstDevices->clear();
+    for (const platform::VideoCapture::Device &d : capture_->devices())
+        lstDevices->addItem(d.name.trimmed() + QStringLiteral("  ") + d.version.trimmed());
+    haveDevices_ = lstDevices->count() > 0;
+    if (!haveDevices_) {
+        cmdStart->hide();
+        lstDevices->addItem(QStringLiteral("No Device Available"));
+    } else {
+        lstDevices->setCurrentRow(0);
+    }
+    cmdStop->hide();
+
+    const instruments::GraticuleSettings s = instruments::readGraticuleSettings(graticuleFile());
+    HScroll1->setValue(s.crossX);
+    VScroll1->setValue(s.crossY);
+    HScroll2->setValue(s.circleSize);
+}
+
+bool WebCam::cameraConnected() const
+{
+    return capture_ && capture_->isConnected();
+}
+
+instruments::GraticuleSettings WebCam::graticuleSettings() const
+{
+    return {HScroll1->value(), VScroll1->value(), HScroll2->value()};
+}
+
+void WebCam::setGraticuleVisible(bool shown)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{HideGrat, Picture1, Frame1, HScroll1,
+                                                       HScroll2, VScroll1, Label2})
+        w->setVisible(shown);
+    ShowGrat->setVisible(!shown);
+    GraticuleShown = shown;
+}
+
+void WebCam::cmdStart_Click()
+{
+    Timer1->stop();
+    CameraIndex = lstDevices->currentRow();
+    // With no device the list holds only its message, which is not a device.
+    const bool device = capture_ && haveDevices_ && CameraIndex >= 0;
+    if (device && capture_->connectDevice(CameraIndex, PicCapture)) {
+        haveFrame_ = false;
+        frameKept_ = false;
+        lastFrame_ = QImage();
+        cmdStop->show();
+        cmdStart->hide();
+    }
+    if (GraticuleShown)
+        Timer1->start();
+    StartWait->start();
+}
+
+void WebCam::cmdStop_Click()
+{
+    Timer1->stop();
+    StartWait->stop();
+    keepStill(true);
+    stopDevice();
+    cmdStop->hide();
+    if (haveDevices_)
+        cmdStart->show();
+    if (GraticuleShown && isVisible())
+        Timer1->start();
+}
+
+void WebCam::stopDevice()
+{
+    if (capture_)
+        capture_->disconnectDevice();
+}
+
+void WebCam::ShowGrat_Click()
+{
+    setGraticuleVisible(true);
+    Timer1->start();
+}
+
+void WebCam::HideGrat_Click()
+{
+    setGraticuleVisible(false);
+    Timer1->stop();
+    keepStill(true);
+}
+
+void WebCam::quit()
+{
+    Timer1->stop();
+    StartWait->stop();
+    instruments::writeGraticuleSettings(graticuleFile(), graticuleSettings());
+    if (cameraConnected())
+        cmdStop_Click();
+    // Stop may have taken the graticule up again; a hidden form needs no tick.
+    Timer1->stop();
+    ui::Hide(this);
+    ui::Show(QStringLiteral("StartUp"));
+}
+
+void WebCam::unloading()
+{
+    Timer1->stop();
+    StartWait->stop();
+    stopDevice();
+}
+
+void WebCam::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (GraticuleShown && !Timer1->isActive())
+        Timer1->start();
+}
+
+void WebCam::takeFrame()
+{
+    if (!cameraConnected())
+        return;
+    const quint64 number = capture_->frameNumber();
+    if (haveFrame_ && number == lastFrameNumber_)
+        return;
+    const QImage frame = capture_->currentFrame();
+    if (frame.isNull())
+        return;
+    lastFrame_ = frame;
+    lastFrameNumber_ = number;
+    haveFrame_ = true;
+}
+
+void WebCam::keepStill(bool force)
+{
+    takeFrame();
+    if (!haveFrame_ || lastFrame_.isNull())
+        return;
+    if (frameKept_ && keptFrameNumber_ == lastFrameNumber_)
+        return;
+    if (!force && frameKept_ && sinceKept_.isValid() && sinceKept_.elapsed() < kKeepStillMs)
+        return;
+    platform::clipboard().setImage(lastFrame_);
+    keptFrameNumber_ = lastFrameNumber_;
+    frameKept_ = true;
+    sinceKept_.start();
+}
+
+QImage WebCam::fitted(const QImage &source, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    const qint64 key = source.isNull() ? 0 : source.cacheKey();
+    if (!fitted_.isNull() && key == fittedKey_ && size == fittedSize_)
+        return fitted_;
+    QImage out;
+    if (source.isNull()) {
+        out = QImage(size, QImage::Format_RGB32);
+        out.fill(kNoPicture);
+    } else {
+        // A very large picture is first cut down quickly, so that smoothing
+        // it costs about as much as a camera frame does.
+        QImage work = source;
+        if (work.width() > 4 * size.width() || work.height() > 4 * size.height())
+            work = work.scaled(2 * size.width(), 2 * size.height(), Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
+        out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
+    }
+    fittedKey_ = key;
+    fittedSize_ = size;
+    fitted_ = out;
+    return out;
+}
+
+QColor WebCam::graticuleColour() const
+{
+    if (Option3->isChecked())
+        return ui::Black;
+    if (Option2->isChecked())
+        return ui::White;
+    return ui::Red;
+}
+
+void WebCam::Timer1_Timer()
+{
+    if (ticking_)
+        return;
+    ticking_ = true;
+
+    QImage source;
+    if (cameraConnected()) {
+        keepStill(false);
+        source = lastFrame_;
+    } else {
+        // With no camera the picture is whatever the clipboard holds.
+        source = platform::clipboard().image();
+    }
+
+    const QImage still = fitted(source, PicCapture->innerSize());
+    PicCapture->setImage(still);
+
+    QImage picture = fitted(source, Picture1->innerSize()).copy();
+    if (!picture.isNull()) {
+        const instruments::GraticuleShape g =
+            instruments::graticuleShape(picture.width(), picture.height(), graticuleSettings());
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(graticuleColour(), 0));
+        p.setBrush(Qt::NoBrush);
+        if (g.radius > 0)
+            p.drawEllipse(QPoint(g.x, g.y), g.radius, g.radius);
+        p.drawLine(g.x, 0, g.x, picture.height() - 1);
+        p.drawLine(0, g.y, picture.width() - 1, g.y);
+    }
+    Picture1->setImage(picture);
+
+    ticking_ = false;
+}

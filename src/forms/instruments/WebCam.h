@@ -1,0 +1,123 @@
+#pragma once
+// The workshop camera: the live picture of a video-capture device, and a
+// still copy with a graticule (a circle and a cross) laid over it.
+
+#include "core/instruments/graticule.h"
+#include "ui/form.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace platform
+{
+class VideoCapture;
+}
+
+// A bordered box that shows a still picture made to fit its inside.
+class StillPicture : public QFrame
+{
+    Q_OBJECT
+  public:
+    explicit StillPicture(QWidget *parent = nullptr);
+    // The picture, as large as the inside of the box; null shows the background.
+    void setImage(const QImage &image);
+    const QImage &image() const { return image_; }
+    QSize innerSize() const { return contentsRect().size(); }
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    QImage image_;
+};
+
+class WebCam : public ui::Form
+{
+    Q_OBJECT
+  public:
+    WebCam();
+    ~WebCam() override;
+
+    void load() override;
+    void quit() override;
+    void unloading() override;
+
+    // The camera in use (-1 for none) and whether the graticule is drawn.
+    int cameraIndex() const { return CameraIndex; }
+    bool graticuleShown() const { return GraticuleShown; }
+
+    void cmdStart_Click();
+    void cmdStop_Click();
+    void ShowGrat_Click();
+    void HideGrat_Click();
+    void Timer1_Timer();
+
+    // The graticule's settings as the scroll bars hold them.
+    instruments::GraticuleSettings graticuleSettings() const;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    int CameraIndex = -1;
+    bool GraticuleShown = false;
+
+    bool cameraConnected() const;
+    void setGraticuleVisible(bool shown);
+    void stopDevice();
+    // Takes the connected device's latest frame, when it has a new one.
+    void takeFrame();
+    // Puts the latest frame on the clipboard: at most once a second unless forced.
+    void keepStill(bool force);
+    QImage fitted(const QImage &source, QSize size);
+    QColor graticuleColour() const;
+
+    std::unique_ptr<platform::VideoCapture> capture_;
+    bool ticking_ = false;
+    bool haveDevices_ = false;
+    QImage lastFrame_;
+    quint64 lastFrameNumber_ = 0;
+    quint64 keptFrameNumber_ = 0;
+    bool haveFrame_ = false;
+    bool frameKept_ = false;
+    QElapsedTimer sinceKept_;
+    // The last picture made to fit, and what it was made from.
+    qint64 fittedKey_ = 0;
+    QSize fittedSize_;
+    QImage fitted_;
+
+  private:
+    // The controls; from outside the form they are found by objectName.
+    QPushButton *quitButton;
+    QLabel *Label1;
+    QListWidget *lstDevices;
+    QPushButton *cmdStart;
+    QPushButton *cmdStop;
+    QPushButton *ShowGrat;
+    QPushButton *HideGrat;
+    StillPicture *PicCapture;
+    StillPicture *Picture1;
+    QGroupBox *Frame1;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QRadioButton *Option3;
+    QLabel *Label2;
+    QScrollBar *HScroll2;
+    QScrollBar *HScroll1;
+    QScrollBar *VScroll1;
+    QLabel *Label3;
+    QTimer *Timer1;
+
+    // The wait of about a second after Start, before the graticule picture
+    // is taken up again.
+    QTimer *StartWait;
+};

@@ -1,0 +1,186 @@
+#include "core/optics/thin_lens.h"
+#include "core/shell/shell_state.h"
+#include "support/print_qstring.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace optics;
+
+namespace
+{
+
+constexpr int kW = 11400;
+constexpr int kH = 8130;
+
+LensSolution solve(double v, double u, double f, double m, double S = 6.35, double a = 1.0)
+{
+    Module1::setSignCharacters();
+    LensInput in;
+    in.given = {v, u, f, m};
+    in.imageSize = S;
+    in.aperture = a;
+    return LensCalculate(in, kW, kH);
+}
+
+bool usable(const std::vector<Mark> &d)
+{
+    for (const Mark &m : d)
+        for (double x : {m.x1, m.y1, m.x2, m.y2, m.radius})
+            if (!std::isfinite(x) || std::fabs(x) > 2147483647.0)
+                return false;
+    return !d.empty();
+}
+
+} // namespace
+
+TEST(ThinLens, DefaultsFindObjectDistanceAndMagnification)
+{
+    const LensSolution s = solve(360, 0, 85, 0);
+    ASSERT_TRUE(s.solved);
+    // 1/u = 1/f - 1/v; m = v/u.
+    const double u = 1 / (1.0 / 85 - 1.0 / 360);
+    EXPECT_NEAR(s.value[ObjectDistance], u, 1e-9);
+    EXPECT_NEAR(s.value[Magnification], 360 / u, 1e-12);
+    EXPECT_EQ(s.shown[ObjectDistance], " 111.27");
+    EXPECT_EQ(s.shown[Magnification], " 3.2352");
+    EXPECT_TRUE(s.shown[ImageDistance].isEmpty());
+    EXPECT_TRUE(s.shown[FocalLength].isEmpty());
+    EXPECT_EQ(s.message,
+              QString("Diameter of area of Object (Workpiece) to produce image= 1.96 mm\n"
+                      "F-number= 85\n"
+                      "Depth of Field= 9.72 mm\n"
+                      "Angle of View= 1.01") +
+                  QChar(0xB0));
+    // Vertical scale: (FH / 5S) over (FW / (u + v) x 0.94).
+    const double ratio = (kH / (5 * 6.35)) / (kW / (u + 360) * 0.94);
+    EXPECT_EQ(s.scaleNote,
+              "Vertical scale= " + QString::number(ratio, 'f', 1) + " times horizontal scale");
+    EXPECT_TRUE(usable(s.diagram));
+}
+
+TEST(ThinLens, AnyTwoGiveTheOtherTwo)
+{
+    // f = 100, u = 150: v = 300, m = 2 by 1/f = 1/u + 1/v and m = v/u.
+    const double v = 300, u = 150, f = 100, m = 2;
+    const struct {
+        double v, u, f, m;
+    } pairs[] = {{0, 0, f, m}, {0, u, 0, m}, {0, u, f, 0},
+                 {v, 0, 0, m}, {v, 0, f, 0}, {v, u, 0, 0}};
+    for (const auto &p : pairs) {
+        const LensSolution s = solve(p.v, p.u, p.f, p.m);
+        ASSERT_TRUE(s.solved) << p.v << " " << p.u << " " << p.f << " " << p.m;
+        EXPECT_NEAR(s.value[ImageDistance], v, 1e-9);
+        EXPECT_NEAR(s.value[ObjectDistance], u, 1e-9);
+        EXPECT_NEAR(s.value[FocalLength], f, 1e-9);
+        EXPECT_NEAR(s.value[Magnification], m, 1e-12);
+        const QString want[4] = {" 300", " 150", " 100", " 2"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(s.shown[i], s.computed[i] ? want[i] : QString()) << i;
+        EXPECT_TRUE(usable(s.diagram));
+    }
+    // Minus signs are dropped.
+    EXPECT_NEAR(solve(-300, 0, 0, -2).value[FocalLength], 100, 1e-9);
+}
+
+TEST(ThinLens, WrittenBackRoundedDown)
+{
+    EXPECT_EQ(roundDown(111.279, 2), 111.27);
+    EXPECT_EQ(roundDown(3.23529, 4), 3.2352);
+    EXPECT_EQ(roundDown(299.99999999999994, 2), 300);
+    EXPECT_EQ(roundDown(1e308, 2), 1e308);
+}
+
+TEST(ThinLens, ImpossibleInputsGiveAMessageAndNoDrawing)
+{
+    const struct {
+        double v, u, f, m, S, a;
+        const char *message;
+    } cases[] = {
+        {360, 111.27, 85, 3.2352, 6.35, 1, "Message:   2 zeros required!"},
+        {360, 0, 0, 0, 6.35, 1, "Message:   2 zeros required!"},
+        {0, 0, 0, 0, 6.35, 1, "Message:   2 zeros required!"},
+        // Object at or inside the focal length: no real image.
+        {0, 85, 85, 0, 6.35, 1,
+         "Message:   the object must be further from the lens than the focal length, or no image "
+         "is formed"},
+        {0, 50, 85, 0, 6.35, 1,
+         "Message:   the object must be further from the lens than the focal length, or no image "
+         "is formed"},
+        // Image at or inside the focal length.
+        {85, 0, 85, 0, 6.35, 1,
+         "Message:   the image must be further from the lens than the focal length, or no image is "
+         "formed"},
+        {60, 0, 85, 0, 6.35, 1,
+         "Message:   the image must be further from the lens than the focal length, or no image is "
+         "formed"},
+        {360, 0, 85, 0, 0, 1, "Message:   the size of the image must not be 0"},
+        {360, 0, 85, 0, 6.35, 0, "Message:   the diameter of the lens or iris must not be 0"},
+        {1e308, 1e308, 0, 0, 6.35, 1, "Message:   no solution for these values"},
+        {HUGE_VAL, 0, 85, 0, 6.35, 1, "Message:   no solution for these values"},
+    };
+    for (const auto &c : cases) {
+        const LensSolution s = solve(c.v, c.u, c.f, c.m, c.S, c.a);
+        EXPECT_FALSE(s.solved) << c.message;
+        EXPECT_EQ(s.message, QString::fromLatin1(c.message));
+        EXPECT_TRUE(s.diagram.empty()) << c.message;
+        EXPECT_TRUE(s.scaleNote.isEmpty()) << c.message;
+        for (const QString &t : s.shown)
+            EXPECT_TRUE(t.isEmpty()) << c.message;
+    }
+}
+
+TEST(ThinLens, ExtremeButSolvableValuesStayFinite)
+{
+    for (const auto &in : {std::array<double, 6>{1e308, 0, 85, 0, 6.35, 1},
+                           std::array<double, 6>{0, 1e-300, 0, 1e-300, 6.35, 1},
+                           std::array<double, 6>{0, 0, 1e-300, 5, 6.35, 1},
+                           std::array<double, 6>{360, 0, 85, 0, 1e308, 1e-300}}) {
+        const LensSolution s = solve(in[0], in[1], in[2], in[3], in[4], in[5]);
+        EXPECT_FALSE(s.message.contains("inf", Qt::CaseInsensitive)) << s.message.toStdString();
+        EXPECT_FALSE(s.message.contains("nan", Qt::CaseInsensitive)) << s.message.toStdString();
+        if (s.solved) {
+            EXPECT_TRUE(usable(s.diagram)) << s.message.toStdString();
+        }
+    }
+}
+
+TEST(ThinLens, BeyondTheHyperfocalDistanceTheDepthIsUnlimited)
+{
+    // f = 10, a = 5: N = 2, H = 100 / 2 / 0.0333 = 1501.5 mm; u = 2000 lies beyond it.
+    const LensSolution s = solve(0, 2000, 10, 0, 6.35, 5);
+    ASSERT_TRUE(s.solved);
+    EXPECT_TRUE(s.message.contains("Depth of Field= unlimited (object beyond 1,500 mm)"))
+        << s.message.toStdString();
+    // Just inside it the textbook formula applies: Hu/(H-u) - Hu/(H+u).
+    const LensSolution in = solve(0, 1000, 10, 0, 6.35, 5);
+    const double H = 100.0 / 2 / 0.0333;
+    const double depth = H * 1000 / (H - 1000) - H * 1000 / (H + 1000);
+    EXPECT_NEAR(depth, 2393.8, 0.05);
+    EXPECT_TRUE(in.message.contains("Depth of Field= 2,390 mm")) << in.message.toStdString();
+}
+
+TEST(ThinLens, RayDiagramPlacesObjectLensAndImage)
+{
+    const LensSolution s = solve(0, 150, 100, 0); // v = 300, m = 2
+    ASSERT_TRUE(s.solved);
+    const double hs = kW / 450.0 * 0.94, x0 = std::floor(kW / 50.0), y0 = std::floor(kH * 2.0 / 3);
+    int found = 0;
+    for (const Mark &m : s.diagram) {
+        if (m.type == Mark::Type::Ellipse) {
+            EXPECT_NEAR(m.x1, x0 + 150 * hs, 1e-9); // the lens
+            EXPECT_EQ(m.aspect, 7);
+            ++found;
+        }
+        if (m.type == Mark::Type::Circle) { // focal points, either side of the lens
+            EXPECT_NEAR(std::fabs(m.x1 - (x0 + 150 * hs)), 100 * hs, 1e-9);
+            EXPECT_EQ(m.y1, y0);
+            ++found;
+        }
+        if (m.type == Mark::Type::Text && m.text == "Image") {
+            EXPECT_NEAR(m.x1, x0 + 450 * hs, 1e-9);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 4);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// What the tests of the two lathe forms share: a stand-in search that works
+// until it is stopped, and the reading of every lathe-details control.
+
+#include "core/threads/changewheel_worker.h"
+#include "forms/threads/lathe_panel.h"
+#include "support/doubles.h"
+#include "support/user.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using testing_support::control;
+using testing_support::controls;
+
+namespace lathe_test
+{
+
+// While in place, every search records its query and runs until it is
+// stopped, then answers with one train "found so far".
+class EndlessSearch
+{
+  public:
+    explicit EndlessSearch(testing_support::FormTest &test) : test_(test)
+    {
+        test_.useChangewheelSearch(
+            [this](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
+                query = q;
+                started = true;
+                while (!stop)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Module1::ChangewheelResult r;
+                r.Outcome = Module1::ChangewheelOutcome::Stopped;
+                r.FourGearTrain = true;
+                r.Solutions.push_back({{25, 30, 20, 0, 0, 127}, 6.3146});
+                return r;
+            });
+    }
+    ~EndlessSearch() { test_.useChangewheelSearch({}); }
+    EndlessSearch(const EndlessSearch &) = delete;
+    EndlessSearch &operator=(const EndlessSearch &) = delete;
+
+    std::atomic<bool> started{false};
+    Module1::ChangewheelQuery query; // read only once the search has been stopped
+
+  private:
+    testing_support::FormTest &test_;
+};
+
+// The thread form's twelve series options, Option1 to Option12.
+inline std::vector<QRadioButton *> SeriesOptions(const QWidget *threading)
+{
+    std::vector<QRadioButton *> options;
+    for (int i = 1; i <= 12; ++i)
+        options.push_back(control<QRadioButton>(threading, QStringLiteral("Option%1").arg(i)));
+    return options;
+}
+
+// Every lathe-details control as text, to compare two forms or two moments.
+inline QStringList DetailsShown(const QWidget *p)
+{
+    QStringList out;
+    for (const QLineEdit *t : controls<QLineEdit>(p, "Text9"))
+        out << t->text();
+    out << control<QLineEdit>(p, "Text10")->text()
+        << (control<QRadioButton>(p, "Option1")->isChecked() ? QStringLiteral("TPI") : QString())
+        << (control<QRadioButton>(p, "Option2")->isChecked() ? QStringLiteral("mm") : QString())
+        << (control<QCheckBox>(p, "Check1")->isChecked() ? QStringLiteral("fixed")
+                                                         : QStringLiteral("free"))
+        << control<QLineEdit>(p, "Text16")->text();
+    return out;
+}
+
+// The named controls that are shown and cover one another (two controls of
+// one parent whose rectangles meet), or that stand in a frame but outside
+// the part below its title, where they would cut through its border.
+inline QStringList ControlsInTheWay(QWidget *form)
+{
+    QStringList out;
+    QList<QWidget *> all{form};
+    all += form->findChildren<QWidget *>();
+    for (QWidget *parent : all) {
+        QList<QWidget *> shown;
+        for (QObject *o : parent->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->objectName().isEmpty() &&
+                !w->objectName().startsWith(QLatin1String("qt_")) && w->isVisibleTo(form))
+                shown << w;
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    out << shown[i]->objectName() + QStringLiteral(" covers ") +
+                               shown[j]->objectName();
+            if (auto *frame = qobject_cast<QGroupBox *>(parent);
+                frame && !frame->contentsRect().contains(shown[i]->geometry()))
+                out << shown[i]->objectName() + QStringLiteral(" crosses the border of ") +
+                           frame->objectName();
+        }
+    }
+    return out;
+}
+
+// After a search with results: Command6 leads back to the lathe details,
+// where the wheels can be changed, and on to the same results again.
+inline void ExpectWayBackToTheDetails(QWidget *p)
+{
+    const QString found = control<QPlainTextEdit>(p, "Text11")->toPlainText();
+    ASSERT_TRUE(control<QPlainTextEdit>(p, "Text11")->isVisible());
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_TRUE(control<QPushButton>(p, "Command6")->isVisible());
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(),
+              QStringLiteral("&Back to Lathe Details"));
+
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QGroupBox>(p, "Frame1")->isVisible());
+    EXPECT_FALSE(control<QPlainTextEdit>(p, "Text11")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(p, "Command5")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(p, "Command6")->isVisible());
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(), QStringLiteral("Show &Last Results"));
+    control<QLineEdit>(p, "Text9", 1)->selectAll();
+    control<QLineEdit>(p, "Text9", 1)->del();
+    QTest::keyClicks(control<QLineEdit>(p, "Text9", 1), QStringLiteral("3"));
+    EXPECT_EQ(control<QLineEdit>(p, "Text9", 1)->text(), QStringLiteral("3"));
+
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QPlainTextEdit>(p, "Text11")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(p, "Frame1")->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>(p, "Text11")->toPlainText(), found);
+    EXPECT_EQ(control<QPushButton>(p, "Command6")->text(),
+              QStringLiteral("&Back to Lathe Details"));
+    QTest::mouseClick(control<QPushButton>(p, "Command6"), Qt::LeftButton);
+    EXPECT_TRUE(control<QGroupBox>(p, "Frame1")->isVisible());
+}
+
+} // namespace lathe_test
