@@ -28,7 +28,93 @@ QPointF px(double x, double y)
 {
     return {x / kTwipsPerPixel, y / kTwipsPerPixel};
 }
+
+QPen roundPen(const QColor &c, int width)
+{
+    QPen p(c);
+    p.setWidth(width < 1 ? 1 : width);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+// Text at (x, y), its character height points * 20 units rounded halves to
+// even, turned by angleDegrees counter-clockwise.
+void turnedText(QPainter &p, double x, double y, double points, double angleDegrees,
+                const QString &fontName, const QString &text, const QColor &colour)
+{
+    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
+    QFont f = fontFor(fontName.left(31), 8);
+    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    p.save();
+    p.setFont(f);
+    p.setPen(colour);
+    p.translate(px(x, y));
+    p.rotate(-angleDegrees);
+    p.drawText(QPointF(0, QFontMetricsF(f, p.device()).ascent()), text);
+    p.restore();
+}
+
+bool usable(const drawing::Stroke &s)
+{
+    return usable(s.x1) && usable(s.y1) && usable(s.x2) && usable(s.y2) && std::isfinite(s.start) &&
+           std::isfinite(s.end) && std::isfinite(s.points) && std::isfinite(s.angle);
+}
+
+// Qt counts angles in sixteenths of a degree, counter-clockwise on screen.
+int sixteenths(double radians)
+{
+    return static_cast<int>(std::lround(radians * 180.0 / shell::kPi * 16.0));
+}
 } // namespace
+
+QColor toQColor(drawing::Rgb c)
+{
+    return QColor(qBound(0, c.red, 255), qBound(0, c.green, 255), qBound(0, c.blue, 255));
+}
+
+void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
+{
+    using Kind = drawing::Stroke::Kind;
+    for (const drawing::Stroke &s : strokes) {
+        if (!usable(s))
+            continue;
+        const QColor colour = toQColor(s.colour);
+        p.setPen(roundPen(colour, s.width));
+        p.setBrush(s.fill ? QBrush(toQColor(*s.fill)) : QBrush(Qt::NoBrush));
+        const QRectF around(px(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
+                            px(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
+        switch (s.kind) {
+        case Kind::Line:
+            p.drawLine(px(s.x1, s.y1), px(s.x2, s.y2));
+            break;
+        case Kind::Box:
+            p.drawRect(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)).normalized());
+            break;
+        case Kind::Ellipse:
+            p.drawEllipse(around);
+            break;
+        case Kind::Arc: {
+            constexpr double twoPi = 2 * shell::kPi;
+            double span = std::fmod(s.end - s.start, twoPi);
+            if (span < 0)
+                span += twoPi;
+            if (span == 0 && s.end != s.start)
+                span = twoPi;
+            p.drawArc(around, sixteenths(s.start), sixteenths(span));
+            break;
+        }
+        case Kind::Dot:
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(around);
+            break;
+        case Kind::Text:
+            turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour);
+            break;
+        }
+    }
+}
 
 Canvas::Canvas(QWidget *owner)
     : owner_(owner), font_(fontFor(QStringLiteral("MS Sans Serif"), 8.25))
@@ -75,11 +161,7 @@ void Canvas::changed()
 
 QPen Canvas::pen(const QColor &c) const
 {
-    QPen p(c);
-    p.setWidth(drawWidth_);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    return p;
+    return roundPen(c, drawWidth_);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
@@ -209,15 +291,17 @@ void Canvas::angledText(double x, double y, double points, double angleDegrees,
     QPainter p;
     if (!begin(p))
         return;
-    // The character height in pixels, rounded halves to even.
-    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
-    QFont f = fontFor(fontName.left(31), 8);
-    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
-    p.setFont(f);
-    p.setPen(fore_);
-    p.translate(px(x, y));
-    p.rotate(-angleDegrees);
-    p.drawText(QPointF(0, QFontMetricsF(f, &image_).ascent()), text);
+    turnedText(p, x, y, points, angleDegrees, fontName, text, fore_);
+    changed();
+}
+
+void Canvas::draw(const drawing::Strokes &strokes)
+{
+    if (strokes.empty())
+        return;
+    QPainter p;
+    if (begin(p))
+        paintStrokes(p, strokes);
     changed();
 }
 

@@ -4,6 +4,8 @@
 // downwards. What is drawn stays until clear(), whatever covers the window,
 // and is part of the printed image.
 
+#include "core/drawing/strokes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -68,6 +70,8 @@ class Canvas
     // Text at (x, y), size in points, turned by angle degrees counter-clockwise.
     void angledText(double x, double y, double points, double angleDegrees, const QString &fontName,
                     const QString &text);
+    // Draws a drawing worked out by the core, stroke by stroke, in order.
+    void draw(const drawing::Strokes &strokes);
     // Erases every drawing and puts the current position at the origin.
     void clear();
 
@@ -89,5 +93,12 @@ class Canvas
     int drawWidth_ = 1;
     QFont font_;
 };
+
+QColor toQColor(drawing::Rgb c);
+
+// Paints strokes with a painter that works in logical pixels (a widget's, an
+// image's or a printer's), 1/1440 inch to the stroke unit. Canvas::draw and
+// the drawings painted afresh at every paint event both come through here.
+void paintStrokes(QPainter &painter, const drawing::Strokes &strokes);
 
 } // namespace ui

@@ -151,6 +151,35 @@ TEST_F(Surface, NonFiniteAndFarCoordinatesAreSkipped)
             ASSERT_EQ(img.pixelColor(x, y), QColor(Qt::white));
 }
 
+TEST_F(Surface, StrokeListsReplayAsTheCanvasDraws)
+{
+    const drawing::Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    canvas().draw({drawing::line(150, 150, 2850, 150, red),
+                   drawing::box(300, 600, 900, 1200, blue, green),
+                   drawing::circle(2250, 900, 450, red),
+                   drawing::arc(2250, 2250, 450, 450, 0, std::numbers::pi / 2, blue),
+                   drawing::dot(600, 2250, 150, red), drawing::line(nan, 0, 1500, 1500, red),
+                   drawing::text(1500, 2700, QStringLiteral("MMMMMM"), QStringLiteral("Arial"), 10,
+                                 blue, 90)});
+    EXPECT_EQ(at(100, 10), QColor(Qt::red));        // the line
+    EXPECT_EQ(at(20, 40), QColor(Qt::blue));        // the box's outline
+    EXPECT_EQ(at(40, 60), QColor(Qt::green));       // its inside
+    EXPECT_TRUE(near(180, 60, QColor(Qt::red)));    // the circle's right
+    EXPECT_EQ(at(150, 60), QColor(Qt::white));      // clear inside
+    EXPECT_TRUE(near(150, 120, QColor(Qt::blue)));  // the arc's top, a quarter turn on
+    EXPECT_FALSE(near(150, 180, QColor(Qt::blue))); // and not its bottom
+    EXPECT_EQ(at(40, 150), QColor(Qt::red));        // the dot is filled
+    EXPECT_EQ(at(90, 90), QColor(Qt::white));       // the line with no number is left out
+    int inked = 0; // the text runs up from (100, 180), in blue (its edges blended)
+    for (int y = 120; y < 180; ++y)
+        for (int x = 100; x < 115; ++x) {
+            const QColor c = at(x, y);
+            inked += c != QColor(Qt::white) && c.blue() > c.red();
+        }
+    EXPECT_GT(inked, 20);
+}
+
 TEST_F(Surface, DrawingSurvivesHideAndShow)
 {
     form.show();

@@ -1,0 +1,69 @@
+#include "core/drawing/strokes.h"
+
+namespace drawing
+{
+
+Stroke line(double x1, double y1, double x2, double y2, Rgb colour, int width)
+{
+    Stroke s;
+    s.kind = Stroke::Kind::Line;
+    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+    s.colour = colour;
+    s.width = width;
+    return s;
+}
+
+Stroke box(double x1, double y1, double x2, double y2, Rgb colour, std::optional<Rgb> fill,
+           int width)
+{
+    Stroke s = line(x1, y1, x2, y2, colour, width);
+    s.kind = Stroke::Kind::Box;
+    s.fill = fill;
+    return s;
+}
+
+Stroke ellipse(double cx, double cy, double across, double upDown, Rgb colour,
+               std::optional<Rgb> fill, int width)
+{
+    Stroke s = box(cx, cy, across, upDown, colour, fill, width);
+    s.kind = Stroke::Kind::Ellipse;
+    return s;
+}
+
+Stroke circle(double cx, double cy, double radius, Rgb colour, std::optional<Rgb> fill, int width)
+{
+    return ellipse(cx, cy, radius, radius, colour, fill, width);
+}
+
+Stroke arc(double cx, double cy, double across, double upDown, double start, double end, Rgb colour,
+           int width)
+{
+    Stroke s = ellipse(cx, cy, across, upDown, colour, {}, width);
+    s.kind = Stroke::Kind::Arc;
+    s.start = start;
+    s.end = end;
+    return s;
+}
+
+Stroke dot(double cx, double cy, double radius, Rgb colour)
+{
+    Stroke s = circle(cx, cy, radius, colour);
+    s.kind = Stroke::Kind::Dot;
+    return s;
+}
+
+Stroke text(double x, double y, const QString &text, const QString &font, double points, Rgb colour,
+            double angle)
+{
+    Stroke s;
+    s.kind = Stroke::Kind::Text;
+    s.x1 = x, s.y1 = y;
+    s.colour = colour;
+    s.text = text;
+    s.font = font;
+    s.points = points;
+    s.angle = angle;
+    return s;
+}
+
+} // namespace drawing
