@@ -25,10 +25,10 @@ QStringList FullList()
     std::uniform_real_distribution<double> x(0.5, 100);
     std::normal_distribution<double> noise(0, 0.5);
     QStringList lines;
-    for (int i = 0; i < Module1::MaxGraphLines; ++i) {
+    for (int i = 0; i < graphs::MaxGraphLines; ++i) {
         const double xi = x(random);
-        lines << Module1::dataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
-                                       noise(random));
+        lines << graphs::dataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
+                                      noise(random));
     }
     return lines;
 }

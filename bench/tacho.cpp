@@ -96,7 +96,7 @@ void TachoTick(benchmark::State &state)
     for (int i = 0; i < 10 && !Module2::soundCapture().Capturing; ++i)
         QCoreApplication::processEvents(); // the input opens once the form is shown
     for (auto _ : state)
-        form->Timer1Timer();
+        form->timer1Tick();
     state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString());
     ui::Unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
