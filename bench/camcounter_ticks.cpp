@@ -208,7 +208,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     QTemporaryDir folder; // the forms' settings files go here, not beside the program
     platform::Services services = platform::services();
     services.programFolder = folder.path();

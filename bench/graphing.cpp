@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     QTemporaryDir dir; // graph.dat is read from (and never written to) here
     platform::Services services = platform::services();
     services.programFolder = dir.path();
