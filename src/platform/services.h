@@ -51,8 +51,10 @@ class Folders
     // <prefix>/share/applications). By default the user's alone.
     virtual QStringList applicationsFolders() { return {applications()}; }
     virtual QString templates() = 0;
-    // Copies a file over another, never writing through a link or into a folder
-    // that stands at the target. Returns false on any failure.
+    // Copies the program's desktop entry over another file, never writing
+    // through a link or into a folder that stands at the target, and only
+    // when the source is a desktop entry for this program. Returns false on
+    // any failure.
     virtual bool copyFile(const QString &from, const QString &to) = 0;
 };
 
