@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Module1
+namespace threads
 {
 
 namespace
@@ -29,8 +29,8 @@ double Turn(double a)
 drawing::Stroke printed(double x, double y, const QString &text, double points, drawing::Rgb colour,
                         bool bold = false)
 {
-    drawing::Stroke s =
-        drawing::text(roundHalfEven(x), roundHalfEven(y), text, kFace, points, colour);
+    drawing::Stroke s = drawing::text(Module1::roundHalfEven(x), Module1::roundHalfEven(y), text,
+                                      kFace, points, colour);
     s.bold = bold;
     return s;
 }
@@ -41,7 +41,7 @@ void append(drawing::Strokes &to, const drawing::Strokes &more)
 }
 } // namespace
 
-ThreadProfile profileOf(const CurrentThreadState &t)
+ThreadProfile profileOf(const Module1::CurrentThreadState &t)
 {
     return {t.CurrentSeries,   t.TriangleHeight, t.PitchInch, t.RootRadius,
             t.CrestTruncation, t.RootTruncation, t.HalfAngle};
@@ -196,7 +196,7 @@ drawing::Strokes threadingArtwork()
     return out;
 }
 
-ThreadFormDrawing threadFormDrawing(const CurrentThreadState &ct, double formWidth,
+ThreadFormDrawing threadFormDrawing(const Module1::CurrentThreadState &ct, double formWidth,
                                     double formHeight, const drawing::Measure &measure)
 {
     ThreadFormDrawing d;
@@ -204,8 +204,8 @@ ThreadFormDrawing threadFormDrawing(const CurrentThreadState &ct, double formWid
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
     const int series = ct.CurrentSeries;
-    const double cx = roundHalfEven(formWidth / 2.0);
-    const double cy = roundHalfEven(formHeight / 2.0);
+    const double cx = Module1::roundHalfEven(formWidth / 2.0);
+    const double cy = Module1::roundHalfEven(formHeight / 2.0);
     const auto line = [&out](double x1, double y1, double x2, double y2, drawing::Rgb colour) {
         out.push_back(drawing::line(x1, y1, x2, y2, colour));
     };
@@ -214,8 +214,8 @@ ThreadFormDrawing threadFormDrawing(const CurrentThreadState &ct, double formWid
 
     // 1. Scale and origin; the picture depends only on the thread's proportions.
     const double S = 2 * cy / (2.28 * H);
-    const double X0 = roundHalfEven(2 * cx / 3);
-    const double Y0 = roundHalfEven(1.136 * cy);
+    const double X0 = Module1::roundHalfEven(2 * cx / 3);
+    const double Y0 = Module1::roundHalfEven(1.136 * cy);
     const double E = H * S;
     const double h = p / 2;
     const double tanA = std::tan(alpha);
@@ -287,7 +287,7 @@ ThreadFormDrawing threadFormDrawing(const CurrentThreadState &ct, double formWid
     return d;
 }
 
-ScrewcuttingDrawing screwcuttingDrawing(const CurrentThreadState &ct,
+ScrewcuttingDrawing screwcuttingDrawing(const Module1::CurrentThreadState &ct,
                                         const ScrewcuttingFigures &figures, double formWidth,
                                         double formHeight, QPointF column,
                                         const drawing::Measure &measure)
@@ -297,7 +297,8 @@ ScrewcuttingDrawing screwcuttingDrawing(const CurrentThreadState &ct,
     const int series = ct.CurrentSeries;
     const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
     const double c1 = ct.CrestTruncation, alpha = ct.HalfAngle;
-    const double cx = roundHalfEven(formWidth / 2.0), cy = roundHalfEven(formHeight / 2.0);
+    const double cx = Module1::roundHalfEven(formWidth / 2.0),
+                 cy = Module1::roundHalfEven(formHeight / 2.0);
     constexpr double pixel = 15;
 
     // The topslide travel: one line, or the external and the internal
@@ -415,4 +416,4 @@ drawing::Strokes finishDrawing(const LatheFinish &fin, double centreX, double ce
     return out;
 }
 
-} // namespace Module1
+} // namespace threads

@@ -13,7 +13,7 @@
 #include <QRectF>
 #include <array>
 
-namespace Module1
+namespace threads
 {
 
 // The colours the thread drawings use.
@@ -31,7 +31,7 @@ struct ThreadProfile {
     double RootTruncation = 0;  // c2
     double HalfAngle = 0;       // alpha, radians
 };
-ThreadProfile profileOf(const CurrentThreadState &thread);
+ThreadProfile profileOf(const Module1::CurrentThreadState &thread);
 
 // The bolt's or the internal thread's profile from x = 0 to 3 pitches.
 // (x0, y0) is where x = 0 and level 0 (the roots' fundamental line) fall on
@@ -54,7 +54,7 @@ struct ThreadFormDrawing {
 // root levels, pitch and angle, three pitches of the internal thread and of
 // the bolt, and their labels, scaled to the form's height whatever the
 // thread's size. measure tells the room the labels take.
-ThreadFormDrawing threadFormDrawing(const CurrentThreadState &thread, double formWidth,
+ThreadFormDrawing threadFormDrawing(const Module1::CurrentThreadState &thread, double formWidth,
                                     double formHeight, const drawing::Measure &measure);
 
 struct ScrewcuttingDrawing {
@@ -68,7 +68,7 @@ struct ScrewcuttingDrawing {
 // depth, and two arrows along the topslide's feed. A travel line long enough
 // to reach the tool-tip column (its caption's top left at column) is raised
 // to end above that caption.
-ScrewcuttingDrawing screwcuttingDrawing(const CurrentThreadState &thread,
+ScrewcuttingDrawing screwcuttingDrawing(const Module1::CurrentThreadState &thread,
                                         const ScrewcuttingFigures &figures, double formWidth,
                                         double formHeight, QPointF column,
                                         const drawing::Measure &measure);
@@ -78,4 +78,4 @@ ScrewcuttingDrawing screwcuttingDrawing(const CurrentThreadState &thread,
 // Nothing when the finish is not valid.
 drawing::Strokes finishDrawing(const LatheFinish &finish, double centreX, double centreY);
 
-} // namespace Module1
+} // namespace threads

@@ -4,7 +4,7 @@
 #include "core/beams/materials.h"
 #include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -102,7 +102,7 @@ void Discs::calculate()
 {
     ui::Canvas &c = canvas();
     c.clear();
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     Label10->setText(QStringLiteral("Length Units= ") +
                      (metric ? QStringLiteral("mm") : QStringLiteral("in")));
     List1->clear();

@@ -4,7 +4,7 @@
 #include "core/beams/shaft_analyses.h"
 #include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -73,7 +73,7 @@ Speeds::Speeds()
 
 void Speeds::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString mass = metric ? QStringLiteral("mass, kg") : QStringLiteral("mass, lb");
     const QString length = metric ? QStringLiteral("mm") : QStringLiteral("in");
     Label4->setText(mass);
@@ -102,7 +102,7 @@ void Speeds::calculate()
     in.rightMass = Module1::Val(Text2->text());
     in.leftOverhang = Module1::Val(Text3->text());
     in.rightOverhang = Module1::Val(Text4->text());
-    List1->addItems(beams::criticalSpeed(in, Module1::Shell().UnitsMetric, Module1::Beam()));
+    List1->addItems(beams::criticalSpeed(in, Module1::Shared().UnitsMetric, Module1::Beam()));
 }
 
 void Speeds::paintEvent(QPaintEvent *event)

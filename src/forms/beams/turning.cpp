@@ -4,7 +4,7 @@
 #include "core/beams/shaft_analyses.h"
 #include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -83,9 +83,9 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
 
 void turning::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString inertia =
-        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shell().SquareSign;
+        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shared().SquareSign;
     Label1->setText(metric ? QStringLiteral("Torque, Nm") : QStringLiteral("Torque, lb in"));
     Text1->setText(metric ? QStringLiteral("340") : QStringLiteral("100"));
     Text2->setText(metric ? QStringLiteral("30") : QStringLiteral("10"));
@@ -119,7 +119,7 @@ void turning::calculate()
     in.rightDisc = Module1::Val(Text3->text());
     in.leftDisc = Module1::Val(Text4->text());
     const beams::TorsionResult r =
-        beams::Torsion(in, Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Torsion(in, Module1::Shared().UnitsMetric, Module1::Beam());
     List1->addItems(r.twist);
     List2->addItems(r.oneDisc);
     List3->addItems(r.twoDiscs);

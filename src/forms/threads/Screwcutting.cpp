@@ -152,7 +152,7 @@ void Screwcutting::unloading()
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f = Module1::fillScrewcuttingFigures(thread_);
+    const threads::ScrewcuttingFigures f = threads::fillScrewcuttingFigures(thread_);
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -169,11 +169,11 @@ void Screwcutting::FillScrewcutting()
     drawScrewcutting(f);
 }
 
-void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
+void Screwcutting::drawScrewcutting(const threads::ScrewcuttingFigures &figures)
 {
     // The tool-tip column's caption, which a long travel line stays above.
     const QPointF column(Label9->x() * ui::kTwipsPerPixel, Label9->y() * ui::kTwipsPerPixel);
-    const Module1::ScrewcuttingDrawing drawing = Module1::screwcuttingDrawing(
+    const threads::ScrewcuttingDrawing drawing = threads::screwcuttingDrawing(
         thread_, figures, formWidth(), formHeight(), column, ui::textExtent);
     TravelTextAreas = drawing.travelTextAreas;
     TopslideArrowAreas = drawing.topslideArrowAreas;

@@ -9,7 +9,8 @@
 #include <cmath>
 #include <numbers>
 
-using namespace Module1;
+using namespace threads;
+using Module1::CurrentThreadState;
 using Kind = drawing::Stroke::Kind;
 
 namespace
