@@ -43,7 +43,6 @@ const QColor GridColour(192, 255, 255);
 
 const QString Arial = QStringLiteral("Arial");
 constexpr double PointRadius = 50;
-constexpr double Pi = shell::kPiTwelveFigures;
 
 int RoundedInt(double x)
 {
@@ -757,7 +756,7 @@ void Graphing::drawCircularGraph(bool withY1)
     const auto radiusY = radiusOf(Extremes.MinY, Extremes.MaxY, yRange);
     const auto radiusY1 = radiusOf(Extremes.MinY1, Extremes.MaxY1, withY1 ? y1Range : 1.0);
     auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * Pi;
+        const double a = x / xRange * 2 * shell::kPiTwelveFigures;
         return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
     };
 

@@ -4,6 +4,7 @@
 #include "core/shell/checked.h"
 #include "core/threads/current_thread.h"
 #include "forms/threads/thread_profile_drawing.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -22,19 +23,6 @@ using ui::Black;
 using ui::Blue;
 using ui::Red;
 using ui::White;
-
-namespace
-{
-
-constexpr double Pi = shell::kPi;
-
-// The boxes show CR LF as one line break.
-QString Lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-} // namespace
 
 Screwcutting::Screwcutting()
     : ui::Form(QStringLiteral("Screwcutting"), 11400, 8130, QStringLiteral("Screwcutting Help "))
@@ -167,12 +155,12 @@ void Screwcutting::FillScrewcutting()
     Text12->setText(f.SizeText);
     Text5->setText(f.VToolAngle);
     Text6->setText(f.SetoverAngle);
-    Text7->setPlainText(Lines(f.ExternalTip));
-    Text8->setPlainText(Lines(f.InternalTip));
+    Text7->setPlainText(ui::shownLines(f.ExternalTip));
+    Text8->setPlainText(ui::shownLines(f.InternalTip));
     ThreadDepth = f.ThreadDepth;
     TopslideTravel = f.TopslideTravel;
     BoreDiameter = f.BoreDiameter;
-    Text13->setPlainText(Lines(f.Notes));
+    Text13->setPlainText(ui::shownLines(f.Notes));
     drawScrewcutting(f);
 }
 
@@ -244,7 +232,7 @@ void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         const bool rounded = series >= 1 && series <= 8;
         if (rounded && r > 0) {
             const double rs = r * S;
-            c.circle(xt, yt + rs, rs, Black, alpha, Pi - alpha);
+            c.circle(xt, yt + rs, rs, Black, alpha, shell::kPi - alpha);
             leftX = xt - rs * cosA;
             rightX = xt + rs * cosA;
             tipY = yt + rs - rs * sinA;
@@ -276,7 +264,7 @@ void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
         const double ex = x + len * dirX, ey = y + len * dirY;
         c.line(x, y, ex, ey, Black);
         QRectF area(QPointF(std::min(x, ex), y), QPointF(std::max(x, ex), ey));
-        for (const double turn : {Pi / 6, -Pi / 6}) {
+        for (const double turn : {shell::kPi / 6, -shell::kPi / 6}) {
             const double bx = -dirX * std::cos(turn) + dirY * std::sin(turn);
             const double by = -dirX * std::sin(turn) - dirY * std::cos(turn);
             c.line(ex, ey, ex + head * bx, ey + head * by, Black);

@@ -31,13 +31,6 @@ using ui::Green;
 using ui::Red;
 using ui::White;
 
-namespace
-{
-
-constexpr double Pi = shell::kPi;
-
-} // namespace
-
 Threading::Threading()
     : ui::Form(QStringLiteral("Threading"), 11475, 8100,
                QStringLiteral("Thread Calculations and Screwcutting "))
@@ -306,9 +299,9 @@ void Threading::drawArtwork()
     c.line(3900, 4601, 3945, 4511, Blue);
 
     // A nut seen end on, measured across its flats.
-    const double nx = 10560, ny = 5880, flat = 540, corner = flat / std::cos(Pi / 6);
+    const double nx = 10560, ny = 5880, flat = 540, corner = flat / std::cos(shell::kPi / 6);
     for (int k = 0; k < 6; ++k) {
-        const double a0 = k * Pi / 3, a1 = (k + 1) * Pi / 3;
+        const double a0 = k * shell::kPi / 3, a1 = (k + 1) * shell::kPi / 3;
         c.line(nx + corner * std::cos(a0), ny - corner * std::sin(a0), nx + corner * std::cos(a1),
                ny - corner * std::sin(a1), Red);
     }
@@ -354,7 +347,7 @@ void Threading::drawThreadForm(double cx, double cy)
     const double apexX = X0 + h * S, apexY = Y0 - E;
     c.line(apexX, apexY, apexX + E / 5 * tanA, apexY - E / 5, Black);
     c.line(apexX, apexY, apexX - E / 5 * tanA, apexY - E / 5, Black);
-    c.circle(apexX, apexY, E / 5, Black, Pi / 2 - alpha, Pi / 2 + alpha);
+    c.circle(apexX, apexY, E / 5, Black, shell::kPi / 2 - alpha, shell::kPi / 2 + alpha);
 
     // 4. Labels.
     c.setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 8));

@@ -10,13 +10,11 @@ namespace Module1
 
 namespace
 {
-constexpr double Pi = shell::kPi;
-
 // An angle in [0, 2 pi), so that the canvas draws no radius to it.
 double Turn(double a)
 {
-    a = std::fmod(a, 2 * Pi);
-    return a < 0 ? a + 2 * Pi : a;
+    a = std::fmod(a, 2 * shell::kPi);
+    return a < 0 ? a + 2 * shell::kPi : a;
 }
 } // namespace
 
@@ -54,8 +52,9 @@ void drawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double 
         case 5:
         case 6: {
             // Rounded crests and roots joined by straight flanks.
-            arc(h + jp, H - c1 - r, r, alpha, Pi - alpha);
-            arc(jp, c2 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
+            arc(h + jp, H - c1 - r, r, alpha, shell::kPi - alpha);
+            arc(jp, c2 + r, r, j == 0 ? 1.5 * shell::kPi : shell::kPi + alpha,
+                2 * shell::kPi - alpha);
             const double rootL = c2 + r - r * sinA, crestL = H - (c1 + r - r * sinA);
             segment(jp + w, rootL, h + jp - w, crestL);
             segment(h + jp + w, crestL, p + jp - w, rootL);
@@ -67,7 +66,8 @@ void drawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double 
         case 8:
             if (bolt) {
                 // The metric and unified bolt has a rounded root.
-                arc(jp, H / 6 + r, r, j == 0 ? 1.5 * Pi : Pi + alpha, 2 * Pi - alpha);
+                arc(jp, H / 6 + r, r, j == 0 ? 1.5 * shell::kPi : shell::kPi + alpha,
+                    2 * shell::kPi - alpha);
                 segment(w + jp, A, h + jp - B, top);
                 segment(h + jp - B, top, h + jp + B, top);
                 segment(h + jp + B, top, p + jp - w, A);
@@ -79,7 +79,7 @@ void drawThreadProfile(ui::Canvas &c, const ThreadProfile &t, bool bolt, double 
                 } else {
                     // The unified internal thread has a rounded root.
                     const double radius = c1 * tanA / cosA;
-                    arc(h + jp, H - c1 - c1 * tanA * tanA, radius, alpha, Pi - alpha);
+                    arc(h + jp, H - c1 - c1 * tanA * tanA, radius, alpha, shell::kPi - alpha);
                 }
                 segment(h + jp + B, top, p + jp - w, c2);
                 segment(p + jp - w, c2, p + jp + c2 * tanA, c2);
