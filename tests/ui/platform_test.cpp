@@ -1,3 +1,4 @@
+#include "core/shell/numbers.h"
 #include "platform/real_services.h"
 #include "support/doubles.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cstdlib>
 #include <sys/stat.h>
 
 using testing_support::FormTest;
@@ -73,4 +75,13 @@ TEST_F(Platform, DataFilesLiveBesideTheProgramOrInTheUsersFolder)
     EXPECT_EQ(
         QFileInfo(fallback).absolutePath(),
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
+}
+
+// The real clock is the system's: "now" as the forms print it.
+TEST_F(Platform, TheRealClockTellsTheSystemsTime)
+{
+    const QString shown = Module1::Format(platform::realServices().clock(), "ddddd ttttt");
+    const QDateTime read = QDateTime::fromString(shown, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    ASSERT_TRUE(read.isValid()) << shown.toStdString();
+    EXPECT_LE(std::abs(read.secsTo(QDateTime::currentDateTime())), 2);
 }

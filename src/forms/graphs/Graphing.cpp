@@ -862,7 +862,8 @@ void Graphing::printGraph()
         const Restore restore{this, !showy->isHidden(), !hidey->isHidden()};
         showy->hide();
         hidey->hide();
-        Label7->setText(QStringLiteral("Printed ") + Format(0, QStringLiteral("ddddd ttttt")));
+        Label7->setText(QStringLiteral("Printed ") +
+                        Format(platform::services().clock(), QStringLiteral("ddddd ttttt")));
         printed = ui::PrintForm(this);
     }
     if (!printed)

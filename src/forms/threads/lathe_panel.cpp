@@ -216,9 +216,7 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     Text11->setPlainText(calculatingText());
     haveResults_ = false;
     Command5->setVisible(false);
-    worker_->start(
-        q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); },
-        platform::services().changewheelSearch);
+    worker_->start(q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); });
     showResults();
 }
 
