@@ -24,9 +24,6 @@ class maths : public ui::Form
     // Solves the triangle from the ticked values and draws it.
     void Command3Click();
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     enum class SegmentBox { Diameter, Height, Angle, Chord };
     void circleChanged();
