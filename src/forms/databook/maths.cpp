@@ -299,7 +299,7 @@ maths::maths()
             [this] { cylinderChanged(databook::volumeDiameter(read(Text14), false)); });
     connect(Text16, &QLineEdit::textChanged, this,
             [this] { coneChanged(databook::volumeDiameter(read(Text14), false)); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
     // Enter in a triangle box solves the triangle; the other calculators
     // follow their boxes already, so Enter there has nothing to do.
     setCalculateButton(Command3, {Text20, Text21, Text22, Text25, Text24, Text23});
@@ -391,7 +391,7 @@ void maths::coneChanged(double diameter)
     Text19->setText(databook::coneText(diameter, databook::volumeLength(read(Text16))));
 }
 
-void maths::Command3Click()
+void maths::command3Clicked()
 {
     Label26->setText(QString());
     databook::TriangleInput in;

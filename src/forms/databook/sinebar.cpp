@@ -78,8 +78,8 @@ sinebar::sinebar()
     Label8 = totalLabels[2];
     Label9 = totalLabels[3];
 
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { command4Clicked(); });
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
@@ -92,7 +92,7 @@ void sinebar::load()
     Text4->setText(QStringLiteral("5.0"));
 }
 
-void sinebar::Command3Click()
+void sinebar::command3Clicked()
 {
     canvas().clear();
     const double length = Module1::Val(Text2->text());
@@ -110,7 +110,7 @@ void sinebar::Command3Click()
     }
 }
 
-void sinebar::Command4Click()
+void sinebar::command4Clicked()
 {
     canvas().clear();
     PickGaugeBlocks(std::abs(Module1::Val(Text4->text())));

@@ -29,6 +29,8 @@
 #include <optional>
 
 using namespace Module1;
+using namespace graphs;
+using namespace ui;
 
 using ui::Black;
 using ui::Blue;
@@ -875,8 +877,8 @@ bool Graphing::saveGraphFile()
     QStringList lines;
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
-    return Module1::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
-                                  fileNeedsBackup_, lastBackup_);
+    return graphs::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
+                                 fileNeedsBackup_, lastBackup_);
 }
 
 void Graphing::quit()
