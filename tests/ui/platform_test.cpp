@@ -1,4 +1,6 @@
 #include "platform/media_module.h"
+
+#include "core/shell/numbers.h"
 #include "platform/real_services.h"
 #include "support/doubles.h"
 
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cstdlib>
 #include <sys/stat.h>
 
 using testing_support::FormTest;
@@ -107,4 +110,13 @@ TEST(WorkingFolder, TheProgramLeavesTheFolderItStartsInAndItsDialogsOpenThere)
     EXPECT_EQ(QDir::currentPath(), QDir::rootPath());
     EXPECT_EQ(platform::startingFolder(), where);
     QDir::setCurrent(before);
+}
+
+// The real clock is the system's: "now" as the forms print it.
+TEST_F(Platform, TheRealClockTellsTheSystemsTime)
+{
+    const QString shown = Module1::Format(platform::realServices().clock(), "ddddd ttttt");
+    const QDateTime read = QDateTime::fromString(shown, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    ASSERT_TRUE(read.isValid()) << shown.toStdString();
+    EXPECT_LE(std::abs(read.secsTo(QDateTime::currentDateTime())), 2);
 }

@@ -5,6 +5,7 @@
 #include "core/shell/numbers.h"
 #include "core/shell/units.h"
 #include "ui/colours.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
@@ -16,14 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
-
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
 
 gears::gears()
     : ui::Form(
@@ -109,8 +102,8 @@ void gears::Calculate()
         dp ? databook::PitchSystem::Diametral : databook::PitchSystem::Module, pitch, Text1->text(),
         Text2->text(), Text3->text(), Option4->isChecked());
     const databook::GearFigures g = databook::gearsFor(in);
-    Text5->setPlainText(lines(databook::cutterDataText(g)));
-    Text4->setPlainText(lines(databook::gearDataText(g)));
+    Text5->setPlainText(ui::shownLines(databook::cutterDataText(g)));
+    Text4->setPlainText(ui::shownLines(databook::gearDataText(g)));
     if (!g.gearOk)
         return;
 

@@ -19,14 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 toothed::toothed()
     : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
 {
@@ -123,9 +115,9 @@ void toothed::Calculate()
     in.inch = Option2->isChecked();
     const databook::ToothedResult r = databook::calculateToothedBelt(in);
     if (r.dataShown) {
-        Text8->setPlainText(lines(r.beltText));
-        Text5->setPlainText(lines(r.pulley1Text));
-        Text7->setPlainText(lines(r.pulley2Text));
+        Text8->setPlainText(ui::shownLines(r.beltText));
+        Text5->setPlainText(ui::shownLines(r.pulley1Text));
+        Text7->setPlainText(ui::shownLines(r.pulley2Text));
     }
     if (!r.lengthText.isEmpty())
         Text4->setText(r.lengthText);
@@ -171,11 +163,10 @@ void toothed::Calculate()
     cv.setFillSolid(false);
     cv.circle(x0, y0, 10, ui::Black);
     cv.circle(x2, y0, 10, ui::Black);
-    const double pi = shell::kPi;
-    cv.circle(x0, y0, (r.outside1 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red, pi - theta,
-              pi + theta);
+    cv.circle(x0, y0, (r.outside1 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
+              shell::kPi - theta, shell::kPi + theta);
     cv.circle(x0 + c * s, y0, (r.outside2 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
-              pi + theta, pi - theta);
+              shell::kPi + theta, shell::kPi - theta);
 }
 
 void toothed::DrawToothedPulley(double x, double y, double outside, double teeth, double s,

@@ -45,7 +45,6 @@ const QColor GridColour(192, 255, 255);
 
 const QString Arial = QStringLiteral("Arial");
 constexpr double PointRadius = 50;
-constexpr double Pi = shell::kPiTwelveFigures;
 
 int RoundedInt(double x)
 {
@@ -759,7 +758,7 @@ void Graphing::drawCircularGraph(bool withY1)
     const auto radiusY = radiusOf(Extremes.MinY, Extremes.MaxY, yRange);
     const auto radiusY1 = radiusOf(Extremes.MinY1, Extremes.MaxY1, withY1 ? y1Range : 1.0);
     auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * Pi;
+        const double a = x / xRange * 2 * shell::kPiTwelveFigures;
         return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
     };
 
@@ -865,7 +864,8 @@ void Graphing::printGraph()
         const Restore restore{this, !showy->isHidden(), !hidey->isHidden()};
         showy->hide();
         hidey->hide();
-        Label7->setText(QStringLiteral("Printed ") + Format(0, QStringLiteral("ddddd ttttt")));
+        Label7->setText(QStringLiteral("Printed ") +
+                        Format(platform::services().clock(), QStringLiteral("ddddd ttttt")));
         printed = ui::PrintForm(this);
     }
     if (!printed)

@@ -3,6 +3,7 @@
 #include "core/threads/current_thread.h"
 #include "core/threads/thread_drawings.h"
 #include "ui/canvas.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -17,17 +18,6 @@
 using ui::Blue;
 using ui::Red;
 using ui::White;
-
-namespace
-{
-
-// The boxes show CR LF as one line break.
-QString Lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-} // namespace
 
 Screwcutting::Screwcutting()
     : ui::Form(QStringLiteral("Screwcutting"), 11400, 8130, QStringLiteral("Screwcutting Help "))
@@ -160,12 +150,12 @@ void Screwcutting::FillScrewcutting()
     Text12->setText(f.SizeText);
     Text5->setText(f.VToolAngle);
     Text6->setText(f.SetoverAngle);
-    Text7->setPlainText(Lines(f.ExternalTip));
-    Text8->setPlainText(Lines(f.InternalTip));
+    Text7->setPlainText(ui::shownLines(f.ExternalTip));
+    Text8->setPlainText(ui::shownLines(f.InternalTip));
     ThreadDepth = f.ThreadDepth;
     TopslideTravel = f.TopslideTravel;
     BoreDiameter = f.BoreDiameter;
-    Text13->setPlainText(Lines(f.Notes));
+    Text13->setPlainText(ui::shownLines(f.Notes));
     drawScrewcutting(f);
 }
 
