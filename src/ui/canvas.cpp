@@ -80,7 +80,14 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
         if (!usable(s))
             continue;
         const QColor colour = toQColor(s.colour);
-        p.setPen(roundPen(colour, s.width));
+        QPen pen = roundPen(colour, s.width);
+        if (s.squareEnds) {
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::BevelJoin);
+        }
+        if (s.dotted)
+            pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
         p.setBrush(s.fill ? QBrush(toQColor(*s.fill)) : QBrush(Qt::NoBrush));
         const QRectF around(px(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
                             px(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
@@ -112,8 +119,26 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
         case Kind::Text:
             turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour);
             break;
+        case Kind::TextBox:
+            p.setFont(fontFor(s.font, s.points));
+            p.drawText(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)), int(s.align), s.text);
+            break;
         }
     }
+}
+
+drawing::Rgb toRgb(const QColor &c)
+{
+    return {c.red(), c.green(), c.blue()};
+}
+
+double textWidth(const QString &text, const QString &font, double points)
+{
+    // The font turnedText writes in.
+    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
+    QFont f = fontFor(font.left(31), 8);
+    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    return QFontMetricsF(f).horizontalAdvance(text) * kTwipsPerPixel;
 }
 
 Canvas::Canvas(QWidget *owner)

@@ -101,4 +101,10 @@ QColor toQColor(drawing::Rgb c);
 // the drawings painted afresh at every paint event both come through here.
 void paintStrokes(QPainter &painter, const drawing::Strokes &strokes);
 
+// A colour of the ui as the core's plain red, green and blue.
+drawing::Rgb toRgb(const QColor &c);
+// How wide a text stroke (not turned) of this text, font and size is, in
+// 1/1440 inch: for the core's drawings that place text by its width.
+double textWidth(const QString &text, const QString &font, double points);
+
 } // namespace ui

@@ -66,4 +66,14 @@ Stroke text(double x, double y, const QString &text, const QString &font, double
     return s;
 }
 
+Stroke textBox(double x1, double y1, double x2, double y2, const QString &text, Qt::Alignment align,
+               const QString &font, double points, Rgb colour)
+{
+    Stroke s = drawing::text(x1, y1, text, font, points, colour);
+    s.kind = Stroke::Kind::TextBox;
+    s.x2 = x2, s.y2 = y2;
+    s.align = align;
+    return s;
+}
+
 } // namespace drawing

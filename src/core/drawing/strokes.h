@@ -5,6 +5,7 @@
 // list, where a test can check it without a window; ui::Canvas replays it.
 
 #include <QString>
+#include <Qt>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct Stroke {
         Dot,     // a filled disc of radius x2 about (x1, y1), one of many alike
         Text,    // text with its top left at (x1, y1), turned by angle
                  // degrees counter-clockwise, in font at points
+        TextBox, // text laid in the box from (x1, y1) to (x2, y2) as align says,
+                 // in font at points as the forms' controls size it
     };
     Kind kind = Kind::Line;
     Rgb colour;              // the line, the dot or the text
@@ -43,6 +46,11 @@ struct Stroke {
     QString font;              // texts: the face the form names ("Arial")
     double points = 8;         // texts: the size
     double angle = 0;          // texts: degrees counter-clockwise
+    // Lines and outlines end square, half their width past their ends (and
+    // meet bevelled), as a plain pen draws them; else they end round.
+    bool squareEnds = false;
+    bool dotted = false; // lines and outlines drawn in dots
+    Qt::Alignment align; // TextBox: where the text lies in its box
     friend bool operator==(const Stroke &, const Stroke &) = default;
 };
 
@@ -60,5 +68,7 @@ Stroke arc(double cx, double cy, double across, double upDown, double start, dou
 Stroke dot(double cx, double cy, double radius, Rgb colour = kBlack);
 Stroke text(double x, double y, const QString &text, const QString &font, double points,
             Rgb colour = kBlack, double angle = 0);
+Stroke textBox(double x1, double y1, double x2, double y2, const QString &text, Qt::Alignment align,
+               const QString &font, double points, Rgb colour = kBlack);
 
 } // namespace drawing
