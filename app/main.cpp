@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("chipforge"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("chipforge")));
     ui::useProgramFont();
-    shell::registerForms();
+    menu::registerForms();
     ui::Show(QStringLiteral("StartUp"));
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "menu/StartUp.h"
 #include "menu/Vacant.h"
 #include "platform/real_services.h"
@@ -123,7 +123,7 @@ TEST_F(Menu, LoadStepSetsSignsAndCopiesTheEntry)
               QStringLiteral("/home/u/.local/share/applications/chipforge.desktop"));
     EXPECT_EQ(folders.copies[0].second, QStringLiteral("/home/u/Desktop/chipforge.desktop"));
     EXPECT_TRUE(messages.boxes.isEmpty());
-    const Module1::ShellState &s = Module1::Shell();
+    const Module1::SharedState &s = Module1::Shared();
     EXPECT_EQ(s.MicroSign + s.SquareSign + s.CubeSign + s.DegreeSign + s.AngstromSign,
               QString::fromUtf8("\u00B5\u00B2\u00B3\u00B0\u00C5"));
 }

@@ -1,7 +1,7 @@
 #include "support/doubles.h"
 
 #include "core/beams/materials.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/threads/current_thread.h"
 #include "forms/instruments/sound_capture.h"
 #include "support/help_pages.h"
@@ -60,7 +60,7 @@ class AbsentSerialPort : public platform::SerialStatus
 
 void resetSharedState()
 {
-    Module1::resetShell();
+    Module1::resetShared();
     Module1::resetBeam();
     Module1::resetCurrentThread();
     Module2::resetSoundCapture();

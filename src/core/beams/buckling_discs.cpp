@@ -2,7 +2,7 @@
 
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 
 #include <algorithm>
@@ -179,7 +179,7 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
                          mw / 2 * (g.rh * g.rh + g.rr * g.rr) +
                          mr / 2 * (g.rr * g.rr + g.ro * g.ro);
 
-    const QString square = Module1::Shell().SquareSign;
+    const QString square = Module1::Shared().SquareSign;
     const QString inertiaUnit = metric ? S(" kg mm") + square : S(" lb in") + square;
     const double inertiaScale = metric ? 1e6 : 1.0;
     const QString massLine =

@@ -1,7 +1,7 @@
 #include "core/beams/materials.h"
 
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 namespace Module1
 {
@@ -133,7 +133,7 @@ MaterialRow readMaterialRow(const QString &row)
 QStringList selectMaterial(const QString &row, bool metric, Module1::BeamValues &v)
 {
     using Module1::SigFig3;
-    const Module1::ShellState &signs = Module1::Shell();
+    const Module1::SharedState &signs = Module1::Shared();
     const QString square = signs.SquareSign;
     MaterialRow m = readMaterialRow(row);
     v.MaterialName = m.name;

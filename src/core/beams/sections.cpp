@@ -1,7 +1,7 @@
 #include "core/beams/sections.h"
 
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 #include <cmath>
 
@@ -147,7 +147,7 @@ SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v)
         r.lengthReplaced = true;
     }
     const double rise = in.box[2];
-    const Module1::ShellState &signs = Module1::Shell();
+    const Module1::SharedState &signs = Module1::Shared();
     v.BeamLength = std::fabs(length) / scale;
     if (in.metric) {
         double area = v.SectionArea * 1e6, ix = v.SecondMomentX * 1e12,

@@ -2,7 +2,7 @@
 
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -56,7 +56,7 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
 {
     TorsionResult r;
     QStringList &out = r.twist;
-    const QString square = Module1::Shell().SquareSign;
+    const QString square = Module1::Shared().SquareSign;
     if (v.PoissonsRatio == 0) {
         out << S("Poisson's ratio assumed to be 0.5 for this calculation");
         v.PoissonsRatio = 0.5;
@@ -96,7 +96,7 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
     if (!Module1::allFinite({angle, stiffnessPerDegree, stress})) {
         out << outOfRangeLines();
     } else {
-        out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shell().DegreeSign;
+        out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shared().DegreeSign;
         out << S("Angular Stiffness= ") + shown(stiffnessPerDegree) +
                    S(metric ? " Nm /degree" : " lb in /degree");
         if (metric)

@@ -57,7 +57,7 @@ void toothedPulley(drawing::Strokes &out, double x, double y, double outside, do
 }
 } // namespace
 
-BeltDrawing vBeltDrawing(const Module1::VBeltResult &r, double formWidth, double formHeight)
+BeltDrawing vBeltDrawing(const databook::VBeltResult &r, double formWidth, double formHeight)
 {
     BeltDrawing d;
     const double c = r.centres, d1 = r.pulley1.pitchDiameter, d2 = r.pulley2.pitchDiameter;
@@ -83,7 +83,7 @@ BeltDrawing vBeltDrawing(const Module1::VBeltResult &r, double formWidth, double
     return d;
 }
 
-BeltDrawing toothedBeltDrawing(const Module1::ToothedResult &r, const Module1::ToothedProfile &pr,
+BeltDrawing toothedBeltDrawing(const databook::ToothedResult &r, const databook::ToothedProfile &pr,
                                double formWidth, double formHeight)
 {
     BeltDrawing d;

@@ -6,7 +6,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace databook;
+
+namespace databook
 {
 
 namespace
@@ -366,4 +370,4 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
     return r;
 }
 
-} // namespace Module1
+} // namespace databook

@@ -447,9 +447,9 @@ QString CapVoltageCode(double volts)
 QString CapTempCoeff(const QString &classLetter)
 {
     if (classLetter == QLatin1String("C"))
-        return Module1::PlusMinusSign() + QStringLiteral("30ppm");
+        return electronics::PlusMinusSign() + QStringLiteral("30ppm");
     if (classLetter == QLatin1String("D"))
-        return Module1::PlusMinusSign() + QStringLiteral("15%");
+        return electronics::PlusMinusSign() + QStringLiteral("15%");
     if (classLetter == QLatin1String("F"))
         return QStringLiteral("+22% to -56%");
     return {};
@@ -485,7 +485,7 @@ CapacitorShown ShowCapacitor(CapType type, const QString &line, const QString &m
     if (type == CapType::DCD) {
         s.ratingText = QStringLiteral("Tolerance= -20% to +80%\n") + volts;
     } else {
-        s.ratingText = QStringLiteral("Tolerance= ") + Module1::PlusMinusSign() + sig(r.T) +
+        s.ratingText = QStringLiteral("Tolerance= ") + electronics::PlusMinusSign() + sig(r.T) +
                        QStringLiteral(" %\n") + volts;
         if (type == CapType::RDC)
             s.ratingText += QStringLiteral("\nTemperature Coeff.= ") + CapTempCoeff(r.C);
@@ -539,9 +539,9 @@ Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2
     double C1 = c1.picofarads, C2 = c2.picofarads;
     double p1 = c1.percent, p2 = c2.percent;
     c.c1Text = QStringLiteral("C1= ") + Module1::SigFig3(C1) + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(p1) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(p1) + QLatin1Char('%');
     c.c2Text = QStringLiteral("C2= ") + Module1::SigFig3(C2) + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(p2) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(p2) + QLatin1Char('%');
     const double t1 = p1 / 100, t2 = p2 / 100;
 
     // The percentage divides the half-spread by the midpoint as its text shows it.
@@ -550,7 +550,7 @@ Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2
         const QString midText = Module1::SigFig3(mid);
         double percent = 100 * s.half / mid;
         return QStringLiteral("Equivalent Capacitance= ") + midText + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(percent) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(percent) + QLatin1Char('%');
     };
     c.series = spreadOf(1 / (1 / (C1 * (1 + t1)) + 1 / (C2 * (1 + t2))),
                         1 / (1 / (C1 * (1 - t1)) + 1 / (C2 * (1 - t2))));
@@ -566,11 +566,9 @@ Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2
 namespace
 {
 
-constexpr Module1::Rgb kWhite = Module1::kWhite;
-constexpr Module1::Rgb kBlack = Module1::kBlack;
-constexpr Module1::Rgb kBrickRed{192, 64, 0};
-constexpr Module1::Rgb kDarkGrey{64, 64, 64};
-constexpr Module1::Rgb kOlive{128, 128, 0};
+constexpr electronics::Rgb kBrickRed{192, 64, 0};
+constexpr electronics::Rgb kDarkGrey{64, 64, 64};
+constexpr electronics::Rgb kOlive{128, 128, 0};
 
 // Drawing half-units are rounded to whole ones with halves to even.
 double whole(double x)
@@ -583,11 +581,11 @@ class Builder
   public:
     Builder(CapDrawing &d, double cx, double cy) : d_(d), cx_(cx), cy_(cy) {}
 
-    void filledBox(double x1, double y1, double x2, double y2, Module1::Rgb c)
+    void filledBox(double x1, double y1, double x2, double y2, electronics::Rgb c)
     {
         d_.shapes.push_back({CapShape::Kind::Box, x1, y1, x2, y2, 0, 0, c, c, 1});
     }
-    void outlinedBox(double x1, double y1, double x2, double y2, Module1::Rgb fill)
+    void outlinedBox(double x1, double y1, double x2, double y2, electronics::Rgb fill)
     {
         d_.shapes.push_back({CapShape::Kind::Box, x1, y1, x2, y2, 0, 0, kBlack, fill, 1});
     }
@@ -597,7 +595,7 @@ class Builder
         const double half = w / 2 * d_.scale;
         outlinedBox(x - half, y1, x + half, y2, kWhite);
     }
-    void disc(double x, double y, double r, Module1::Rgb c)
+    void disc(double x, double y, double r, electronics::Rgb c)
     {
         d_.shapes.push_back({CapShape::Kind::Ellipse, x, y, r, r, 0, 0, c, c, 1});
     }
@@ -605,7 +603,7 @@ class Builder
     {
         d_.shapes.push_back({CapShape::Kind::Ellipse, x, y, r, r, 0, 0, kBlack, kWhite, 1});
     }
-    void ellipse(double x, double y, double rx, double ry, Module1::Rgb c)
+    void ellipse(double x, double y, double rx, double ry, electronics::Rgb c)
     {
         d_.shapes.push_back({CapShape::Kind::Ellipse, x, y, rx, ry, 0, 0, c, c, 1});
     }
@@ -690,7 +688,7 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         return LabelPlace{LabelPlace::Anchor::Under, x, y};
     };
     // A box w by h mm centred on (x, cy).
-    const auto body = [&](double x, double w, double h, Module1::Rgb c) {
+    const auto body = [&](double x, double w, double h, electronics::Rgb c) {
         b.filledBox(x - w / 2 * s, cy - h / 2 * s, x + w / 2 * s, cy + h / 2 * s, c);
     };
     const auto radialLeads = [&](double x, double length, double w) {
@@ -701,32 +699,32 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     switch (type) {
     case CapType::MCP:
         b.kinkedLeads(D, P);
-        b.disc(cx, cy, D / 2 * s, Module1::kBrown);
+        b.disc(cx, cy, D / 2 * s, electronics::kBrown);
         d.size = under(cx, cy + 1.2 * D * s);
         break;
     case CapType::RDC: {
         const double rr = whole(W / 2 * s), q = whole(H / 2 * s);
         b.lead(cx - P / 2 * s, cy, cy + 2 * q, kFilmLead);
         b.lead(cx + P / 2 * s, cy, cy + 2 * q, kFilmLead);
-        b.disc(cx, cy, rr, Module1::kBlue);
-        b.filledBox(cx - rr, cy, cx + rr, cy + q, Module1::kBlue);
+        b.disc(cx, cy, rr, electronics::kBlue);
+        b.filledBox(cx - rr, cy, cx + rr, cy + q, electronics::kBlue);
         b.disc(cx, cy + rr, (P - 0.63) / 2 * s, kWhite);
         d.size = under(cx, cy + 2.2 * q);
         break;
     }
     case CapType::DCD:
         radialLeads(cx, D, kFilmLead);
-        b.disc(cx, cy, D / 2 * s, Module1::kBrown);
+        b.disc(cx, cy, D / 2 * s, electronics::kBrown);
         d.size = under(cx, cy + 1.2 * D * s);
         break;
     case CapType::MMPF:
         radialLeads(cx, H, kFilmLead);
-        body(cx, W, H, Module1::kYellow);
+        body(cx, W, H, electronics::kYellow);
         d.size = under(cx, cy + 1.2 * H * s);
         break;
     case CapType::PL:
         radialLeads(cx, H, kFilmLead);
-        body(cx, W, H, Module1::kGrey);
+        body(cx, W, H, electronics::kGrey);
         d.size = under(cx, cy + 1.05 * H * s);
         break;
     case CapType::MF:
@@ -758,17 +756,17 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         const double top = cy - H / 2 * s;
         for (int k = 0; k < 5; ++k)
             b.filledBox(x2 - W / 2 * s, top + k * H / 5 * s, x2 + W / 2 * s,
-                        top + (k + 1) * H / 5 * s, Module1::ColourCodeRgb(bands[k]));
+                        top + (k + 1) * H / 5 * s, electronics::ColourCodeRgb(bands[k]));
         d.secondSize = under(x2, cy + 1.05 * H * s);
         break;
     }
     case CapType::APA:
         b.outlinedBox(cx - (L + 5) * s, cy - kAxialLead * s, cx + (L + 5) * s, cy + kAxialLead * s,
                       kWhite);
-        b.disc(cx + 2 * L * s, cy, D / 2 * s, Module1::kYellow);
+        b.disc(cx + 2 * L * s, cy, D / 2 * s, electronics::kYellow);
         b.ring(cx + 2 * L * s, cy, kAxialLead * s);
         b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s,
-                    Module1::kYellow);
+                    electronics::kYellow);
         d.size = under(cx, cy + 1.05 * D * s);
         d.sizeText = lengthText(L);
         break;
@@ -786,18 +784,18 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     case CapType::RE:
     case CapType::REHT:
     case CapType::ENP: {
-        const Module1::Rgb colour = type == CapType::RES    ? Module1::kBlue
-                                    : type == CapType::REHT ? Module1::kRed
-                                    : type == CapType::ENP  ? kDarkGrey
-                                                            : Module1::kViolet;
+        const electronics::Rgb colour = type == CapType::RES    ? electronics::kBlue
+                                        : type == CapType::REHT ? electronics::kRed
+                                        : type == CapType::ENP  ? kDarkGrey
+                                                                : electronics::kViolet;
         radialLeads(cx, H, kElectrolyticLead);
         body(cx, D, H, colour);
         b.disc(cx - D / 2 * s, cy + H / 2.5 * s, P / 6 * s, kWhite);
         b.disc(cx + D / 2 * s, cy + H / 2.5 * s, P / 6 * s, kWhite);
         d.size = under(cx, cy + 1.05 * H * s);
         // Printed on the body: white on the dark bodies, black on the bright ones.
-        const Module1::Rgb ink =
-            colour == Module1::kViolet || colour == Module1::kRed ? kBlack : kWhite;
+        const electronics::Rgb ink =
+            colour == electronics::kViolet || colour == electronics::kRed ? kBlack : kWhite;
         const QString value = midText(line, 1, 4) + microSign + QLatin1Char('F');
         const QString volts = voltageChars(type, line) + QLatin1Char('V');
         if (type == CapType::ENP) {
@@ -812,9 +810,10 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     case CapType::AE:
         b.outlinedBox(cx - (L + 2) * s, cy - kAxialLead * s, cx + (L + 2) * s, cy + kAxialLead * s,
                       kWhite);
-        b.disc(cx - 1.5 * L * s, cy, D / 2 * s, Module1::kBlue);
+        b.disc(cx - 1.5 * L * s, cy, D / 2 * s, electronics::kBlue);
         b.ring(cx - 1.5 * L * s, cy, kAxialLead * s);
-        b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s, Module1::kBlue);
+        b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s,
+                    electronics::kBlue);
         d.size = under(cx, cy + 1.05 * D * s);
         d.sizeText = lengthText(L);
         d.texts.push_back(

@@ -93,8 +93,8 @@ struct CapShape {
     Kind kind = Kind::Box;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double start = 0, end = 0;
-    Module1::Rgb outline;
-    std::optional<Module1::Rgb> fill;
+    electronics::Rgb outline;
+    std::optional<electronics::Rgb> fill;
     int width = 1; // pixels
 };
 
@@ -111,7 +111,7 @@ struct BodyText {
     int size = 8;
     int angle = 0;
     QString text;
-    Module1::Rgb colour;
+    electronics::Rgb colour;
 };
 
 struct CapDrawing {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Module1
+namespace electronics
 {
 
 // A colour as red, green and blue components, 0 to 255; the forms turn it into
@@ -40,4 +40,4 @@ Rgb digitColourRgb(int digit);
 // a number too large for a whole number) is black.
 Rgb ColourCodeRgb(const QString &text);
 
-} // namespace Module1
+} // namespace electronics

@@ -8,14 +8,18 @@
 #include <array>
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace fits;
+
+namespace fits
 {
 QString SignedDeviation(double x)
 {
     const QString sign = x < 0 ? QStringLiteral("-") : QStringLiteral("+");
     return sign + QStringLiteral("  ") + Format(std::fabs(x), QStringLiteral("##0.000#"));
 }
-} // namespace Module1
+} // namespace fits
 
 namespace fits
 {
@@ -324,7 +328,7 @@ LimitsFigures CalculateLimits(const LimitsInput &in)
     // Deviations are held in micrometres and shown in mm or inches.
     const double perUnit = in.inch ? 1000.0 * shell::kMmPerInch : 1000.0;
     const QString unit = in.inch ? QStringLiteral(" inch") : QStringLiteral(" mm");
-    auto shown = [&](double um) -> QString { return Module1::SignedDeviation(um / perUnit); };
+    auto shown = [&](double um) -> QString { return fits::SignedDeviation(um / perUnit); };
     auto pair = [&](int upper, int lower) -> QString {
         return shown(upper) + QLatin1Char('\n') + QLatin1Char(' ') + shown(lower);
     };

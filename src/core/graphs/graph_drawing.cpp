@@ -39,7 +39,7 @@ double RoundedPlace(double x)
 // The text of a tick's value.
 QString TickLabelText(double value)
 {
-    return Module1::graphNumberText(value);
+    return graphs::graphNumberText(value);
 }
 
 // Draws one graph's strokes in order, as a pen of the current width.
@@ -124,11 +124,11 @@ void drawXAxisLabels(Pen &pen, double height)
     const Axis &axisX = pen.a.x;
     // Labels at least their own width apart.
     double widest = 0;
-    for (int s : Module1::axisLabelTicks(axisX.FirstTick, axisX.LastTick, 1))
+    for (int s : graphs::axisLabelTicks(axisX.FirstTick, axisX.LastTick, 1))
         widest = std::max(widest, pen.textWidth(TickLabelText(s / axisX.AxisScale), 8));
     const double minimumStep = axisX.TickSpacing > 0 ? (widest + 150) / axisX.TickSpacing : 1;
     pen.setWidth(1);
-    for (int s : Module1::axisLabelTicks(axisX.FirstTick, axisX.LastTick, minimumStep)) {
+    for (int s : graphs::axisLabelTicks(axisX.FirstTick, axisX.LastTick, minimumStep)) {
         const double px = RoundedPlace(l.OriginX + (s - axisX.FirstTick) * axisX.TickSpacing);
         const QString text = TickLabelText(s / axisX.AxisScale);
         const double width = pen.textWidth(text, 8);
@@ -150,7 +150,7 @@ double drawYAxisLabels(Pen &pen, const Axis &axis, int offset)
     const double right = l.OriginX + axisX.TickCount * axisX.TickSpacing;
     double edge = offset == 0 ? l.OriginX : right;
     pen.setWidth(1);
-    for (int s : Module1::axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
+    for (int s : graphs::axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
         const double py = RoundedPlace(l.OriginY - (s - axis.FirstTick) * axis.TickSpacing);
         const QString text = TickLabelText(s / axis.AxisScale);
         const double width = pen.textWidth(text, 8);
@@ -377,7 +377,7 @@ GraphAxes graphAxes(std::span<const GraphRow> rows, const GraphExtremes &extreme
                     const GraphLayout &layout, const GraphAxes &previous)
 {
     auto scaled = [](double low, double high) {
-        const Module1::AxisTicks ticks = Module1::scaleAxis(low, high);
+        const graphs::AxisTicks ticks = graphs::scaleAxis(low, high);
         Axis axis;
         axis.valid = ticks.valid;
         axis.AxisScale = ticks.AxisScale;
@@ -491,7 +491,7 @@ int polynomialTerms(const QString &degreeText)
 {
     const auto degree =
         Module1::toInt32(std::fabs(Module1::Val(degreeText)), Rounding::WholePart).value_or(2);
-    return std::clamp(1 + degree, 1, Module1::MaxCoefficients);
+    return std::clamp(1 + degree, 1, graphs::MaxCoefficients);
 }
 
 FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
@@ -514,17 +514,17 @@ FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
     case FitKind::None:
         break;
     case FitKind::StraightLine: {
-        const Module1::StraightLineFit fit = Module1::FitStraightLine(rows);
-        f.equation = Module1::straightLineEquationText(fit);
-        if (drawCurve && fit.status == Module1::FitStatus::Fitted)
+        const graphs::StraightLineFit fit = graphs::FitStraightLine(rows);
+        f.equation = graphs::straightLineEquationText(fit);
+        if (drawCurve && fit.status == graphs::FitStatus::Fitted)
             segment(extremes.MinX, fit.valueAt(extremes.MinX), extremes.MaxX,
                     fit.valueAt(extremes.MaxX));
         break;
     }
     case FitKind::PowerLaw: {
-        const Module1::PowerLawFit fit = Module1::FitPowerLaw(rows);
-        f.equation = Module1::powerLawEquationText(fit);
-        if (drawCurve && fit.status == Module1::FitStatus::Fitted) {
+        const graphs::PowerLawFit fit = graphs::FitPowerLaw(rows);
+        f.equation = graphs::powerLawEquationText(fit);
+        if (drawCurve && fit.status == graphs::FitStatus::Fitted) {
             const double step = 10 * x.AxisScale;
             for (int v = 10 * x.FirstTick; v <= 10 * x.LastTick; ++v) {
                 if (v == 0)
@@ -538,9 +538,9 @@ FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
         break;
     }
     case FitKind::Polynomial: {
-        const Module1::PolynomialFit fit = Module1::FitPolynomial(rows, int(rows.size()), terms);
-        f.equation = Module1::polynomialEquationText(fit);
-        if (drawCurve && fit.status == Module1::FitStatus::Fitted) {
+        const graphs::PolynomialFit fit = graphs::FitPolynomial(rows, int(rows.size()), terms);
+        f.equation = graphs::polynomialEquationText(fit);
+        if (drawCurve && fit.status == graphs::FitStatus::Fitted) {
             const double step = 10 * x.AxisScale;
             for (int v = 10 * x.FirstTick; v <= 10 * x.LastTick - 10; ++v) {
                 const double x1 = v / step;

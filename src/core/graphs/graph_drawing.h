@@ -17,9 +17,6 @@
 namespace graphs
 {
 
-using Module1::GraphExtremes;
-using Module1::GraphRow;
-
 // Where a graph goes on a form: the plotting area's left is the origin, its
 // bottom the x axis.
 struct GraphLayout {

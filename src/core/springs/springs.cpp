@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace springs;
+
+namespace springs
 {
 
 double WahlFactor(double C)
@@ -20,7 +24,7 @@ double RateFactor(double C)
     return (2 * C * C + C - 1) / (2 * C * C);
 }
 
-} // namespace Module1
+} // namespace springs
 
 namespace springs
 {
@@ -269,8 +273,8 @@ CoilFigures calculateCoil(const CoilInput &in)
                                               "drawing shows the last spring that could be "
                                               "calculated."));
 
-    double k = Module1::RateFactor(C) * G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
-    const double K = Module1::WahlFactor(C);
+    double k = springs::RateFactor(C) * G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
+    const double K = springs::WahlFactor(C);
     if (!(k > 0) || !std::isfinite(k))
         return noFigures(kOutOfRange);
 

@@ -3,7 +3,7 @@
 #include "core/beams/buckling_discs.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/beam_drawings.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -107,8 +107,8 @@ void Buckling::load()
 {
     for (int i = 0; i < beams::kStrutCases; ++i)
         titles[i]->setPlainText(beams::strutTitle(static_cast<StrutEnds>(i)));
-    Label1->setText(Module1::Shell().UnitsMetric ? QStringLiteral("Load, N")
-                                                 : QStringLiteral("Load, lb"));
+    Label1->setText(Module1::Shared().UnitsMetric ? QStringLiteral("Load, N")
+                                                  : QStringLiteral("Load, lb"));
     Text6->setText(QStringLiteral("100"));
     deflected_ = false;
 }
@@ -126,7 +126,7 @@ void Buckling::calculate()
 {
     List1->clear();
     const beams::BucklingResult r =
-        beams::Buckle(Module1::Val(Text6->text()), Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Buckle(Module1::Val(Text6->text()), Module1::Shared().UnitsMetric, Module1::Beam());
     List1->addItems(r.lines);
     if (!r.calculated)
         return;

@@ -3,7 +3,7 @@
 #include "core/beams/buckling_discs.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -101,7 +101,7 @@ void Discs::calculate()
 {
     ui::Canvas &c = canvas();
     c.clear();
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     Label10->setText(QStringLiteral("Length Units= ") +
                      (metric ? QStringLiteral("mm") : QStringLiteral("in")));
     List1->clear();

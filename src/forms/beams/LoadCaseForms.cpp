@@ -2,7 +2,7 @@
 
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/beam_drawings.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -88,7 +88,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
 void LoadCaseForm::load()
 {
     const beams::CaseInfo &info = beams::caseInfo(case_);
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     Label1->setText(metric ? info.labelMetric : info.labelInch);
     Text1->setText(info.text1);
     if (case_ == beams::LoadCase::A4) {
@@ -120,7 +120,7 @@ void LoadCaseForm::calculate()
     if (Text2)
         in.position = Module1::Val(Text2->text());
     const beams::CaseResult r =
-        beams::Calculate(case_, in, Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Calculate(case_, in, Module1::Shared().UnitsMetric, Module1::Beam());
     if (r.position && Text2)
         Text2->setText(*r.position);
     List1->addItems(r.lines);

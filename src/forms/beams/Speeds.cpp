@@ -3,7 +3,7 @@
 #include "core/beams/materials.h"
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/beam_drawings.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -96,7 +96,7 @@ Speeds::Speeds()
 
 void Speeds::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString mass = metric ? QStringLiteral("mass, kg") : QStringLiteral("mass, lb");
     const QString length = metric ? QStringLiteral("mm") : QStringLiteral("in");
     Label4->setText(mass);
@@ -125,7 +125,7 @@ void Speeds::calculate()
     in.rightMass = Module1::Val(Text2->text());
     in.leftOverhang = Module1::Val(Text3->text());
     in.rightOverhang = Module1::Val(Text4->text());
-    List1->addItems(beams::criticalSpeed(in, Module1::Shell().UnitsMetric, Module1::Beam()));
+    List1->addItems(beams::criticalSpeed(in, Module1::Shared().UnitsMetric, Module1::Beam()));
 }
 
 void Speeds::paintEvent(QPaintEvent *event)

@@ -3,7 +3,7 @@
 #include "core/beams/materials.h"
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/beam_drawings.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
@@ -114,9 +114,9 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
 
 void turning::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString inertia =
-        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shell().SquareSign;
+        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shared().SquareSign;
     Label1->setText(metric ? QStringLiteral("Torque, Nm") : QStringLiteral("Torque, lb in"));
     Text1->setText(metric ? QStringLiteral("340") : QStringLiteral("100"));
     Text2->setText(metric ? QStringLiteral("30") : QStringLiteral("10"));
@@ -150,7 +150,7 @@ void turning::calculate()
     in.rightDisc = Module1::Val(Text3->text());
     in.leftDisc = Module1::Val(Text4->text());
     const beams::TorsionResult r =
-        beams::Torsion(in, Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Torsion(in, Module1::Shared().UnitsMetric, Module1::Beam());
     List1->addItems(r.twist);
     List2->addItems(r.oneDisc);
     List3->addItems(r.twoDiscs);

@@ -82,7 +82,7 @@ void endless::load()
     Text1->setText(QStringLiteral("224.0"));
     Text2->setText(QStringLiteral("316.0"));
     Text3->setText(QStringLiteral("345.0"));
-    List1->addItems(Module1::vBeltList());
+    List1->addItems(databook::vBeltList());
     List1->setCurrentRow(3);
     Calculate();
 }
@@ -91,16 +91,16 @@ void endless::Calculate()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    Module1::VBeltInput in;
-    in.section = Module1::parseVBeltSection(ui::listText(List1, SelectedSection));
+    databook::VBeltInput in;
+    in.section = databook::parseVBeltSection(ui::listText(List1, SelectedSection));
     in.d1 = Text1->text();
     in.d2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed =
-        Option4->isChecked() ? Module1::BeltFixed::BeltLength : Module1::BeltFixed::CentreDistance;
+    in.fixed = Option4->isChecked() ? databook::BeltFixed::BeltLength
+                                    : databook::BeltFixed::CentreDistance;
     in.inch = Option2->isChecked();
-    const Module1::VBeltResult r = Module1::calculateVBelt(in);
+    const databook::VBeltResult r = databook::calculateVBelt(in);
     if (r.dataShown) {
         Text5->setPlainText(lines(r.beltText));
         Text7->setPlainText(lines(r.pulley1Text));
@@ -114,7 +114,7 @@ void endless::Calculate()
     canvas().clear();
     const databook::BeltDrawing d = databook::vBeltDrawing(r, formWidth(), formHeight());
     if (!d.drawn) {
-        Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
+        Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }

@@ -79,10 +79,10 @@ gears::gears()
 
 void gears::load()
 {
-    List1->addItems(Module1::diametralPitchList());
-    List2->addItems(Module1::moduleList());
-    List1->setCurrentRow(int(Module1::diametralPitchList().indexOf(QStringLiteral("20"))));
-    List2->setCurrentRow(int(Module1::moduleList().indexOf(QStringLiteral("1"))));
+    List1->addItems(databook::diametralPitchList());
+    List2->addItems(databook::moduleList());
+    List1->setCurrentRow(int(databook::diametralPitchList().indexOf(QStringLiteral("20"))));
+    List2->setCurrentRow(int(databook::moduleList().indexOf(QStringLiteral("1"))));
     Text1->setText(QStringLiteral("20.0"));
     Text2->setText(QStringLiteral("25"));
     Text3->setText(QStringLiteral("4.00"));
@@ -102,11 +102,11 @@ void gears::Calculate()
     const QListWidget *list = dp ? List1 : List2;
     const QListWidgetItem *item = list->currentItem();
     const double pitch = item ? Module1::Val(item->text()) : 0;
-    const Module1::GearInput in = Module1::readGearInput(
-        dp ? Module1::PitchSystem::Diametral : Module1::PitchSystem::Module, pitch, Text1->text(),
+    const databook::GearInput in = databook::readGearInput(
+        dp ? databook::PitchSystem::Diametral : databook::PitchSystem::Module, pitch, Text1->text(),
         Text2->text(), Text3->text(), Option4->isChecked());
-    const Module1::GearFigures g = Module1::gearsFor(in);
-    Text5->setPlainText(lines(Module1::cutterDataText(g)));
-    Text4->setPlainText(lines(Module1::gearDataText(g)));
+    const databook::GearFigures g = databook::gearsFor(in);
+    Text5->setPlainText(lines(databook::cutterDataText(g)));
+    Text4->setPlainText(lines(databook::gearDataText(g)));
     canvas().draw(databook::gearCutterDrawing(g, in.teeth, formWidth(), formHeight()));
 }

@@ -211,7 +211,7 @@ maths::maths()
             [this] { cylinderChanged(databook::volumeDiameter(read(Text14), false)); });
     connect(Text16, &QLineEdit::textChanged, this,
             [this] { coneChanged(databook::volumeDiameter(read(Text14), false)); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
@@ -319,7 +319,7 @@ void maths::coneChanged(double diameter)
     Text19->setText(databook::coneText(diameter, databook::volumeLength(read(Text16))));
 }
 
-void maths::Command3Click()
+void maths::command3Clicked()
 {
     Label26->setText(QString());
     databook::TriangleInput in;

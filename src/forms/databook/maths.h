@@ -22,7 +22,7 @@ class maths : public ui::Form
     void load() override;
 
     // Solves the triangle from the ticked values and draws it.
-    void Command3Click();
+    void command3Clicked();
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -77,8 +77,8 @@ sinebar::sinebar()
     Label8 = totalLabels[2];
     Label9 = totalLabels[3];
 
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { command4Clicked(); });
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
@@ -103,7 +103,7 @@ void sinebar::keyPressEvent(QKeyEvent *event)
     ui::Form::keyPressEvent(event);
 }
 
-void sinebar::Command3Click()
+void sinebar::command3Clicked()
 {
     canvas().clear();
     const double length = Module1::Val(Text2->text());
@@ -117,7 +117,7 @@ void sinebar::Command3Click()
     canvas().draw(databook::sineBarStrokes(d));
 }
 
-void sinebar::Command4Click()
+void sinebar::command4Clicked()
 {
     canvas().clear();
     PickGaugeBlocks(std::abs(Module1::Val(Text4->text())));

@@ -20,9 +20,9 @@ class sinebar : public ui::Form
     void load() override;
 
     // The packing height for the bar, its blocks and the drawing.
-    void Command3Click();
+    void command3Clicked();
     // The blocks for the height in Text4.
-    void Command4Click();
+    void command4Clicked();
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

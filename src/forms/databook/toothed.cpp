@@ -93,7 +93,7 @@ void toothed::load()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    List1->addItems(Module1::toothedBeltList());
+    List1->addItems(databook::toothedBeltList());
     List1->setCurrentRow(11);
     Option1->setChecked(true);
     Option4->setChecked(true);
@@ -108,17 +108,17 @@ void toothed::Calculate()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    const bool inchProfile = SelectedProfile >= 0 && SelectedProfile < Module1::kInchProfiles;
-    Module1::ToothedInput in;
-    in.profile = Module1::parseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
+    const bool inchProfile = SelectedProfile >= 0 && SelectedProfile < databook::kInchProfiles;
+    databook::ToothedInput in;
+    in.profile = databook::parseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
     in.teeth1 = Text1->text();
     in.teeth2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed =
-        Option3->isChecked() ? Module1::BeltFixed::CentreDistance : Module1::BeltFixed::BeltLength;
+    in.fixed = Option3->isChecked() ? databook::BeltFixed::CentreDistance
+                                    : databook::BeltFixed::BeltLength;
     in.inch = Option2->isChecked();
-    const Module1::ToothedResult r = Module1::calculateToothedBelt(in);
+    const databook::ToothedResult r = databook::calculateToothedBelt(in);
     if (r.dataShown) {
         Text8->setPlainText(lines(r.beltText));
         Text5->setPlainText(lines(r.pulley1Text));
@@ -135,7 +135,7 @@ void toothed::Calculate()
     const databook::BeltDrawing d =
         databook::toothedBeltDrawing(r, in.profile, formWidth(), formHeight());
     if (!d.drawn) {
-        Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
+        Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }

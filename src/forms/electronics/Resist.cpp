@@ -52,7 +52,7 @@ constexpr int kLabel2Y = 45, kLabel2W = 1600;
 constexpr int kText2Y = 330, kText2W = 1000, kText2H = 285;
 constexpr int kLabel1Y = 630, kLabel1W = 900;
 
-QColor colour(Module1::Rgb c)
+QColor colour(electronics::Rgb c)
 {
     return QColor(c.red, c.green, c.blue);
 }

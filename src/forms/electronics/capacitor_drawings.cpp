@@ -11,7 +11,7 @@
 namespace electronics
 {
 
-QColor toQColor(Module1::Rgb c)
+QColor toQColor(electronics::Rgb c)
 {
     return QColor(c.red, c.green, c.blue);
 }
@@ -80,7 +80,7 @@ void drawCapacitor(ui::Form &form, const CapDrawing &drawing, QLabel *marking, Q
     const QColor fore = canvas.foreColor();
     for (const BodyText &t : drawing.texts) {
         canvas.setForeColor(toQColor(t.colour));
-        Module1::DrawAngledText(form, t.x, t.y, t.size, t.angle, QStringLiteral("Arial"), t.text);
+        ui::DrawAngledText(form, t.x, t.y, t.size, t.angle, QStringLiteral("Arial"), t.text);
     }
     canvas.setForeColor(fore);
 }

@@ -17,7 +17,7 @@ class Form;
 namespace electronics
 {
 
-QColor toQColor(Module1::Rgb c);
+QColor toQColor(electronics::Rgb c);
 
 // Draws the shapes in order on the canvas.
 void drawShapes(ui::Canvas &canvas, const std::vector<CapShape> &shapes);

@@ -24,6 +24,7 @@
 #include <optional>
 
 using namespace Module1;
+using namespace graphs;
 
 Graphing::Graphing()
     : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QStringLiteral("Draw Graphs"))
@@ -468,8 +469,8 @@ bool Graphing::saveGraphFile()
     QStringList lines;
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
-    return Module1::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
-                                  fileNeedsBackup_, lastBackup_);
+    return graphs::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
+                                 fileNeedsBackup_, lastBackup_);
 }
 
 void Graphing::quit()

@@ -70,7 +70,7 @@ PCD::PCD()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] {
@@ -125,7 +125,7 @@ marking::PcdInput PCD::inputs() const
             Text4->text(), Text1->text(), Option2->isChecked()};
 }
 
-void PCD::Timer1_Timer()
+void PCD::timer1Tick()
 {
     if (ticking_)
         return;
@@ -153,8 +153,7 @@ void PCD::refresh()
             break;
         case marking::Mark::Type::Text:
             c.setForeColor(ink);
-            Module1::DrawAngledText(*this, m.x1, m.y1, m.size, m.angle, QStringLiteral("Arial"),
-                                    m.text);
+            ui::DrawAngledText(*this, m.x1, m.y1, m.size, m.angle, QStringLiteral("Arial"), m.text);
             break;
         }
     }

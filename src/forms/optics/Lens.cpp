@@ -146,7 +146,7 @@ void Lens::LensCalculate()
             break;
         case optics::Mark::Type::Text:
             c.setForeColor(ink);
-            Module1::DrawAngledText(*this, m.x1, m.y1, 8, 90, QStringLiteral("Arial"), m.text);
+            ui::DrawAngledText(*this, m.x1, m.y1, 8, 90, QStringLiteral("Arial"), m.text);
             break;
         }
     }

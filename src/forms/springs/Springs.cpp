@@ -254,7 +254,7 @@ Springs::Springs()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { print(); });
@@ -520,7 +520,7 @@ void Springs::calculateTorsion()
         torsion_ = r.shape;
 }
 
-void Springs::Timer1Timer()
+void Springs::timer1Tick()
 {
     if (ticking_)
         return;

@@ -4,7 +4,7 @@
 
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/threads/lathe_finish.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -115,7 +115,7 @@ void LatheFeeds::showEvent(QShowEvent *event)
 
 void LatheFeeds::setUnits(bool metric)
 {
-    const QString micro = Module1::Shell().MicroSign;
+    const QString micro = Module1::Shared().MicroSign;
     Label9->setText(metric ? QStringLiteral("mm") : QStringLiteral("inch"));
     Label10->setText(micro + (metric ? QStringLiteral("m") : QStringLiteral("in")));
     UpdateFinish();
@@ -125,9 +125,9 @@ void LatheFeeds::UpdateFinish()
 {
     ui::Canvas &c = canvas();
     c.clear();
-    const Module1::LatheFinish fin =
-        Module1::updateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
-                                    !Option4->isChecked(), Module1::Shell().MicroSign);
+    const threads::LatheFinish fin =
+        threads::updateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
+                                    !Option4->isChecked(), Module1::Shared().MicroSign);
     FeedPerRevInch = fin.FeedPerRevInch;
     Label6->setText(fin.FeedText);
     Label8->setText(fin.RaText);

@@ -159,7 +159,7 @@ void Screwcutting::unloading()
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f = Module1::fillScrewcuttingFigures(thread_);
+    const threads::ScrewcuttingFigures f = threads::fillScrewcuttingFigures(thread_);
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -176,7 +176,7 @@ void Screwcutting::FillScrewcutting()
     drawScrewcutting(f);
 }
 
-void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
+void Screwcutting::drawScrewcutting(const threads::ScrewcuttingFigures &figures)
 {
     const Module1::CurrentThreadState &ct = thread_;
     const int series = ct.CurrentSeries;

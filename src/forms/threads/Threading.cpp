@@ -142,7 +142,7 @@ Threading::Threading()
                                   &Option7, &Option8, &Option9, &Option10, &Option11, &Option12};
     for (int s = 1; s <= 12; ++s) {
         const int column = (s - 1) / 3, row = (s - 1) % 3;
-        QRadioButton *o = addOption(QStringLiteral("Option%1").arg(s), Module1::seriesCaption(s),
+        QRadioButton *o = addOption(QStringLiteral("Option%1").arg(s), threads::seriesCaption(s),
                                     120 + column * 1600, 270 + row * 285, 1560, 270, Frame1);
         *options[s - 1] = o;
         options_[s] = o;
@@ -153,16 +153,16 @@ Threading::Threading()
 void Threading::load()
 {
     Module1::currentThread().HalfAngle = Module1::HalfAngle60;
-    Module1::FillThreadTables1To6();
-    Module1::FillThreadTables7To12();
-    List1->addItems(Module1::threadSizeKeys(1));
+    threads::FillThreadTables1To6();
+    threads::FillThreadTables7To12();
+    List1->addItems(threads::threadSizeKeys(1));
     List1->setVisible(true);
     Option1->setChecked(true);
     for (int s = 2; s <= 12; ++s) {
-        sizeLists_[s]->addItems(Module1::threadSizeKeys(s));
+        sizeLists_[s]->addItems(threads::threadSizeKeys(s));
         sizeLists_[s]->setVisible(false);
     }
-    List13->addItems(Module1::tappingDrillList());
+    List13->addItems(threads::tappingDrillList());
     List1->setCurrentRow(0);
     UpdateThread();
 }
@@ -206,7 +206,7 @@ void Threading::ShowSeriesDimensions()
     ct.CurrentRow = static_cast<std::int16_t>(list->currentRow() + 1);
     ct.CurrentSizeText = ui::listText(list, list->currentRow());
 
-    const Module1::ThreadDimensions d = Module1::seriesDimensions(series, ct.CurrentRow);
+    const threads::ThreadDimensions d = threads::seriesDimensions(series, ct.CurrentRow);
     showBoxes(d.boxes);
     ct.TriangleHeight = d.TriangleHeight;
     ct.PitchInch = d.PitchInch;
@@ -218,13 +218,13 @@ void Threading::ShowSeriesDimensions()
 
     const int drill = List13->currentRow();
     if (drill >= 0) {
-        ct.TapDrillInch = Module1::tapDrillOfEntry(ui::listText(List13, drill));
-        ct.Engagement = Module1::threadEngagement(series, ct.CurrentRow, ct.TapDrillInch);
+        ct.TapDrillInch = threads::tapDrillOfEntry(ui::listText(List13, drill));
+        ct.Engagement = threads::threadEngagement(series, ct.CurrentRow, ct.TapDrillInch);
         ShowEngagement();
     }
 }
 
-void Threading::showBoxes(const Module1::ThreadBoxes &b)
+void Threading::showBoxes(const threads::ThreadBoxes &b)
 {
     Text1->setText(b.Text1);
     Text2->setText(b.Text2);
@@ -246,7 +246,7 @@ void Threading::showBoxes(const Module1::ThreadBoxes &b)
 
 void Threading::ShowEngagement()
 {
-    Text11->setText(Module1::engagementText(Module1::currentThread().Engagement));
+    Text11->setText(threads::engagementText(Module1::currentThread().Engagement));
 }
 
 void Threading::PrintAtThreading(double x, double y, const QString &text)

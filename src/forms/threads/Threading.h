@@ -14,7 +14,7 @@
 #include <QRectF>
 #include <array>
 
-namespace Module1
+namespace threads
 {
 struct ThreadBoxes;
 }
@@ -44,7 +44,7 @@ class Threading : public ui::Form
     void ShowSeriesDimensions();
     void ShowEngagement();
     // Writes the value boxes of a size (Text11 apart).
-    void showBoxes(const Module1::ThreadBoxes &boxes);
+    void showBoxes(const threads::ThreadBoxes &boxes);
     // Draws text with its top left at (x, y) in the drawing's current font and colour.
     void PrintAtThreading(double x, double y, const QString &text);
 

@@ -158,9 +158,9 @@ void LatheDetailsPanel::clearResults()
     updateResultsButton();
 }
 
-Module1::LatheDetails LatheDetailsPanel::latheDetails() const
+threads::LatheDetails LatheDetailsPanel::latheDetails() const
 {
-    Module1::LatheDetails d;
+    threads::LatheDetails d;
     for (std::size_t i = 0; i < Text9.size(); ++i)
         d.Quantities[i] = Text9[i]->text();
     d.Leadscrew = Text10->text();
@@ -171,7 +171,7 @@ Module1::LatheDetails LatheDetailsPanel::latheDetails() const
     return d;
 }
 
-void LatheDetailsPanel::applyLatheDetails(const Module1::LatheDetails &d)
+void LatheDetailsPanel::applyLatheDetails(const threads::LatheDetails &d)
 {
     for (std::size_t i = 0; i < Text9.size(); ++i)
         Text9[i]->setText(d.Quantities[i]);
@@ -251,8 +251,8 @@ void LatheDetailsPanel::saveDetails()
     auto *dialogs = platform::services().fileDialogs;
     if (!dialogs)
         return;
-    const Module1::LatheDetails details = latheDetails();
-    if (!Module1::latheDetailsFitAFile(details)) {
+    const threads::LatheDetails details = latheDetails();
+    if (!threads::latheDetailsFitAFile(details)) {
         ui::msgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
                                          "number: shorten it before saving. Nothing was saved."));
         return;
@@ -262,7 +262,7 @@ void LatheDetailsPanel::saveDetails()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".det");
-    if (!Module1::saveLatheDetailsFile(path, details)) {
+    if (!threads::saveLatheDetailsFile(path, details)) {
         ui::msgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
         return;
     }
@@ -278,7 +278,7 @@ void LatheDetailsPanel::reloadDetails()
         dialogs->openFileName(form_, QStringLiteral("Reload Lathe Details"), Filter);
     if (path.isEmpty())
         return;
-    const auto details = Module1::loadLatheDetailsFile(path);
+    const auto details = threads::loadLatheDetailsFile(path);
     if (!details) {
         ui::msgBox(form_, QStringLiteral(
                               "This is not a lathe details file that can be read, so nothing has "

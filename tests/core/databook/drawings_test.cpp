@@ -46,21 +46,21 @@ QStringList texts(const drawing::Strokes &strokes)
     return out;
 }
 
-Module1::VBeltResult vBelt(const char *d1, const char *d2, const char *centres)
+databook::VBeltResult vBelt(const char *d1, const char *d2, const char *centres)
 {
-    Module1::VBeltInput in;
-    in.section = Module1::parseVBeltSection(Module1::vBeltList().at(3));
+    databook::VBeltInput in;
+    in.section = databook::parseVBeltSection(databook::vBeltList().at(3));
     in.d1 = QString::fromLatin1(d1);
     in.d2 = QString::fromLatin1(d2);
     in.centres = QString::fromLatin1(centres);
-    in.fixed = Module1::BeltFixed::CentreDistance;
-    return Module1::calculateVBelt(in);
+    in.fixed = databook::BeltFixed::CentreDistance;
+    return databook::calculateVBelt(in);
 }
 } // namespace
 
 TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 {
-    const Module1::VBeltResult r = vBelt("224", "316", "345");
+    const databook::VBeltResult r = vBelt("224", "316", "345");
     ASSERT_TRUE(r.failure.isEmpty());
     const double w = 13200, h = 8100;
     const BeltDrawing d = vBeltDrawing(r, w, h);
@@ -101,10 +101,10 @@ TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 
     // A failure, or centres too close for a belt to lie between the pulleys:
     // nothing drawn.
-    Module1::VBeltResult failed = r;
-    failed.failure = Module1::kTooLarge;
+    databook::VBeltResult failed = r;
+    failed.failure = databook::kTooLarge;
     EXPECT_FALSE(vBeltDrawing(failed, w, h).drawn);
-    Module1::VBeltResult tooClose = r;
+    databook::VBeltResult tooClose = r;
     tooClose.centres = 40;
     const BeltDrawing none = vBeltDrawing(tooClose, w, h);
     EXPECT_FALSE(none.drawn);
@@ -113,15 +113,15 @@ TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 
 TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
 {
-    Module1::ToothedInput in;
-    in.profile = Module1::parseToothedProfile(Module1::toothedBeltList().at(11), false);
+    databook::ToothedInput in;
+    in.profile = databook::parseToothedProfile(databook::toothedBeltList().at(11), false);
     in.teeth1 = QStringLiteral("60");
     in.teeth2 = QStringLiteral("12");
     in.length = QStringLiteral("200");
-    in.fixed = Module1::BeltFixed::BeltLength;
-    const Module1::ToothedResult r = Module1::calculateToothedBelt(in);
+    in.fixed = databook::BeltFixed::BeltLength;
+    const databook::ToothedResult r = databook::calculateToothedBelt(in);
     ASSERT_TRUE(r.failure.isEmpty());
-    const Module1::ToothedProfile &pr = in.profile;
+    const databook::ToothedProfile &pr = in.profile;
     const BeltDrawing d = toothedBeltDrawing(r, pr, 12000, 8400);
     ASSERT_TRUE(d.drawn);
     EXPECT_EQ(d.y, 4200);
@@ -159,7 +159,7 @@ TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
     EXPECT_EQ(only(d.strokes, Kind::Arc, kRed).size(), 2u);
 
     // A pulley of more teeth than are drawn is a plain circle.
-    Module1::ToothedResult many = r;
+    databook::ToothedResult many = r;
     many.teeth1 = kMostDrawnPulleyTeeth + 1;
     const BeltDrawing plain = toothedBeltDrawing(many, pr, 12000, 8400);
     EXPECT_EQ(only(plain.strokes, Kind::Line, drawing::kBlack).size(), std::size_t(20 * 12 + 1));
@@ -167,14 +167,13 @@ TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
     ASSERT_FALSE(circles.empty());
     EXPECT_DOUBLE_EQ(circles[0].x2, r.outside1 / 2 * plain.scale);
 
-    Module1::ToothedResult failed = r;
-    failed.failure = Module1::kNoTeeth;
+    databook::ToothedResult failed = r;
+    failed.failure = databook::kNoTeeth;
     EXPECT_TRUE(toothedBeltDrawing(failed, pr, 12000, 8400).strokes.empty());
 }
 
 TEST(GearDrawing, ATeethLineForEveryToothFromRootToTip)
 {
-    using namespace Module1;
     const GearInput in = readGearInput(PitchSystem::Diametral, 20, QStringLiteral("20"),
                                        QStringLiteral("25"), QStringLiteral("4.00"), false);
     const GearFigures g = gearsFor(in);

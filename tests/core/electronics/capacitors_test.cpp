@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace electronics;
-using Module1::Rgb;
+using electronics::Rgb;
 
 namespace Module1
 {

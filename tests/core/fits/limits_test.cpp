@@ -148,10 +148,10 @@ TEST(Limits, EachRangeIncludesItsUpperBound)
 
 TEST(Limits, SignedDeviation)
 {
-    EXPECT_EQ(Module1::SignedDeviation(0.01), "+  0.010");
-    EXPECT_EQ(Module1::SignedDeviation(-0.0165), "-  0.0165");
-    EXPECT_EQ(Module1::SignedDeviation(0), "+  0.000");
-    EXPECT_EQ(Module1::SignedDeviation(-0.88), "-  0.880");
+    EXPECT_EQ(fits::SignedDeviation(0.01), "+  0.010");
+    EXPECT_EQ(fits::SignedDeviation(-0.0165), "-  0.0165");
+    EXPECT_EQ(fits::SignedDeviation(0), "+  0.000");
+    EXPECT_EQ(fits::SignedDeviation(-0.88), "-  0.880");
 }
 
 TEST(Limits, OpeningValues)

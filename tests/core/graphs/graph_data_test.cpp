@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace Module1;
+using namespace graphs;
 
 namespace
 {

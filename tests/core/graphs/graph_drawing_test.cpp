@@ -35,8 +35,8 @@ struct Graph {
           GraphTitles titles = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y1")})
         : rows(std::move(data))
     {
-        Module1::sortRowsByX(rows);
-        extremes = Module1::findExtremes(rows);
+        graphs::sortRowsByX(rows);
+        extremes = graphs::findExtremes(rows);
         axes = graphAxes(rows, extremes, layout, {});
         drawn = graphDrawing(kind, rows, extremes, axes, layout, titles, join, fakeWidth);
     }
@@ -269,7 +269,7 @@ TEST(GraphDrawing, AxesSpreadTheirTicksAndPolynomialTermsFollowTheDegreeBox)
     const std::vector<GraphRow> rows = {{0, 1, 0}, {10, 3, 0}};
     GraphAxes before;
     before.y1.TickSpacing = 123;
-    const GraphAxes a = graphAxes(rows, Module1::findExtremes(rows), layout, before);
+    const GraphAxes a = graphAxes(rows, graphs::findExtremes(rows), layout, before);
     EXPECT_NEAR(a.x.TickCount * a.x.TickSpacing, layout.AxisLengthX, 1e-9);
     EXPECT_NEAR(a.y.TickCount * a.y.TickSpacing, layout.AxisLengthY, 1e-9);
     // Every y1 is 0: no ticks, and the spacing it had before.

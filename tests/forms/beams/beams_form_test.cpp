@@ -1,6 +1,6 @@
 #include "core/beams/materials.h"
 #include "core/shell/file_io.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/Loading.h"
 #include "support/doubles.h"
@@ -98,7 +98,7 @@ TEST_F(BeamsForm, OpensFromTheMenuWithItsControlsAndDefaults)
     EXPECT_EQ(control<QListWidget>(f, "List1")->currentRow(), 11);
     EXPECT_TRUE(control<QRadioButton>(f, "Option2")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
-    EXPECT_TRUE(Module1::Shell().UnitsMetric);
+    EXPECT_TRUE(Module1::Shared().UnitsMetric);
     EXPECT_EQ(control<QListWidget>(f, "List2")->count(), 8);
     EXPECT_EQ(control<QListWidget>(f, "List3")->item(0)->text(),
               "Area of Cross Section= 0 mm" + sq);
@@ -128,7 +128,7 @@ TEST_F(BeamsForm, SolidSteelBarThenInchPoundUnits)
 
     // Inch-pound: the same numbers read as inches; the material in lb and in.
     testing_support::clickOption(control<QRadioButton>(f, "Option1"));
-    EXPECT_FALSE(Module1::Shell().UnitsMetric);
+    EXPECT_FALSE(Module1::Shared().UnitsMetric);
     EXPECT_EQ(control<QLabel>(f, "Label4")->text(), QStringLiteral("Beam Length, in"));
     EXPECT_EQ(control<QListWidget>(f, "List2")->item(0)->text(),
               QStringLiteral("Density 0.284 lb/in") + QChar(0xB3));

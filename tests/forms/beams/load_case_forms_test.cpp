@@ -1,7 +1,7 @@
 #include "core/beams/load_cases.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/LoadCaseForms.h"
 #include "forms/beams/Loading.h"

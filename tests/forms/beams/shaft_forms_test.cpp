@@ -1,6 +1,6 @@
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/Buckling.h"
 #include "forms/beams/Discs.h"

@@ -44,7 +44,7 @@ class SpringsForm : public FormTest
     static void ticks(Springs *f, int n = 1)
     {
         for (int i = 0; i < n; ++i)
-            f->Timer1Timer();
+            f->timer1Tick();
     }
     // Types into a box one key at a time, a tick after each key, as the
     // timer sees a user typing; every text on the form is checked on the way.

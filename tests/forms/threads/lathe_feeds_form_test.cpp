@@ -432,7 +432,7 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
     LatheFeeds *f = open();
     const QStringList before = lathe_test::DetailsShown(f);
     const QString title = f->windowTitle();
-    const QByteArray good = Module1::writeLatheDetails(f->latheDetails()).replace("\"2\"", "\"3\"");
+    const QByteArray good = threads::writeLatheDetails(f->latheDetails()).replace("\"2\"", "\"3\"");
     const struct {
         const char *name;
         QByteArray bytes;

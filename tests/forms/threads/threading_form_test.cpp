@@ -152,7 +152,7 @@ TEST_F(ThreadForm, ControlsAndTexts)
         QStringList shown;
         for (int i = 0; i < l->count(); ++i)
             shown << l->item(i)->text();
-        EXPECT_EQ(shown, Module1::threadSizeKeys(s)) << s;
+        EXPECT_EQ(shown, threads::threadSizeKeys(s)) << s;
     }
     EXPECT_TRUE(testing_support::captionsThatDoNotFit(t).isEmpty())
         << testing_support::captionsThatDoNotFit(t).join(QLatin1Char('\n')).toStdString();
