@@ -282,8 +282,41 @@ TriangleSolution solveTriangle(const TriangleInput &in)
         finish(out, side);
         return out;
     }
-    if (s != 2)
-        return out; // one side and two angles: nothing to do
+    if (s == 1) {
+        // One side and two angles: the third angle makes 180 degrees, and
+        // the sine rule gives the other sides.
+        int k = 0;
+        while (!in.sideTicked[k])
+            ++k;
+        double angle[3];
+        int missing = 0;
+        for (int i = 0; i < 3; ++i) {
+            angle[i] = in.angle[i];
+            if (!in.angleTicked[i])
+                missing = i;
+        }
+        angle[missing] = 180.0 - angle[(missing + 1) % 3] - angle[(missing + 2) % 3];
+        bool fits = std::isfinite(side[k]) && side[k] > 0;
+        for (double a : angle)
+            fits = fits && a > 0 && a < 180;
+        if (fits) {
+            const double perSine = side[k] / std::sin(angle[k] * TriangleDegree);
+            for (int i = 0; i < 3; ++i) {
+                if (i != k)
+                    side[i] = perSine * std::sin(angle[i] * TriangleDegree);
+            }
+        }
+        if (!fits || !closes(side)) {
+            out.message = QStringLiteral("Incompatible Dimensions");
+            return out;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (i != k)
+                out.sideText[i] = Format(side[i], kSide);
+        }
+        finish(out, side);
+        return out;
+    }
 
     int phi = 0;
     while (!in.angleTicked[phi])
@@ -304,8 +337,12 @@ TriangleSolution solveTriangle(const TriangleInput &in)
         const double sS = side[phi], sK = side[k];
         const double z = std::sin(given * TriangleDegree);
         const double cosPhi = std::cos(given * TriangleDegree);
-        if (sS == sK * z) {
-            side[u] = sK * cosPhi; // a right angle opposite K
+        // The side opposite the angle just reaches the third side: one
+        // triangle, with a right angle opposite K. Worked in floating point
+        // (the angle, the sine), the two lengths that should be equal differ
+        // in their last digits, so they are compared within a millionth.
+        if (std::abs(sS - sK * z) <= 1e-6 * std::max(std::abs(sS), std::abs(sK * z))) {
+            side[u] = sK * cosPhi;
         } else if (sS < sK * z) {
             error = kNoTriangle;
         } else {

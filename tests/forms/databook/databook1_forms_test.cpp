@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 using testing_support::click;
 using testing_support::clickOption;
@@ -326,7 +327,18 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Ticks"));
     click(control<QCheckBox>(f, "Check1", 0));
     click(control<QPushButton>(f, "Command3"));
-    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString()); // one side and two angles: nothing
+    // One side and two angles: the sine rule gives the other sides.
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString());
+    {
+        auto box = [f](const char *name) {
+            return Module1::Val(control<QLineEdit>(f, name)->text());
+        };
+        const double perSine = box("Text21") / std::sin(box("Text24") * std::numbers::pi / 180);
+        EXPECT_NEAR(box("Text20"), perSine * std::sin(box("Text25") * std::numbers::pi / 180),
+                    0.001);
+        EXPECT_NEAR(box("Text22"), perSine * std::sin(box("Text23") * std::numbers::pi / 180),
+                    0.001);
+    }
     click(control<QCheckBox>(f, "Check2", 2));
     click(control<QPushButton>(f, "Command3"));
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Angles"));
