@@ -57,7 +57,7 @@ void toothedPulley(drawing::Strokes &out, double x, double y, double outside, do
 }
 } // namespace
 
-BeltDrawing vBeltDrawing(const databook::VBeltResult &r, double formWidth, double formHeight)
+BeltDrawing vBeltDrawing(const VBeltResult &r, double formWidth, double formHeight)
 {
     BeltDrawing d;
     const double c = r.centres, d1 = r.pulley1.pitchDiameter, d2 = r.pulley2.pitchDiameter;
@@ -83,8 +83,8 @@ BeltDrawing vBeltDrawing(const databook::VBeltResult &r, double formWidth, doubl
     return d;
 }
 
-BeltDrawing toothedBeltDrawing(const databook::ToothedResult &r, const databook::ToothedProfile &pr,
-                               double formWidth, double formHeight)
+BeltDrawing toothedBeltDrawing(const ToothedResult &r, const ToothedProfile &pr, double formWidth,
+                               double formHeight)
 {
     BeltDrawing d;
     const double c = r.centres, p1 = r.pitchDiameter1, p2 = r.pitchDiameter2;

@@ -27,11 +27,10 @@ struct BeltDrawing {
 // The V-belt drive on a form of this size (1/1440 inch): the belt's outer
 // and inner edges on both spans, the pulleys (outside diameters) filled
 // white over them, and a small ring at each centre.
-BeltDrawing vBeltDrawing(const databook::VBeltResult &r, double formWidth, double formHeight);
+BeltDrawing vBeltDrawing(const VBeltResult &r, double formWidth, double formHeight);
 
 // The toothed-belt drive of this profile on a form of this size.
-BeltDrawing toothedBeltDrawing(const databook::ToothedResult &r,
-                               const databook::ToothedProfile &profile, double formWidth,
-                               double formHeight);
+BeltDrawing toothedBeltDrawing(const ToothedResult &r, const ToothedProfile &profile,
+                               double formWidth, double formHeight);
 
 } // namespace databook

@@ -14,7 +14,7 @@ constexpr drawing::Rgb kRed{255, 0, 0};
 constexpr drawing::Rgb kGreen{0, 255, 0};
 } // namespace
 
-drawing::Strokes gearCutterDrawing(const databook::GearFigures &g, double teeth, double formWidth,
+drawing::Strokes gearCutterDrawing(const GearFigures &g, double teeth, double formWidth,
                                    double formHeight)
 {
     drawing::Strokes out;

@@ -19,7 +19,7 @@ inline constexpr double kMostDrawnGearTeeth = 1000;
 // near the form's bottom edge so that its upper half shows, the cutter blank
 // above its top.
 // No strokes when the gear was not worked out.
-drawing::Strokes gearCutterDrawing(const databook::GearFigures &g, double teeth, double formWidth,
+drawing::Strokes gearCutterDrawing(const GearFigures &g, double teeth, double formWidth,
                                    double formHeight);
 
 } // namespace databook

@@ -22,24 +22,25 @@ constexpr drawing::Rgb kGreen{0, 255, 0};
 constexpr drawing::Rgb kBlue{0, 0, 255};
 constexpr drawing::Rgb kGrid{192, 255, 255};
 
-const QString Arial = QStringLiteral("Arial");
-constexpr double PointRadius = 50;
-constexpr double Pi = shell::kPiTwelveFigures;
+const QString kArial = QStringLiteral("Arial");
+constexpr double kPointRadius = 50;
+// The circular graph goes round by this pi, as it always has.
+constexpr double kCirclePi = shell::kPiTwelveFigures;
 
-int RoundedInt(double x)
+int roundedInt(double x)
 {
     return Module1::toInt32(x, Rounding::HalfEven).value_or(0);
 }
 
-double RoundedPlace(double x)
+double roundedPlace(double x)
 {
     return Module1::roundAs(x, Rounding::HalfEven);
 }
 
 // The text of a tick's value.
-QString TickLabelText(double value)
+QString tickLabelText(double value)
 {
-    return graphs::graphNumberText(value);
+    return graphNumberText(value);
 }
 
 // Draws one graph's strokes in order, as a pen of the current width.
@@ -61,7 +62,7 @@ class Pen
     {
         out_.push_back(drawing::circle(x, y, radius, colour, {}, lineWidth_));
     }
-    void point(double x, double y, drawing::Rgb colour) { circle(x, y, PointRadius, colour); }
+    void point(double x, double y, drawing::Rgb colour) { circle(x, y, kPointRadius, colour); }
     // Text in black from (x, y) rounded to whole units, along angle degrees;
     // nothing at a place beyond the 32-bit range.
     void text(double x, double y, int size, int angle, const QString &text)
@@ -69,7 +70,7 @@ class Pen
         const auto px = Module1::toInt32(x, Rounding::HalfEven);
         const auto py = Module1::toInt32(y, Rounding::HalfEven);
         if (px && py)
-            out_.push_back(drawing::text(*px, *py, text, Arial, size, drawing::kBlack, angle));
+            out_.push_back(drawing::text(*px, *py, text, kArial, size, drawing::kBlack, angle));
     }
     double textWidth(const QString &text, int points) const { return width_(text, points); }
 
@@ -124,13 +125,13 @@ void drawXAxisLabels(Pen &pen, double height)
     const Axis &axisX = pen.a.x;
     // Labels at least their own width apart.
     double widest = 0;
-    for (int s : graphs::axisLabelTicks(axisX.FirstTick, axisX.LastTick, 1))
-        widest = std::max(widest, pen.textWidth(TickLabelText(s / axisX.AxisScale), 8));
+    for (int s : axisLabelTicks(axisX.FirstTick, axisX.LastTick, 1))
+        widest = std::max(widest, pen.textWidth(tickLabelText(s / axisX.AxisScale), 8));
     const double minimumStep = axisX.TickSpacing > 0 ? (widest + 150) / axisX.TickSpacing : 1;
     pen.setWidth(1);
-    for (int s : graphs::axisLabelTicks(axisX.FirstTick, axisX.LastTick, minimumStep)) {
-        const double px = RoundedPlace(l.OriginX + (s - axisX.FirstTick) * axisX.TickSpacing);
-        const QString text = TickLabelText(s / axisX.AxisScale);
+    for (int s : axisLabelTicks(axisX.FirstTick, axisX.LastTick, minimumStep)) {
+        const double px = roundedPlace(l.OriginX + (s - axisX.FirstTick) * axisX.TickSpacing);
+        const QString text = tickLabelText(s / axisX.AxisScale);
         const double width = pen.textWidth(text, 8);
         // Short labels start 50 units left of their tick; longer ones are
         // centred on it.
@@ -150,9 +151,9 @@ double drawYAxisLabels(Pen &pen, const Axis &axis, int offset)
     const double right = l.OriginX + axisX.TickCount * axisX.TickSpacing;
     double edge = offset == 0 ? l.OriginX : right;
     pen.setWidth(1);
-    for (int s : graphs::axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
-        const double py = RoundedPlace(l.OriginY - (s - axis.FirstTick) * axis.TickSpacing);
-        const QString text = TickLabelText(s / axis.AxisScale);
+    for (int s : axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
+        const double py = roundedPlace(l.OriginY - (s - axis.FirstTick) * axis.TickSpacing);
+        const QString text = tickLabelText(s / axis.AxisScale);
         const double width = pen.textWidth(text, 8);
         double x = l.OriginX + offset - 6.0 * l.TextUnit;
         if (offset == 0) {
@@ -230,7 +231,7 @@ bool drawXYY1Graph(Pen &pen, std::span<const GraphRow> rows, const GraphTitles &
     const double height1 = axisY1.TickCount * axisY1.TickSpacing;
     drawXAxisLabels(pen, height);
     const double labelLeft = drawYAxisLabels(pen, axisY, 0);
-    const double labelRight = drawYAxisLabels(pen, axisY1, RoundedInt(width + 8.0 * l.TextUnit));
+    const double labelRight = drawYAxisLabels(pen, axisY1, roundedInt(width + 8.0 * l.TextUnit));
     pen.setWidth(2);
     pen.line(l.OriginX, l.OriginY, l.OriginX + width, l.OriginY, drawing::kBlack);
     pen.line(l.OriginX, l.OriginY, l.OriginX, l.OriginY - height, kBlue);
@@ -303,8 +304,8 @@ bool drawCircularGraph(Pen &pen, std::span<const GraphRow> rows, const GraphExtr
     if (withY1 && (!std::isfinite(y1Range) || !(y1Range > 0)))
         return message(pen, QStringLiteral("No Valid Y1 Data"));
 
-    const double cx = RoundedPlace(l.formWidth / 2.0);
-    const double cy = RoundedPlace(l.formHeight / 2.0);
+    const double cx = roundedPlace(l.formWidth / 2.0);
+    const double cy = roundedPlace(l.formHeight / 2.0);
     const double R = cy / 2;
     pen.setWidth(1);
     pen.circle(cx, cy, R, kGreen);
@@ -324,7 +325,7 @@ bool drawCircularGraph(Pen &pen, std::span<const GraphRow> rows, const GraphExtr
         double x, y;
     };
     auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * Pi;
+        const double a = x / xRange * 2 * kCirclePi;
         return Place{cx + r * std::cos(a), cy - r * std::sin(a)};
     };
 
@@ -363,11 +364,11 @@ bool drawCircularGraph(Pen &pen, std::span<const GraphRow> rows, const GraphExtr
 GraphLayout graphLayout(double formWidth, double formHeight)
 {
     GraphLayout l;
-    l.OriginX = RoundedInt(formWidth * 0.15);
-    l.OriginY = RoundedInt(formHeight * 0.85);
-    l.AxisLengthX = RoundedInt(formWidth * 0.7);
-    l.AxisLengthY = RoundedInt(formHeight * 0.75);
-    l.TextUnit = RoundedInt(l.AxisLengthX / 100.0);
+    l.OriginX = roundedInt(formWidth * 0.15);
+    l.OriginY = roundedInt(formHeight * 0.85);
+    l.AxisLengthX = roundedInt(formWidth * 0.7);
+    l.AxisLengthY = roundedInt(formHeight * 0.75);
+    l.TextUnit = roundedInt(l.AxisLengthX / 100.0);
     l.formWidth = formWidth;
     l.formHeight = formHeight;
     return l;
@@ -377,7 +378,7 @@ GraphAxes graphAxes(std::span<const GraphRow> rows, const GraphExtremes &extreme
                     const GraphLayout &layout, const GraphAxes &previous)
 {
     auto scaled = [](double low, double high) {
-        const graphs::AxisTicks ticks = graphs::scaleAxis(low, high);
+        const AxisTicks ticks = scaleAxis(low, high);
         Axis axis;
         axis.valid = ticks.valid;
         axis.AxisScale = ticks.AxisScale;
@@ -491,7 +492,7 @@ int polynomialTerms(const QString &degreeText)
 {
     const auto degree =
         Module1::toInt32(std::fabs(Module1::Val(degreeText)), Rounding::WholePart).value_or(2);
-    return std::clamp(1 + degree, 1, graphs::MaxCoefficients);
+    return std::clamp(1 + degree, 1, MaxCoefficients);
 }
 
 FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
@@ -514,17 +515,17 @@ FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
     case FitKind::None:
         break;
     case FitKind::StraightLine: {
-        const graphs::StraightLineFit fit = graphs::FitStraightLine(rows);
-        f.equation = graphs::straightLineEquationText(fit);
-        if (drawCurve && fit.status == graphs::FitStatus::Fitted)
+        const StraightLineFit fit = FitStraightLine(rows);
+        f.equation = straightLineEquationText(fit);
+        if (drawCurve && fit.status == FitStatus::Fitted)
             segment(extremes.MinX, fit.valueAt(extremes.MinX), extremes.MaxX,
                     fit.valueAt(extremes.MaxX));
         break;
     }
     case FitKind::PowerLaw: {
-        const graphs::PowerLawFit fit = graphs::FitPowerLaw(rows);
-        f.equation = graphs::powerLawEquationText(fit);
-        if (drawCurve && fit.status == graphs::FitStatus::Fitted) {
+        const PowerLawFit fit = FitPowerLaw(rows);
+        f.equation = powerLawEquationText(fit);
+        if (drawCurve && fit.status == FitStatus::Fitted) {
             const double step = 10 * x.AxisScale;
             for (int v = 10 * x.FirstTick; v <= 10 * x.LastTick; ++v) {
                 if (v == 0)
@@ -538,9 +539,9 @@ FitDrawing fitDrawing(FitKind kind, int terms, std::span<const GraphRow> rows,
         break;
     }
     case FitKind::Polynomial: {
-        const graphs::PolynomialFit fit = graphs::FitPolynomial(rows, int(rows.size()), terms);
-        f.equation = graphs::polynomialEquationText(fit);
-        if (drawCurve && fit.status == graphs::FitStatus::Fitted) {
+        const PolynomialFit fit = FitPolynomial(rows, int(rows.size()), terms);
+        f.equation = polynomialEquationText(fit);
+        if (drawCurve && fit.status == FitStatus::Fitted) {
             const double step = 10 * x.AxisScale;
             for (int v = 10 * x.FirstTick; v <= 10 * x.LastTick - 10; ++v) {
                 const double x1 = v / step;

@@ -46,21 +46,21 @@ QStringList texts(const drawing::Strokes &strokes)
     return out;
 }
 
-databook::VBeltResult vBelt(const char *d1, const char *d2, const char *centres)
+VBeltResult vBelt(const char *d1, const char *d2, const char *centres)
 {
-    databook::VBeltInput in;
-    in.section = databook::parseVBeltSection(databook::vBeltList().at(3));
+    VBeltInput in;
+    in.section = parseVBeltSection(vBeltList().at(3));
     in.d1 = QString::fromLatin1(d1);
     in.d2 = QString::fromLatin1(d2);
     in.centres = QString::fromLatin1(centres);
-    in.fixed = databook::BeltFixed::CentreDistance;
-    return databook::calculateVBelt(in);
+    in.fixed = BeltFixed::CentreDistance;
+    return calculateVBelt(in);
 }
 } // namespace
 
 TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 {
-    const databook::VBeltResult r = vBelt("224", "316", "345");
+    const VBeltResult r = vBelt("224", "316", "345");
     ASSERT_TRUE(r.failure.isEmpty());
     const double w = 13200, h = 8100;
     const BeltDrawing d = vBeltDrawing(r, w, h);
@@ -101,10 +101,10 @@ TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 
     // A failure, or centres too close for a belt to lie between the pulleys:
     // nothing drawn.
-    databook::VBeltResult failed = r;
-    failed.failure = databook::kTooLarge;
+    VBeltResult failed = r;
+    failed.failure = kTooLarge;
     EXPECT_FALSE(vBeltDrawing(failed, w, h).drawn);
-    databook::VBeltResult tooClose = r;
+    VBeltResult tooClose = r;
     tooClose.centres = 40;
     const BeltDrawing none = vBeltDrawing(tooClose, w, h);
     EXPECT_FALSE(none.drawn);
@@ -113,15 +113,15 @@ TEST(BeltDrawings, VBeltPulleysStandAtTheCentreDistanceWithTheBeltTangentToThem)
 
 TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
 {
-    databook::ToothedInput in;
-    in.profile = databook::parseToothedProfile(databook::toothedBeltList().at(11), false);
+    ToothedInput in;
+    in.profile = parseToothedProfile(toothedBeltList().at(11), false);
     in.teeth1 = QStringLiteral("60");
     in.teeth2 = QStringLiteral("12");
     in.length = QStringLiteral("200");
-    in.fixed = databook::BeltFixed::BeltLength;
-    const databook::ToothedResult r = databook::calculateToothedBelt(in);
+    in.fixed = BeltFixed::BeltLength;
+    const ToothedResult r = calculateToothedBelt(in);
     ASSERT_TRUE(r.failure.isEmpty());
-    const databook::ToothedProfile &pr = in.profile;
+    const ToothedProfile &pr = in.profile;
     const BeltDrawing d = toothedBeltDrawing(r, pr, 12000, 8400);
     ASSERT_TRUE(d.drawn);
     EXPECT_EQ(d.y, 4200);
@@ -159,7 +159,7 @@ TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
     EXPECT_EQ(only(d.strokes, Kind::Arc, kRed).size(), 2u);
 
     // A pulley of more teeth than are drawn is a plain circle.
-    databook::ToothedResult many = r;
+    ToothedResult many = r;
     many.teeth1 = kMostDrawnPulleyTeeth + 1;
     const BeltDrawing plain = toothedBeltDrawing(many, pr, 12000, 8400);
     EXPECT_EQ(only(plain.strokes, Kind::Line, drawing::kBlack).size(), std::size_t(20 * 12 + 1));
@@ -167,8 +167,8 @@ TEST(BeltDrawings, ToothedPulleysAreNotchedToTheToothHeight)
     ASSERT_FALSE(circles.empty());
     EXPECT_DOUBLE_EQ(circles[0].x2, r.outside1 / 2 * plain.scale);
 
-    databook::ToothedResult failed = r;
-    failed.failure = databook::kNoTeeth;
+    ToothedResult failed = r;
+    failed.failure = kNoTeeth;
     EXPECT_TRUE(toothedBeltDrawing(failed, pr, 12000, 8400).strokes.empty());
 }
 
