@@ -38,14 +38,25 @@ QPen roundPen(const QColor &c, int width)
     return p;
 }
 
+// The font of a text at a size in points: its character height points * 20
+// units, rounded to whole pixels halves to even.
+QFont textFont(const QString &fontName, double points, bool bold = false, bool italic = false)
+{
+    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
+    QFont f = fontFor(fontName.left(31), 8, bold);
+    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    if (italic)
+        f.setItalic(true);
+    return f;
+}
+
 // Text at (x, y), its character height points * 20 units rounded halves to
 // even, turned by angleDegrees counter-clockwise.
 void turnedText(QPainter &p, double x, double y, double points, double angleDegrees,
-                const QString &fontName, const QString &text, const QColor &colour)
+                const QString &fontName, const QString &text, const QColor &colour,
+                bool bold = false, bool italic = false)
 {
-    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
-    QFont f = fontFor(fontName.left(31), 8);
-    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    const QFont f = textFont(fontName, points, bold, italic);
     p.save();
     p.setFont(f);
     p.setPen(colour);
@@ -55,10 +66,122 @@ void turnedText(QPainter &p, double x, double y, double points, double angleDegr
     p.restore();
 }
 
+// A text stroke: one not turned is drawn as print draws, at its place
+// rather than through a moved painter (which can shift a glyph by a
+// fraction of a pixel on a scaled screen).
+void strokeText(QPainter &p, const drawing::Stroke &s, const QColor &colour)
+{
+    if (s.angle != 0) {
+        turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour, s.bold, s.italic);
+        return;
+    }
+    const QFont f = textFont(s.font, s.points, s.bold, s.italic);
+    p.save();
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(px(s.x1, s.y1) + QPointF(0, QFontMetricsF(f, p.device()).ascent()), s.text);
+    p.restore();
+}
+
 bool usable(const drawing::Stroke &s)
 {
+    for (const drawing::Stroke::Step &step : s.path)
+        if (!usable(step.x) || !usable(step.y) || !usable(step.cx1) || !usable(step.cy1) ||
+            !usable(step.cx2) || !usable(step.cy2))
+            return false;
     return usable(s.x1) && usable(s.y1) && usable(s.x2) && usable(s.y2) && std::isfinite(s.start) &&
-           std::isfinite(s.end) && std::isfinite(s.points) && std::isfinite(s.angle);
+           std::isfinite(s.end) && std::isfinite(s.points) && std::isfinite(s.angle) &&
+           std::isfinite(s.widthUnits) && s.widthUnits < kFarOut;
+}
+
+// The pen of a stroke's lines and outlines; one with a width in units is
+// for a painter that works in units.
+QPen strokePen(const drawing::Stroke &s, const QColor &colour)
+{
+    using Corners = drawing::Stroke::Corners;
+    if (s.widthUnits <= 0 && s.corners == Corners::Round && s.dash == drawing::Stroke::Dash::Solid)
+        return roundPen(colour, s.width);
+    QPen p = roundPen(colour, s.width);
+    if (s.widthUnits > 0)
+        p.setWidthF(s.widthUnits);
+    if (s.corners != Corners::Round) {
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(s.corners == Corners::Mitred ? Qt::MiterJoin : Qt::BevelJoin);
+    }
+    if (s.dash == drawing::Stroke::Dash::Dashed)
+        p.setStyle(Qt::DashLine);
+    else if (s.dash == drawing::Stroke::Dash::DashDot)
+        p.setStyle(Qt::DashDotLine);
+    else if (s.dash == drawing::Stroke::Dash::Dotted)
+        p.setStyle(Qt::DotLine);
+    return p;
+}
+
+// The path of a stroke, its units divided by d.
+QPainterPath pathOf(const drawing::Stroke &s, double d)
+{
+    using Op = drawing::Stroke::Step::Op;
+    const auto px = [d](double x, double y) { return QPointF(x / d, y / d); };
+    QPainterPath path;
+    for (const drawing::Stroke::Step &step : s.path) {
+        switch (step.op) {
+        case Op::MoveTo:
+            path.moveTo(px(step.x, step.y));
+            break;
+        case Op::LineTo:
+            path.lineTo(px(step.x, step.y));
+            break;
+        case Op::CurveTo:
+            path.cubicTo(px(step.cx1, step.cy1), px(step.cx2, step.cy2), px(step.x, step.y));
+            break;
+        case Op::Close:
+            path.closeSubpath();
+            break;
+        case Op::Ellipse:
+            path.addEllipse(px(step.x, step.y), step.cx1 / d, step.cy1 / d);
+            break;
+        case Op::Box:
+            path.addRect(QRectF(px(step.x, step.y), px(step.cx1, step.cy1)).normalized());
+            break;
+        }
+    }
+    return path;
+}
+
+// Text placed in a box, drawn in 1/1440 inch so that any size in points
+// keeps its exact height.
+void boxedText(QPainter &p, const drawing::Stroke &s, const QColor &colour)
+{
+    QFont f = fontFor(s.font.left(31), 8, s.bold);
+    f.setPixelSize(qBound(1, static_cast<int>(std::lround(std::fabs(s.points) * 20.0)), 30000));
+    if (s.italic)
+        f.setItalic(true);
+    int align = Qt::AlignVCenter;
+    switch (s.align) {
+    case drawing::Stroke::Align::Left:
+        align |= Qt::AlignLeft;
+        break;
+    case drawing::Stroke::Align::Centre:
+        align |= Qt::AlignHCenter;
+        break;
+    case drawing::Stroke::Align::Right:
+        align |= Qt::AlignRight;
+        break;
+    }
+    p.save();
+    if (s.wholePixels) {
+        // As text strokes and the forms' controls have it, laid out in pixels.
+        p.setFont(textFont(s.font, s.points, s.bold, s.italic));
+        p.setPen(colour);
+        p.drawText(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)).normalized(), align, s.text);
+        p.restore();
+        return;
+    }
+    p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized(), align, s.text);
+    p.restore();
 }
 
 // Qt counts angles in sixteenths of a degree, counter-clockwise on screen.
@@ -79,24 +202,29 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
     for (const drawing::Stroke &s : strokes) {
         if (!usable(s))
             continue;
-        const QColor colour = toQColor(s.colour);
-        QPen pen = roundPen(colour, s.width);
-        if (s.squareEnds) {
-            pen.setCapStyle(Qt::SquareCap);
-            pen.setJoinStyle(Qt::BevelJoin);
+        // A stroke whose width is given in units is drawn in units, so that
+        // its lines and curves come out alike at every scale.
+        const bool inUnits = s.widthUnits > 0 && s.kind != Kind::Text && s.kind != Kind::BoxText;
+        const double d = inUnits ? 1.0 : kTwipsPerPixel;
+        const auto at = [d](double x, double y) { return QPointF(x / d, y / d); };
+        if (inUnits) {
+            p.save();
+            p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
         }
-        if (s.dotted)
-            pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
+        const QColor colour = toQColor(s.colour);
+        if (s.outline)
+            p.setPen(strokePen(s, colour));
+        else
+            p.setPen(Qt::NoPen);
         p.setBrush(s.fill ? QBrush(toQColor(*s.fill)) : QBrush(Qt::NoBrush));
-        const QRectF around(px(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
-                            px(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
+        const QRectF around(at(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
+                            at(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
         switch (s.kind) {
         case Kind::Line:
-            p.drawLine(px(s.x1, s.y1), px(s.x2, s.y2));
+            p.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
             break;
         case Kind::Box:
-            p.drawRect(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)).normalized());
+            p.drawRect(QRectF(at(s.x1, s.y1), at(s.x2, s.y2)).normalized());
             break;
         case Kind::Ellipse:
             p.drawEllipse(around);
@@ -117,28 +245,18 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
             p.drawEllipse(around);
             break;
         case Kind::Text:
-            turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour);
+            strokeText(p, s, colour);
             break;
-        case Kind::TextBox:
-            p.setFont(fontFor(s.font, s.points));
-            p.drawText(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)), int(s.align), s.text);
+        case Kind::Path:
+            p.drawPath(pathOf(s, d));
+            break;
+        case Kind::BoxText:
+            boxedText(p, s, colour);
             break;
         }
+        if (inUnits)
+            p.restore();
     }
-}
-
-drawing::Rgb toRgb(const QColor &c)
-{
-    return {c.red(), c.green(), c.blue()};
-}
-
-double textWidth(const QString &text, const QString &font, double points)
-{
-    // The font turnedText writes in.
-    const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
-    QFont f = fontFor(font.left(31), 8);
-    f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
-    return QFontMetricsF(f).horizontalAdvance(text) * kTwipsPerPixel;
 }
 
 Canvas::Canvas(QWidget *owner)
@@ -318,6 +436,18 @@ void Canvas::angledText(double x, double y, double points, double angleDegrees,
         return;
     turnedText(p, x, y, points, angleDegrees, fontName, text, fore_);
     changed();
+}
+
+drawing::Rgb toRgb(const QColor &c)
+{
+    return {c.red(), c.green(), c.blue()};
+}
+
+drawing::Extent textExtent(const drawing::Stroke &text)
+{
+    const QFontMetricsF metrics(textFont(text.font, text.points, text.bold, text.italic));
+    return {metrics.horizontalAdvance(text.text) * kTwipsPerPixel,
+            metrics.height() * kTwipsPerPixel};
 }
 
 void Canvas::draw(const drawing::Strokes &strokes)

@@ -95,16 +95,15 @@ class Canvas
 };
 
 QColor toQColor(drawing::Rgb c);
+drawing::Rgb toRgb(const QColor &c);
+
+// The room a text stroke takes when drawn (the measure core drawings are
+// handed to place text by its size), in 1/1440 inch.
+drawing::Extent textExtent(const drawing::Stroke &text);
 
 // Paints strokes with a painter that works in logical pixels (a widget's, an
 // image's or a printer's), 1/1440 inch to the stroke unit. Canvas::draw and
 // the drawings painted afresh at every paint event both come through here.
 void paintStrokes(QPainter &painter, const drawing::Strokes &strokes);
-
-// A colour of the ui as the core's plain red, green and blue.
-drawing::Rgb toRgb(const QColor &c);
-// How wide a text stroke (not turned) of this text, font and size is, in
-// 1/1440 inch: for the core's drawings that place text by its width.
-double textWidth(const QString &text, const QString &font, double points);
 
 } // namespace ui

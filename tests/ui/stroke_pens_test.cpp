@@ -1,10 +1,11 @@
-// Strokes drawn as a plain pen draws them (square ends, dots) and text laid
-// in a box, replayed on a form's canvas; and the width the ui measures for a
-// text stroke.
+// Dotted strokes, and text laid in a box in whole pixels as the forms'
+// controls have it, replayed on a form's canvas.
 #include "support/doubles.h"
 #include "ui/canvas.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -29,38 +30,26 @@ class Pens : public FormTest
         const qreal dpr = img.devicePixelRatio();
         return img.pixelColor(qRound(x * dpr), qRound(y * dpr)) != QColor(Qt::white);
     }
-    // The leftmost and rightmost inked columns of a band of rows, in pixels.
-    std::pair<int, int> inkedColumns(int top, int bottom)
+    // The first and last inked columns, and rows, of a band of rows, in pixels.
+    QRect inkedIn(int top, int bottom)
     {
-        int first = 200, last = -1;
+        int left = 200, right = -1, high = bottom, low = top - 1;
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < 200; ++x)
                 if (inked(x, y)) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
+                    left = std::min(left, x), right = std::max(right, x);
+                    high = std::min(high, y), low = std::max(low, y);
                 }
-        return {first, last};
+        return QRect(QPoint(left, high), QPoint(right, low));
     }
     ui::Form form;
 };
 } // namespace
 
-TEST_F(Pens, SquareEndsReachTheCornersThatRoundEndsLeaveOut)
-{
-    // Twenty pixels wide, ending at x = 150 pixels: a square end covers up
-    // to ten pixels past the end, corners included.
-    drawing::Stroke square = drawing::line(750, 750, 2250, 750, kRed, 20);
-    square.squareEnds = true;
-    form.canvas().draw({square, drawing::line(750, 2250, 2250, 2250, kRed, 20)});
-    EXPECT_TRUE(inked(158, 58));
-    EXPECT_FALSE(inked(158, 158));
-    EXPECT_TRUE(inked(158, 150)); // a round end reaches as far on the line itself
-}
-
 TEST_F(Pens, DottedLinesLeaveGaps)
 {
     drawing::Stroke dotted = drawing::line(150, 1500, 2850, 1500, kRed);
-    dotted.dotted = true;
+    dotted.dash = drawing::Stroke::Dash::Dotted;
     form.canvas().draw({dotted});
     int dots = 0;
     for (int x = 10; x < 190; ++x)
@@ -69,28 +58,23 @@ TEST_F(Pens, DottedLinesLeaveGaps)
     EXPECT_LT(dots, 150);
 }
 
-TEST_F(Pens, TextBoxesLayTheirTextAsAligned)
+TEST_F(Pens, BoxTextInWholePixelsIsAsHighAsTheControlsText)
 {
+    // 8 points: the controls' 11 pixels, not the 10.67 of the exact size.
     const QString text = QStringLiteral("MMMM");
-    form.canvas().draw(
-        {drawing::textBox(0, 300, 3000, 600, text, Qt::AlignCenter, QStringLiteral("Arial"), 8),
-         drawing::textBox(0, 900, 3000, 1200, text, Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Arial"), 8)});
-    const auto [left, right] = inkedColumns(20, 40);
-    ASSERT_LE(left, right);
-    EXPECT_NEAR((left + right) / 2.0, 100, 2);
-    const auto [from, to] = inkedColumns(60, 80);
-    EXPECT_GE(to, 196);
-    EXPECT_NEAR(to - from, right - left, 1);
-}
-
-TEST_F(Pens, TextWidthIsTheWidthATextStrokeTakes)
-{
-    const QString text = QStringLiteral("Distance, mm");
-    const double width = ui::textWidth(text, QStringLiteral("Arial"), 10);
-    EXPECT_GT(width, ui::textWidth(QStringLiteral("Distance"), QStringLiteral("Arial"), 10));
-    EXPECT_GT(width, ui::textWidth(text, QStringLiteral("Arial"), 8));
-    form.canvas().draw({drawing::text(300, 1200, text, QStringLiteral("Arial"), 10, kRed)});
-    const auto [left, right] = inkedColumns(80, 100);
-    EXPECT_NEAR(right + 1 - left, width / ui::kTwipsPerPixel, 2);
+    drawing::Stroke centred = drawing::boxText(0, 300, 3000, 900, text, QStringLiteral("Arial"), 8);
+    centred.wholePixels = true;
+    drawing::Stroke left = drawing::boxText(0, 1500, 3000, 2100, text, QStringLiteral("Arial"), 8,
+                                            drawing::Stroke::Align::Left);
+    left.wholePixels = true;
+    form.canvas().draw({centred, left});
+    const QRect c = inkedIn(20, 60), l = inkedIn(100, 140);
+    ASSERT_TRUE(c.isValid());
+    ASSERT_TRUE(l.isValid());
+    EXPECT_NEAR(c.center().x(), 100, 2);
+    EXPECT_NEAR(c.center().y(), 40, 2);
+    EXPECT_LE(l.left(), 2);
+    const QFontMetricsF metrics(ui::fontFor(QStringLiteral("Arial"), 8));
+    EXPECT_NEAR(c.width(), metrics.tightBoundingRect(text).width(), 1.5);
+    EXPECT_NEAR(c.height(), metrics.tightBoundingRect(text).height(), 1.5);
 }

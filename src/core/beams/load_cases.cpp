@@ -1,5 +1,6 @@
 #include "core/beams/load_cases.h"
 
+#include "core/beams/result_lines.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 
@@ -9,14 +10,6 @@
 
 namespace beams
 {
-
-namespace
-{
-QString S(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-} // namespace
 
 const CaseInfo &caseInfo(LoadCase c)
 {

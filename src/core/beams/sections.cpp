@@ -18,7 +18,7 @@ SectionProperties propertiesOf(Shape shape, const Dimensions &d)
     SectionProperties p;
     auto round = [&p](double D, double bore) {
         const double ro = D / 2, ri = bore / 2;
-        p.area = kSectionPi * (ro * ro - ri * ri);
+        p.area = shell::kPiTwelveFigures * (ro * ro - ri * ri);
         p.secondMomentX = kSectionQuarterPi * (std::pow(ro, 4) - std::pow(ri, 4));
         p.secondMomentY = p.secondMomentX;
         p.polarMoment = 2 * p.secondMomentX;

@@ -111,12 +111,13 @@ BeltDrawing toothedBeltDrawing(const ToothedResult &r, const ToothedProfile &pr,
     d.strokes.push_back(drawing::circle(x0, y0, kCentreRing));
     d.strokes.push_back(drawing::circle(d.x2, y0, kCentreRing));
     // The belt's back round each pulley, on the side away from the other.
-    const double pi = shell::kPi;
     const double back = pr.thickness - pr.toothHeight;
     d.strokes.push_back(drawing::arc(x0, y0, (r.outside1 / 2 + back) * s,
-                                     (r.outside1 / 2 + back) * s, pi - theta, pi + theta, kRed));
+                                     (r.outside1 / 2 + back) * s, shell::kPi - theta,
+                                     shell::kPi + theta, kRed));
     d.strokes.push_back(drawing::arc(x0 + c * s, y0, (r.outside2 / 2 + back) * s,
-                                     (r.outside2 / 2 + back) * s, pi + theta, pi - theta, kRed));
+                                     (r.outside2 / 2 + back) * s, shell::kPi + theta,
+                                     shell::kPi - theta, kRed));
     return d;
 }
 

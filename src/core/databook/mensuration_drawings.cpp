@@ -34,7 +34,8 @@ class Sketch
     void ellipse(double x, double y, double w, double h, drawing::Rgb colour, bool dotted = false)
     {
         drawing::Stroke s = drawing::ellipse(x + w / 2, y + h / 2, w / 2, h / 2, colour);
-        s.dotted = dotted;
+        if (dotted)
+            s.dash = drawing::Stroke::Dash::Dotted;
         add(s);
     }
     // The lower half of the ellipse in the box.
@@ -42,14 +43,19 @@ class Sketch
     {
         add(drawing::arc(x + w / 2, y + h / 2, w / 2, h / 2, shell::kPi, 2 * shell::kPi, colour));
     }
-    void text(double x, double y, double w, double h, Qt::Alignment align, const QString &t,
-              drawing::Rgb colour)
+    // Text in the box with this top left, width and height: centred up and
+    // down, across as align says, in the font the controls have.
+    void text(double x, double y, double w, double h, drawing::Stroke::Align align,
+              const QString &t, drawing::Rgb colour)
     {
-        add(drawing::textBox(x, y, x + w, y + h, t, align, QStringLiteral("Arial"), 8, colour));
+        drawing::Stroke s =
+            drawing::boxText(x, y, x + w, y + h, t, QStringLiteral("Arial"), 8, align, colour);
+        s.wholePixels = true;
+        add(s);
     }
     void add(drawing::Stroke s)
     {
-        s.squareEnds = true;
+        s.corners = drawing::Stroke::Corners::Bevelled;
         out_.push_back(s);
     }
 
@@ -77,7 +83,7 @@ drawing::Strokes mensurationSketch(MensurationFigure figure, double width, doubl
     const double left = 4 * px, top = 4 * px, right = width - 4 * px, bottom = height - 4 * px;
     const double w = right - left, h = bottom - top;
     const double midX = left + w / 2, midY = top + h / 2;
-    const auto centred = Qt::AlignCenter;
+    const auto centred = drawing::Stroke::Align::Centre;
     switch (figure) {
     case MensurationFigure::Circle: {
         const double d = std::min(w, h) - 2 * px;
@@ -103,8 +109,8 @@ drawing::Strokes mensurationSketch(MensurationFigure figure, double width, doubl
             const Point crown{centre.x, centre.y - rad};
             p.line({centre.x, l.y}, crown, kBlue);
             p.text(l.x, l.y + px, r.x - l.x, 14 * px, centred, QStringLiteral("C"), kBlue);
-            p.text(centre.x + 3 * px, crown.y, 20 * px, l.y - crown.y,
-                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("H"), kBlue);
+            p.text(centre.x + 3 * px, crown.y, 20 * px, l.y - crown.y, drawing::Stroke::Align::Left,
+                   QStringLiteral("H"), kBlue);
         } else {
             p.line(centre, l, ink);
             p.line(centre, r, ink);

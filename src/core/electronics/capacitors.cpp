@@ -619,15 +619,14 @@ class Builder
     // Two S-bent leads under a ceramic plate or a tantalum bead of size h.
     void kinkedLeads(double h, double P)
     {
-        constexpr double pi = shell::kPi;
         const double s = d_.scale;
         const double a = whole((P / 2 - 0.75) * s);
         const double y0 = whole(cy_ + h / 2 * s);
         for (double r : {0.48 * s, 1.02 * s}) {
-            arc(cx_ - a, y0, r, 3 * pi / 2, 2 * pi);
-            arc(cx_ - a, y0 + 1.5 * s, r, pi / 2, pi);
-            arc(cx_ + a, y0, r, pi, 3 * pi / 2);
-            arc(cx_ + a, y0 + 1.5 * s, r, 0, pi / 2);
+            arc(cx_ - a, y0, r, 3 * shell::kPi / 2, 2 * shell::kPi);
+            arc(cx_ - a, y0 + 1.5 * s, r, shell::kPi / 2, shell::kPi);
+            arc(cx_ + a, y0, r, shell::kPi, 3 * shell::kPi / 2);
+            arc(cx_ + a, y0 + 1.5 * s, r, 0, shell::kPi / 2);
         }
         for (double x : {cx_ - (P / 2 - 0.27) * s, cx_ - (P / 2 + 0.27) * s,
                          cx_ + (P / 2 - 0.27) * s, cx_ + (P / 2 + 0.27) * s})

@@ -250,14 +250,16 @@ bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBac
         constexpr qint64 kMostBytesCopied = qint64(256) * 1024 * 1024;
         const shell::FileRead old = shell::readFile(path, kMostBytesCopied);
         const bool kept =
-            old.ok() ? shell::writeFile(backup, old.bytes) == shell::WriteStatus::Ok
+            old.ok() ? shell::writeFile(backup, old.bytes, shell::Links::Refuse) ==
+                           shell::WriteStatus::Ok
                      : old.status == shell::ReadStatus::TooLong && QFile::rename(path, backup);
         if (!kept)
             return false;
         backupPath = backup;
         needsBackup = false;
     }
-    return shell::writeFile(path, writeGraphFile(lines)) == shell::WriteStatus::Ok;
+    return shell::writeFile(path, writeGraphFile(lines), shell::Links::Refuse) ==
+           shell::WriteStatus::Ok;
 }
 
 QString dataLineText(double x, double y, double y1)

@@ -24,8 +24,6 @@ constexpr drawing::Rgb kGrid{192, 255, 255};
 
 const QString kArial = QStringLiteral("Arial");
 constexpr double kPointRadius = 50;
-// The circular graph goes round by this pi, as it always has.
-constexpr double kCirclePi = shell::kPiTwelveFigures;
 
 int roundedInt(double x)
 {
@@ -47,9 +45,9 @@ QString tickLabelText(double value)
 class Pen
 {
   public:
-    Pen(const GraphLayout &layout, const GraphAxes &axes, const TextWidth &textWidth,
+    Pen(const GraphLayout &layout, const GraphAxes &axes, const drawing::Measure &measure,
         drawing::Strokes &out)
-        : l(layout), a(axes), width_(textWidth), out_(out)
+        : l(layout), a(axes), measure_(measure), out_(out)
     {
     }
 
@@ -72,7 +70,10 @@ class Pen
         if (px && py)
             out_.push_back(drawing::text(*px, *py, text, kArial, size, drawing::kBlack, angle));
     }
-    double textWidth(const QString &text, int points) const { return width_(text, points); }
+    double textWidth(const QString &text, int points) const
+    {
+        return measure_(drawing::text(0, 0, text, kArial, points)).width;
+    }
 
     double mapX(double x) const { return graphs::mapX(l, a.x, x); }
     double mapY(const Axis &axis, double y) const { return graphs::mapY(l, axis, y); }
@@ -81,7 +82,7 @@ class Pen
     const GraphAxes &a;
 
   private:
-    const TextWidth &width_;
+    const drawing::Measure &measure_;
     drawing::Strokes &out_;
     int lineWidth_ = 1;
 };
@@ -325,7 +326,7 @@ bool drawCircularGraph(Pen &pen, std::span<const GraphRow> rows, const GraphExtr
         double x, y;
     };
     auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * kCirclePi;
+        const double a = x / xRange * 2 * shell::kPiTwelveFigures;
         return Place{cx + r * std::cos(a), cy - r * std::sin(a)};
     };
 
@@ -461,14 +462,14 @@ std::optional<drawing::Stroke> clippedLine(const GraphLayout &layout, const Grap
 GraphDrawing graphDrawing(GraphKind kind, std::span<const GraphRow> rows,
                           const GraphExtremes &extremes, const GraphAxes &axes,
                           const GraphLayout &layout, const GraphTitles &titles, bool joinPoints,
-                          const TextWidth &textWidth)
+                          const drawing::Measure &measure)
 {
     GraphDrawing d;
     if (rows.empty())
         return d;
     // Each row's points and joining lines, and room for the axes and labels.
     d.strokes.reserve(4 * rows.size() + 256);
-    Pen pen(layout, axes, textWidth, d.strokes);
+    Pen pen(layout, axes, measure, d.strokes);
     switch (kind) {
     case GraphKind::XY:
         d.graphDrawn = drawXYGraph(pen, rows, titles, joinPoints);

@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -71,20 +70,17 @@ struct GraphTitles {
     QString x, y, y1;
 };
 
-// How wide a text of the drawing (Arial, turned or not) is at a size in
-// points, in 1/1440 inch: the ui measures it.
-using TextWidth = std::function<double(const QString &text, double points)>;
-
 struct GraphDrawing {
     drawing::Strokes strokes;
     bool graphDrawn = false; // false: only a message saying why there is no graph
 };
 // The graph of rows sorted by x (not empty), on the axes graphAxes gave, with
-// straight lines between the points when joinPoints.
+// straight lines between the points when joinPoints. Labels and titles are
+// placed by their widths, as measure gives them.
 GraphDrawing graphDrawing(GraphKind kind, std::span<const GraphRow> rows,
                           const GraphExtremes &extremes, const GraphAxes &axes,
                           const GraphLayout &layout, const GraphTitles &titles, bool joinPoints,
-                          const TextWidth &textWidth);
+                          const drawing::Measure &measure);
 
 enum class FitKind { None, StraightLine, PowerLaw, Polynomial };
 

@@ -38,8 +38,7 @@ using shell::kMmPerInch;
 // Pounds-force are taken as 4.448 N: the figures shown rest on this rounded
 // value (4.5 lb is worked as a force of 20 N).
 constexpr double kNewtonsPerPound = 4.448;
-// The coil stress and surge frequency are worked with pi to 12 places.
-constexpr double kPiAsWorked = shell::kPiTwelveFigures;
+// 2 pi to twelve figures, as the surge frequency is worked.
 constexpr double kTwoPiAsWorked = 6.28318530718;
 // 1/(2 pi) and 1/pi as the frequencies and the disc factor are worked.
 constexpr double kOneOverTwoPi = 0.15915494309188485;
@@ -280,7 +279,7 @@ CoilFigures calculateCoil(const CoilInput &in)
 
     r.rate = rateLine(k, in.inch);
     const double stress =
-        8 * K * F * D / (kPiAsWorked * d * d * d) / ((5.4 / d + 115) * 6.9 * S) * 100;
+        8 * K * F * D / (shell::kPiTwelveFigures * d * d * d) / ((5.4 / d + 115) * 6.9 * S) * 100;
     r.stress = line(stressCaption, stress, QStringLiteral("% of Stress Limit"));
     double deflection = F / k;
     r.deflection = lengthLine(deflectionCaption, deflection, in.inch, QStringLiteral(" in"));

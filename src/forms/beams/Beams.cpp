@@ -1,9 +1,10 @@
 #include "forms/beams/Beams.h"
 
+#include "core/beams/beam_drawings.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
-#include "forms/beams/beam_drawings.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -174,7 +175,7 @@ void Beams::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    beams::drawSections(p, palette().color(QPalette::WindowText),
-                        palette().color(QPalette::Midlight));
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintStrokes(p, beams::sectionsDrawing(ui::toRgb(palette().color(QPalette::WindowText)),
+                                               ui::toRgb(palette().color(QPalette::Midlight))));
 }

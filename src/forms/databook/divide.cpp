@@ -1,6 +1,7 @@
 #include "forms/databook/divide.h"
 
 #include "core/databook/dividing.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
@@ -13,11 +14,6 @@
 
 namespace
 {
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 QString indexed(const char *name, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
@@ -126,5 +122,6 @@ void divide::Calculate()
         circles.append(k < 0 ? double(databook::kPlateCircles[i])
                              : databook::typedCircleHoles(Text4[k]->text()));
     }
-    Text3->setPlainText(lines(databook::dividingText(Text1->text(), Text2->text(), circles)));
+    Text3->setPlainText(
+        ui::shownLines(databook::dividingText(Text1->text(), Text2->text(), circles)));
 }

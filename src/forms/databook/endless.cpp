@@ -15,14 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 endless::endless()
     : ui::Form(QStringLiteral("endless"), 13200, 8100, QStringLiteral("Endless Belt Drives "))
 {
@@ -102,9 +94,9 @@ void endless::Calculate()
     in.inch = Option2->isChecked();
     const databook::VBeltResult r = databook::calculateVBelt(in);
     if (r.dataShown) {
-        Text5->setPlainText(lines(r.beltText));
-        Text7->setPlainText(lines(r.pulley1Text));
-        Text8->setPlainText(lines(r.pulley2Text));
+        Text5->setPlainText(ui::shownLines(r.beltText));
+        Text7->setPlainText(ui::shownLines(r.pulley1Text));
+        Text8->setPlainText(ui::shownLines(r.pulley2Text));
     }
     if (!r.centresText.isEmpty())
         Text3->setText(r.centresText);

@@ -3,6 +3,7 @@
 #include "core/databook/gear_dimensions.h"
 #include "core/databook/gear_drawings.h"
 #include "core/shell/numbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
@@ -13,14 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
 
 gears::gears()
     : ui::Form(
@@ -106,7 +99,7 @@ void gears::Calculate()
         dp ? databook::PitchSystem::Diametral : databook::PitchSystem::Module, pitch, Text1->text(),
         Text2->text(), Text3->text(), Option4->isChecked());
     const databook::GearFigures g = databook::gearsFor(in);
-    Text5->setPlainText(lines(databook::cutterDataText(g)));
-    Text4->setPlainText(lines(databook::gearDataText(g)));
+    Text5->setPlainText(ui::shownLines(databook::cutterDataText(g)));
+    Text4->setPlainText(ui::shownLines(databook::gearDataText(g)));
     canvas().draw(databook::gearCutterDrawing(g, in.teeth, formWidth(), formHeight()));
 }

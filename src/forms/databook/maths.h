@@ -24,9 +24,6 @@ class maths : public ui::Form
     // Solves the triangle from the ticked values and draws it.
     void command3Clicked();
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     enum class SegmentBox { Diameter, Height, Angle, Chord };
     void circleChanged();

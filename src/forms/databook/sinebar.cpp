@@ -5,7 +5,6 @@
 #include "core/shell/numbers.h"
 #include "ui/dialogs.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +48,8 @@ sinebar::sinebar()
     Label12 = caption("Label12", "Select Gauge Blocks for", 3180);
     Text4 = box("Text4", "5.0", 3180);
     Command4 = addButton(QStringLiteral("Command4"), QStringLiteral("&Go"), 3900, 3180, 720, kBox);
+    // Enter in the box of a height of the user's own picks its blocks.
+    setCalculateButton(Command4, {Text4});
 
     const char *heads[] = {"81 Piece Imperial (inch)", "41 Piece Imperial (inch)",
                            "87 Piece Metric (mm)", "47 Piece Metric (mm)"};
@@ -89,18 +90,6 @@ void sinebar::load()
     Text2->setText(QStringLiteral("5.0"));
     Text3->setText(QStringLiteral("30.0"));
     Text4->setText(QStringLiteral("5.0"));
-}
-
-void sinebar::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in the box of a height of the user's own picks its blocks.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == Text4) {
-        event->accept();
-        Command4->click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void sinebar::command3Clicked()

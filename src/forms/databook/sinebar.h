@@ -24,9 +24,6 @@ class sinebar : public ui::Form
     // The blocks for the height in Text4.
     void command4Clicked();
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     // Fills the four lists and their total labels for a height.
     void PickGaugeBlocks(double h);

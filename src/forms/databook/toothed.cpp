@@ -16,14 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 toothed::toothed()
     : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
 {
@@ -120,9 +112,9 @@ void toothed::Calculate()
     in.inch = Option2->isChecked();
     const databook::ToothedResult r = databook::calculateToothedBelt(in);
     if (r.dataShown) {
-        Text8->setPlainText(lines(r.beltText));
-        Text5->setPlainText(lines(r.pulley1Text));
-        Text7->setPlainText(lines(r.pulley2Text));
+        Text8->setPlainText(ui::shownLines(r.beltText));
+        Text5->setPlainText(ui::shownLines(r.pulley1Text));
+        Text7->setPlainText(ui::shownLines(r.pulley2Text));
     }
     if (!r.lengthText.isEmpty())
         Text4->setText(r.lengthText);

@@ -259,9 +259,7 @@ void Graphing::ShowGraph()
         kind = graphs::GraphKind::CircularY1;
     const graphs::GraphDrawing graph = graphs::graphDrawing(
         kind, GraphData, Extremes, Axes, Layout, {Text2->text(), Text3->text(), Text4->text()},
-        Check1->isChecked(), [](const QString &text, double points) {
-            return ui::textWidth(text, QStringLiteral("Arial"), points);
-        });
+        Check1->isChecked(), ui::textExtent);
     canvas().draw(graph.strokes);
     graphDrawn_ = graph.graphDrawn;
 
@@ -457,7 +455,8 @@ void Graphing::printGraph()
         const Restore restore{this, !showy->isHidden(), !hidey->isHidden()};
         showy->hide();
         hidey->hide();
-        Label7->setText(QStringLiteral("Printed ") + Format(0, QStringLiteral("ddddd ttttt")));
+        Label7->setText(QStringLiteral("Printed ") +
+                        Format(platform::services().clock(), QStringLiteral("ddddd ttttt")));
         printed = ui::PrintForm(this);
     }
     if (!printed)

@@ -32,11 +32,6 @@ constexpr int kInner = 4380;        // full width inside a frame
 constexpr int kHalf = 2160;         // half of it, less a gap
 constexpr int kDrawingWidth = 6660; // the drawing area, from the left edge
 
-QString displayed(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 void write(QLabel *label, const QString &text)
 {
     if (label->text() != text)
@@ -45,7 +40,7 @@ void write(QLabel *label, const QString &text)
 
 void write(QPlainTextEdit *box, const QString &text)
 {
-    const QString shown = displayed(text);
+    const QString shown = ui::shownLines(text);
     if (box->toPlainText() != shown)
         box->setPlainText(shown);
 }
@@ -282,7 +277,7 @@ Springs::Springs()
 
 void Springs::load()
 {
-    Text10->setPlainText(displayed(springs::leafNote()));
+    Text10->setPlainText(ui::shownLines(springs::leafNote()));
     showKind(Kind::Coil);
 
     List1->addItems(springs::coilMaterialRows());

@@ -1,11 +1,11 @@
 #include "forms/threads/LatheFeeds.h"
-#include "core/shell/units.h"
-#include "ui/colours.h"
 
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 #include "core/threads/lathe_finish.h"
+#include "core/threads/thread_drawings.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -132,16 +132,7 @@ void LatheFeeds::UpdateFinish()
     Label6->setText(fin.FeedText);
     Label8->setText(fin.RaText);
     Label13->setText(fin.FinishClass);
-    if (!fin.Valid)
-        return;
-
-    // Three nose arcs one feed apart, meeting in the cusps of the surface.
-    const double k = 2.0 * CentreY; // form units per millimetre
-    const double r = fin.RadiusMm, f = fin.FeedMm, t = fin.DrawHalfAngle;
-    const double a0 = 1.5 * shell::kPi - t, a1 = 1.5 * shell::kPi + t;
-    c.setDrawWidth(2);
-    for (const double dx : {-f * k, 0.0, f * k})
-        c.circle(CentreX + dx, CentreY - r * k, r * k, ui::Black, a0, a1);
+    c.draw(threads::finishDrawing(fin, CentreX, CentreY));
 }
 
 void LatheFeeds::quit()

@@ -56,8 +56,6 @@ class Threading : public ui::Form
 
     void optionClick(int series);
     void openScrewcutting();
-    void drawArtwork();
-    void drawThreadForm(double cx, double cy);
 
     // Index 1..12 (0 unused): the size lists and the series options.
     std::array<QListWidget *, 13> sizeLists_{};

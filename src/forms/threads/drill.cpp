@@ -15,15 +15,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-namespace
-{
-// The boxes show CR LF as one line break.
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 drill::drill()
     : ui::Form(QStringLiteral("drill"), 9075, 6315,
                QStringLiteral("Standard Drill Sizes up to 1 inch "))
@@ -78,7 +69,7 @@ void drill::listClick(int row)
     const QString entry = ui::listText(List1, row);
     if (entry.isEmpty())
         return;
-    Text3->setPlainText(lines(threads::drillSizeText(entry)));
+    Text3->setPlainText(ui::shownLines(threads::drillSizeText(entry)));
 }
 
 void drill::findNearest()
@@ -97,5 +88,5 @@ void drill::findNearest()
     if (QListWidgetItem *item = List1->item(found.row))
         List1->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     ResultText = found.text;
-    Text2->setPlainText(lines(ResultText));
+    Text2->setPlainText(ui::shownLines(ResultText));
 }

@@ -2,6 +2,7 @@
 
 #include "core/shell/numbers.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -24,12 +25,6 @@ const QString Filter = QStringLiteral("Lathe details (*.det)");
 constexpr std::pair<int, const char *> DefaultWheels[] = {
     {0, "2"},  {4, "2"},  {9, "1"},  {17, "1"}, {19, "1"}, {23, "1"},
     {27, "1"}, {36, "1"}, {41, "1"}, {43, "1"}, {44, "1"}, {52, "1"}};
-
-// The results box shows CR LF as one line break.
-QString Lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 } // namespace
 
@@ -221,15 +216,13 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     Text11->setPlainText(calculatingText());
     haveResults_ = false;
     Command5->setVisible(false);
-    worker_->start(
-        q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); },
-        platform::services().changewheelSearch);
+    worker_->start(q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); });
     showResults();
 }
 
 void LatheDetailsPanel::searchEnded(const Module1::ChangewheelResult &result)
 {
-    Text11->setPlainText(Lines(Module1::changewheelsText(result)));
+    Text11->setPlainText(ui::shownLines(Module1::changewheelsText(result)));
     haveResults_ = true;
     Command5->setVisible(true);
     updateResultsButton();

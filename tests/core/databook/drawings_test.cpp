@@ -41,7 +41,7 @@ QStringList texts(const drawing::Strokes &strokes)
 {
     QStringList out;
     for (const drawing::Stroke &s : strokes)
-        if (s.kind == Kind::Text || s.kind == Kind::TextBox)
+        if (s.kind == Kind::Text || s.kind == Kind::BoxText)
             out << s.text;
     return out;
 }
@@ -224,7 +224,7 @@ TEST(MathsSketches, CutCirclesMeetTheirChordOrRadiiAndNameTheirMeasures)
         const drawing::Strokes arcs = only(d, Kind::Arc, ink);
         ASSERT_EQ(whole.size(), 1u);
         ASSERT_EQ(arcs.size(), 1u);
-        EXPECT_TRUE(whole[0].dotted);
+        EXPECT_EQ(whole[0].dash, drawing::Stroke::Dash::Dotted);
         const drawing::Stroke &a = arcs[0];
         EXPECT_NEAR(a.x1, whole[0].x1, 1e-9);
         EXPECT_NEAR(a.y1, whole[0].y1, 1e-9);

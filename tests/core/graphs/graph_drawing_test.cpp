@@ -23,6 +23,10 @@ double fakeWidth(const QString &text, double points)
 {
     return text.size() * points * 10.0;
 }
+drawing::Extent fakeMeasure(const drawing::Stroke &text)
+{
+    return {fakeWidth(text.text, text.points), text.points * 20};
+}
 
 struct Graph {
     GraphLayout layout = graphLayout(11400, 8130);
@@ -38,7 +42,7 @@ struct Graph {
         graphs::sortRowsByX(rows);
         extremes = graphs::findExtremes(rows);
         axes = graphAxes(rows, extremes, layout, {});
-        drawn = graphDrawing(kind, rows, extremes, axes, layout, titles, join, fakeWidth);
+        drawn = graphDrawing(kind, rows, extremes, axes, layout, titles, join, fakeMeasure);
     }
     drawing::Strokes only(Kind kind) const
     {
@@ -203,9 +207,10 @@ TEST(GraphDrawing, GraphsThatCannotBeDrawnSaySoBelowTheAxis)
         const FitDrawing fit = fitDrawing(FitKind::StraightLine, 3, g.rows, g.extremes, g.axes,
                                           g.layout, g.drawn.graphDrawn);
         EXPECT_TRUE(fit.curve.empty());
+        EXPECT_FALSE(fit.equation.isEmpty());
     }
     EXPECT_TRUE(
-        graphDrawing(GraphKind::XY, {}, {}, {}, graphLayout(11400, 8130), {}, true, fakeWidth)
+        graphDrawing(GraphKind::XY, {}, {}, {}, graphLayout(11400, 8130), {}, true, fakeMeasure)
             .strokes.empty());
 }
 

@@ -29,20 +29,13 @@ using testing_support::click;
 using testing_support::clickOption;
 using testing_support::control;
 using testing_support::FormTest;
+using testing_support::rows;
 using testing_support::type;
 
 using testing_support::followWorkedExample;
 
 namespace
 {
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 int pixelsOf(ui::Form *f, const QColor &colour, QRect area = {})
 {

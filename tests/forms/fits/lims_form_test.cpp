@@ -181,35 +181,7 @@ TEST_F(LimsForm, QuitHidesAndKeepsTheValuesAndPrintSaysWhenItCannot)
 // the page gives is what the form shows, and F1 opens that page.
 TEST_F(LimsForm, HelpPageWorkedExample)
 {
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Lims.html")));
     Lims *f = open();
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), "Lims.html");
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("Lims.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    type(control<QLineEdit>(f, "Text1"), attribute("diameter"));
-    type(control<QLineEdit>(f, "Text2"), attribute("temperature"));
-    clickRow(control<QListWidget>(f, "List2"), attribute("material").toInt());
-    clickRow(control<QListWidget>(f, "List1"), attribute("fit").toInt());
-    // Each line of every result label, without the blank that starts a
-    // lower deviation.
-    QStringList shown;
-    for (const QString &s : results(f))
-        for (const QString &line : s.split('\n'))
-            shown << line.trimmed();
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = it.next().captured(1).replace("&amp;", "&");
-        EXPECT_TRUE(shown.contains(text))
-            << text.toStdString() << " not in " << shown.join(" | ").toStdString();
-    }
-    EXPECT_GE(lines, 5);
+    expectF1Opens(f, QStringLiteral("Lims.html"));
+    testing_support::followWorkedExample(f, QStringLiteral("Lims.html"));
 }

@@ -37,19 +37,12 @@ using testing_support::fileBytes;
 using testing_support::writeBytes;
 
 using testing_support::FormTest;
+using testing_support::rows;
 
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-QStringList ListLines(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
 
 // Pixels of one colour on the form's drawing, in a rectangle given in 1/1440
 // inch (the whole drawing when none is given).
@@ -147,7 +140,7 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     Graphing *g = open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Draw Graphs"));
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  10"));
     EXPECT_EQ(control<QLineEdit>(g, "Text1", 0)->text(), QStringLiteral("1.2"));
@@ -217,8 +210,8 @@ TEST_F(GraphingForm, AddRemoveAndClearTheList)
     control<QListWidget>(g, "List1")->setCurrentRow(1);
     click(control<QPushButton>(g, "delete"));
     EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 11);
-    EXPECT_FALSE(ListLines(control<QListWidget>(g, "List1"))
-                     .contains(QStringLiteral("2.0   9.1    -1.0    ")));
+    EXPECT_FALSE(
+        rows(control<QListWidget>(g, "List1")).contains(QStringLiteral("2.0   9.1    -1.0    ")));
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  11"));
     click(control<QPushButton>(g, "delete")); // the selection went with the line
@@ -323,8 +316,7 @@ TEST_F(GraphingForm, LinesInFallingOrderArePlottedInRisingOrder)
         EXPECT_EQ(g->graphData()[std::size_t(i)].x, xs[i]);
         EXPECT_EQ(g->graphData()[std::size_t(i)].y, ys[i]);
     }
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), lines)
-        << "the list itself keeps its order";
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), lines) << "the list itself keeps its order";
 }
 
 TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
@@ -501,7 +493,7 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     g = reopen(g);
     QStringList expected = graphs::defaultGraphLines();
     expected << QStringLiteral(" 1.2   3.5   0  ");
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), expected);
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), expected);
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  11"));
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
@@ -547,7 +539,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         writeBytes(graphFile(), c.bytes);
         messages.boxes.clear();
         Graphing *g = open();
-        const QStringList loaded = ListLines(control<QListWidget>(g, "List1"));
+        const QStringList loaded = rows(control<QListWidget>(g, "List1"));
         if (c.lines >= 0) {
             EXPECT_EQ(loaded.size(), c.lines);
         }
@@ -634,7 +626,7 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
         messages.boxes.clear();
         c.make();
         Graphing *g = open();
-        EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
+        EXPECT_EQ(rows(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
         click(control<QPushButton>(g, "quit"));
         EXPECT_EQ(BoxTexts(messages),
                   QStringList({graphFile() + " is not a file that can be read: the list holds "

@@ -307,10 +307,8 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     // The main menu's Quit with the form measuring releases the input once.
     t = show();
     EXPECT_EQ(card.open, 1);
-    ui::setProgramExit([] {});
-    ui::quitProgram();
+    ui::quitProgram([] {});
     settle();
-    ui::setProgramExit({});
     EXPECT_EQ(card.stops, 3);
     EXPECT_EQ(card.open, 0);
     EXPECT_EQ(card.starts, 3);

@@ -174,34 +174,10 @@ TEST_F(PcdForm, QuitStopsTheTimerAndShowingAgainRestartsIt)
 // page gives is in the list, and F1 opens that page.
 TEST_F(PcdForm, HelpPageWorkedExample)
 {
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("PCD.html")));
     PCD *f = open();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), "PCD.html");
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("PCD.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    type(control<QLineEdit>(f, "Text1"), attribute("holes"));
-    type(control<QLineEdit>(f, "Text5"), attribute("angle"));
-    type(control<QLineEdit>(f, "Text2"), attribute("diameter"));
-    type(control<QLineEdit>(f, "Text3"), attribute("to-y"));
-    type(control<QLineEdit>(f, "Text4"), attribute("to-x"));
-    f->timer1Tick();
-    const QStringList shown = list(f);
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = it.next().captured(1);
-        EXPECT_TRUE(shown.contains(text))
-            << text.toStdString() << " not in " << shown.join(" | ").toStdString();
-    }
-    EXPECT_EQ(lines, shown.size() - 1);
+    control<QTimer>(f, "Timer1")->start(); // the list follows the boxes as a user sees it
+    expectF1Opens(f, QStringLiteral("PCD.html"));
+    followWorkedExample(f, QStringLiteral("PCD.html"));
+    // The page's four holes are all there is: the heading and four lines.
+    EXPECT_EQ(list(f).size(), 5);
 }
