@@ -1,4 +1,6 @@
 #include "core/beams/load_cases.h"
+#include "core/beams/materials.h"
+#include "core/beams/sections.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 #include "core/shell/units.h"
@@ -328,4 +330,55 @@ TEST_F(Cases, StressComesFromTheMomentAsShownWhereTheCaseRoundsIt)
     EXPECT_EQ(lineStarting(b3, "Max Bending Moment= "),
               "Max Bending Moment= 1.24 Nm, at left hand side");
     EXPECT_EQ(figure(lineStarting(b3, "Calculated Safety Factor= ")), 201);
+}
+
+namespace
+{
+// A section of mild steel (055M15, yield 151 MN/m2) from the material and
+// section form's boxes (mm), 1 m long.
+Module1::BeamValues mildSteel(beams::Shape shape,
+                              std::initializer_list<std::pair<int, double>> dims)
+{
+    Module1::BeamValues v;
+    for (const QString &row : beams::materialRows())
+        if (row.startsWith(QLatin1String("Mild Steel 055M15")))
+            beams::selectMaterial(row, true, v);
+    beams::SectionInput in;
+    in.shape = shape;
+    in.box[1] = 1000;
+    for (auto [box, size] : dims)
+        in.box[box] = size;
+    beams::calculateSection(in, v);
+    return v;
+}
+} // namespace
+
+TEST_F(Cases, TheStressOfATeeAndAChannelIsAtTheirFarthestFibre)
+{
+    // sigma = M c / I, c the distance from the neutral axis to the farthest
+    // fibre (Roark's Formulas for Stress and Strain, 7th ed., 8.1). The tee
+    // 50 high, flange 40 x 6, stem 5: centroid 14.96 mm below the flange's
+    // top, so c = 35.04 mm (not h / 2 = 25); I = 107,952 mm^4. 1 kN on a 1 m
+    // cantilever: 1,000 N m x 0.03504 m / 1.0795e-7 m^4 = 325 MN/m2, safety
+    // factor 151 / 325 = 0.465.
+    v = mildSteel(beams::Shape::J, {{10, 50}, {12, 40}, {11, 6}, {13, 5}});
+    const double area = 50 * 40 - 44 * 35.0;
+    const double fromBase = (40 * 50.0 * 50 - 35 * 44.0 * 44) / (2 * area);
+    EXPECT_NEAR(v.ExtremeFibre, fromBase / 1000, 1e-12);
+    const beams::CaseResult tee = run(LoadCase::A2, 1000);
+    const double stress = 1000 * v.ExtremeFibre / v.SecondMomentX / 1e6;
+    EXPECT_NEAR(figure(lineStarting(tee.lines, QStringLiteral("Maximum Stress="))), stress,
+                0.005 * stress);
+    EXPECT_EQ(lineStarting(tee.lines, QStringLiteral("Maximum Stress=")),
+              QStringLiteral("Maximum Stress= 325MN/m") + QChar(0xB2));
+    EXPECT_EQ(lineStarting(tee.lines, QStringLiteral("Calculated Safety Factor=")),
+              QStringLiteral("Calculated Safety Factor= 0.465"));
+
+    // The channel 40 high, 80 wide, base 6, walls 4, open side up: centroid
+    // 10.23 mm above the base, the tops of the walls 29.77 mm away, I =
+    // 97,094 mm^4: 307 MN/m2 at 1 kN, and it yields (151 / 307 = 0.493).
+    v = mildSteel(beams::Shape::L, {{10, 40}, {12, 80}, {15, 6}, {16, 4}});
+    const beams::CaseResult channel = run(LoadCase::A2, 1000);
+    EXPECT_EQ(lineStarting(channel.lines, QStringLiteral("Calculated Safety Factor=")),
+              QStringLiteral("Calculated Safety Factor= 0.493"));
 }
