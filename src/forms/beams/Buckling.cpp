@@ -48,8 +48,10 @@ Buckling::Buckling()
         title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         title->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         titles[i] = title;
+        // Three lines: the two factors and, for a strut that yields first,
+        // the line that says so.
         QPlainTextEdit *box = addTextArea(QStringLiteral("Text%1").arg(i + 7), QString(), kBoxLeft,
-                                          y - 150, 3420, 600, true);
+                                          y - 150, 3420, 720, true);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

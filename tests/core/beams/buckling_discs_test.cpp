@@ -323,3 +323,20 @@ TEST_F(Struts, ARectangularTubeBucklesAboutItsWeakerAxis)
     const auto r = beams::Buckle(5000, true, v);
     EXPECT_EQ(figures(r.boxes[0]).first, 7.44);
 }
+
+TEST_F(Struts, AStrutThatYieldsFirstIsToldSo)
+{
+    // A 40 mm EN8 bar 200 mm long: the built-in strut would carry 4 P_e =
+    // 4 pi^2 E I / L^2 = 26 MN before buckling, but yields at 245 MN/m2 x
+    // 1,257 mm2 = 0.31 MN: Euler's load does not apply (stress factor 0.012).
+    auto v = strut(Shape::A, {{3, 40}}, 200);
+    const auto r = beams::Buckle(1000, true, v);
+    const auto [buckling, stress] = figures(r.boxes[1]);
+    EXPECT_LT(stress, 1);
+    EXPECT_TRUE(r.boxes[1].endsWith(QLatin1String("\nEuler does not apply: yields first")));
+    // Each box has the line exactly when its stress factor is below 1.
+    for (const QString &box : r.boxes) {
+        EXPECT_EQ(box.contains(QLatin1String("yields first")), figures(box).second < 1)
+            << box.toStdString();
+    }
+}
