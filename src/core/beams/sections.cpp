@@ -16,6 +16,9 @@ QString shapeLetter(Shape s)
 
 namespace
 {
+// Figures beyond this are no workshop beam's, and too long to read.
+constexpr double kLargestFigure = 1e15;
+
 // The larger distance from the centroid, at `fromEdge` of a section of
 // height h, to its top or bottom fibre.
 double farthestFibre(double h, double fromEdge)
@@ -193,6 +196,20 @@ SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v)
         r.lines << QStringLiteral("Mass of Beam= ") + SigFig3(mass) + QStringLiteral(" lb")
                 << QStringLiteral("Thermal expansion of Beam Length= ") + SigFig3(growth) +
                        QStringLiteral(" in");
+    }
+    // A figure without a finite value, or one too large to read (a beam
+    // 1e308 m long weighs 400 figures' worth of kilograms): one plain line.
+    const double figures[] = {v.SectionArea, v.SecondMomentX, v.PolarMoment,
+                              v.BeamLength * v.SectionArea * v.Density,
+                              v.BeamLength * v.ExpansionCoeff * rise};
+    for (double f : figures) {
+        if (!(std::fabs(f) < kLargestFigure)) {
+            r.lines = QStringList{
+                QStringLiteral("Cannot do calculation: the figures are too large or too small."),
+                QStringLiteral("Check the beam length, the temperature rise and the cross "
+                               "section.")};
+            break;
+        }
     }
     return r;
 }

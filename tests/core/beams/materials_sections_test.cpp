@@ -312,6 +312,28 @@ TEST_F(Beams, ZeroSizeSectionsAndLengthsGiveZerosNeverUndefinedFigures)
     EXPECT_EQ(r.lines.size(), 5);
 }
 
+TEST_F(Beams, FiguresBeyondRangeGiveOnePlainLine)
+{
+    beams::selectMaterial(row(kEN8), true, v);
+    beams::SectionInput in;
+    in.shape = beams::Shape::A;
+    in.box[3] = 25;
+    in.box[1] = 1000;
+    in.box[2] = 1e308; // the temperature rise
+    const QStringList tooLarge{
+        "Cannot do calculation: the figures are too large or too small.",
+        "Check the beam length, the temperature rise and the cross section."};
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[2] = 100;
+    in.box[1] = 1e308; // the length
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[1] = 1000;
+    in.box[3] = 1e200; // the diameter
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[3] = 25;
+    EXPECT_EQ(beams::calculateSection(in, v).lines.size(), 5);
+}
+
 TEST_F(Beams, ShapeAKeepsTheBoreOfTheLastTube)
 {
     beams::SectionInput in;
