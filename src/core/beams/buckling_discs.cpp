@@ -72,6 +72,10 @@ BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
         } else {
             r.boxes[i] = S("Buckling Safety Factor= ") + shown(buckling) +
                          S("\nStress Safety Factor= ") + shown(stress);
+            // A strut that yields at a lower load than it buckles at: the
+            // material gives way first, and the buckling figure overstates it.
+            if (stress < 1)
+                r.boxes[i] += S("\nEuler does not apply: yields first");
         }
     }
 

@@ -73,7 +73,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
         Label2 = addLabel(QStringLiteral("Label2"), QString(),
                           clampX(middle + kInputWidth / 2.0 + 90, 600), y + 45, 600, kLine);
     }
-    List1 = addList(QStringLiteral("List1"), 120, 4560, 11160, 3525);
+    List1 = addResultList(QStringLiteral("List1"), 120, 4560, 11160, 3525);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculate(); });

@@ -30,7 +30,7 @@ Speeds::Speeds()
     Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate"), 1440, 120, 1200, 450);
     setCalculateButton(Calc);
     printer = addButton(QStringLiteral("printer"), QStringLiteral("&Print"), 2760, 120, 1200, 450);
-    List1 = addList(QStringLiteral("List1"), 4200, 120, 7185, 1000);
+    List1 = addResultList(QStringLiteral("List1"), 4200, 120, 7185, 1000);
 
     Label4 = addLabel(QStringLiteral("Label4"), QString(), 600, 1380, 1100, kLine);
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 1700, 1350, 900, kBox);

@@ -99,15 +99,15 @@ TEST_F(LimsForm, TypingWaitsForCalculateOrAClick)
     type(control<QLineEdit>(f, "Text1"), "3.001");
     EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 2.9 mm");
     click(control<QPushButton>(f, "calc"));
-    EXPECT_EQ(control<QLabel>(f, "Label3")->text(),
-              "Hole Diameter= 3 mm"); // three significant figures
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 3.001 mm"); // as typed
     EXPECT_EQ(control<QLabel>(f, "Label5")->text(), "+  0.012\n +  0.000");
     // Enter in a box presses Calculate.
     control<QLineEdit>(f, "Text1")->setFocus();
     type(control<QLineEdit>(f, "Text1"), "600");
     QTest::keyClick(control<QLineEdit>(f, "Text1"), Qt::Key_Return);
     EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 600 mm");
-    EXPECT_EQ(control<QLabel>(f, "Label5")->text(), "+  0.063\n +  0.000");
+    EXPECT_EQ(control<QLabel>(f, "Label5")->text(), ""); // beyond the table
+    EXPECT_EQ(control<QLabel>(f, "Label11")->text(), "The table ends at 500 mm (19.685 inch).");
     // A fit row, the selected row again, and a material row each recalculate.
     type(control<QLineEdit>(f, "Text1"), "3");
     clickRow(control<QListWidget>(f, "List1"), 5);
