@@ -142,6 +142,13 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     g.iw = std::fabs(in.webInset) / scale;
     g.ih = in.hubInset / scale;
 
+    for (double typed : {in.bore, in.hub, in.rim, in.outside, in.web, in.hubWidth, in.rimWidth,
+                         in.webInset, in.hubInset}) {
+        if (!workshopFigure(typed)) {
+            r.lines << outOfRangeLines();
+            return r;
+        }
+    }
     // Each diameter inside the one around it; a corrected one is written back.
     auto text = [&](double radius) {
         const double d = radius * diameterScale;

@@ -88,9 +88,12 @@ Beams::Beams()
     Label3->setMargin(2);
 
     // The dimension boxes by their arrows.
-    for (const beams::DimensionBox &b : beams::dimensionBoxes())
+    for (const beams::DimensionBox &b : beams::dimensionBoxes()) {
         Text[b.text] = addTextBox(QStringLiteral("Text%1").arg(b.text), QString(), b.x, b.y,
                                   beams::kBoxWidth, beams::kBoxHeight);
+        // The box's letter is drawn beside it on the shapes, not a label.
+        Text[b.text]->setAccessibleName(QStringLiteral("Dimension ") + b.letter);
+    }
 
     // Tab runs from the length and temperature through the dimensions in
     // box order.

@@ -70,6 +70,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
         const int y = static_cast<int>(beams::positionDimensionY(sketch)) + 90;
         Text2 = addTextBox(QStringLiteral("Text2"), QString(),
                            clampX(middle - kInputWidth / 2.0, kInputWidth), y, kInputWidth, kBox);
+        Text2->setAccessibleName(QStringLiteral("Distance a from the left-hand end"));
         Label2 = addLabel(QStringLiteral("Label2"), QString(),
                           clampX(middle + kInputWidth / 2.0 + 90, 600), y + 45, 600, kLine);
     }

@@ -54,6 +54,9 @@ Speeds::Speeds()
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), 1500, boxY, 900, kBox);
     Label10 = addLabel(QStringLiteral("Label10"), QString(), 2440, boxY + 30, 400, kLine);
     Text4 = addTextBox(QStringLiteral("Text4"), QString(), 8450, boxY, 900, kBox);
+    // The boxes stand under dimension lines drawn on the sketch.
+    Text3->setAccessibleName(QStringLiteral("Left overhang"));
+    Text4->setAccessibleName(QStringLiteral("Right overhang"));
     Label11 = addLabel(QStringLiteral("Label11"), QString(), 9380, boxY + 30, 300, kLine);
     Label7 = addLabel(QStringLiteral("Label7"), QString(), int(kLeftBearing), int(kSpanY) + 120,
                       int(kRightBearing - kLeftBearing), kLine);

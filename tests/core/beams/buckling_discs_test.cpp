@@ -246,6 +246,15 @@ TEST_F(Struts, WheelsWithoutSizeOrBeyondRange)
     EXPECT_FALSE(stop.drawable);
     EXPECT_TRUE(beams::discSection(stop.shape, 4602, 4828).empty());
 
+    // A diameter too small for any wheel is told as such, and no box is
+    // written back with a figure like " 9.88131291682493E-321".
+    auto speck = defaults();
+    speck.outside = 1e-320;
+    const auto s = beams::Disc(speck, true, v);
+    EXPECT_TRUE(s.lines.contains(beams::outOfRangeLines().first()));
+    EXPECT_FALSE(s.rimText || s.hubText || s.boreText);
+    EXPECT_FALSE(s.drawable);
+
     auto far = defaults();
     far.hubInset = -1e308;
     far.hubWidth = 1e9;
