@@ -137,7 +137,7 @@ std::optional<BandRange> bandRange(int bandCount, int index)
     return std::nullopt;
 }
 
-Module1::Rgb bandColour(int bandCount, int index, int value)
+drawing::Rgb bandColour(int bandCount, int index, int value)
 {
     if (isToleranceBand(bandCount, index)) {
         if (value == 3)
@@ -148,9 +148,9 @@ Module1::Rgb bandColour(int bandCount, int index, int value)
     return Module1::digitColourRgb(value);
 }
 
-Module1::Rgb bodyColour(int bandCount)
+drawing::Rgb bodyColour(int bandCount)
 {
-    return bandCount >= 5 ? Module1::Rgb{128, 255, 255} : Module1::Rgb{255, 255, 128};
+    return bandCount >= 5 ? drawing::Rgb{128, 255, 255} : drawing::Rgb{255, 255, 128};
 }
 
 std::optional<double> tolerancePercent(int bandCount, int code)
