@@ -1,4 +1,5 @@
 #include "menu/form_list.h"
+#include "platform/real_services.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
@@ -7,6 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    // Out of whatever folder the program was started in, before anything is
+    // loaded or started that might read it.
+    platform::leaveStartingFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chipforge"));
     QApplication::setOrganizationName(QStringLiteral("Chipforge"));
@@ -15,7 +19,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("chipforge"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("chipforge")));
     ui::useProgramFont();
-    shell::registerForms();
+    menu::registerForms();
     ui::Show(QStringLiteral("StartUp"));
     return app.exec();
 }

@@ -21,7 +21,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::useProgramFont();
-    shell::registerForms();
+    menu::registerForms();
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: chipforge_screenshot <folder> <FormName>... "

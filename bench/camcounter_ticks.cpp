@@ -91,7 +91,7 @@ void CounterTick(benchmark::State &state)
     form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
-        form->Timer1_Timer();
+        form->timer1Tick();
     benchmark::DoNotOptimize(form->counts());
     ui::Unload(form);
     QCoreApplication::processEvents();
@@ -107,13 +107,13 @@ void GraticuleTickWithCamera(benchmark::State &state)
     services.video = [size] { return std::make_unique<BusyCamera>(size); };
     const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
-    form->ShowGrat_Click();
-    form->cmdStart_Click();
+    form->showGratClicked();
+    form->cmdStartClicked();
     form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     form->findChild<QTimer *>(QStringLiteral("StartWait"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
-        form->Timer1_Timer();
+        form->timer1Tick();
     ui::Unload(form);
     QCoreApplication::processEvents();
 }
@@ -133,11 +133,11 @@ void GraticuleTickOverClipboard(benchmark::State &state)
     services.video = [] { return std::make_unique<BusyCamera>(QSize(8, 8)); };
     const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
-    form->ShowGrat_Click();
+    form->showGratClicked();
     form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state)
-        form->Timer1_Timer();
+        form->timer1Tick();
     ui::Unload(form);
     QCoreApplication::processEvents();
 }
@@ -158,14 +158,14 @@ void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
     services.video = [] { return std::make_unique<BusyCamera>(QSize(8, 8)); };
     const platform::ScopedServices use(services);
     auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
-    form->ShowGrat_Click();
+    form->showGratClicked();
     form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
         clipboard.held = big.copy(); // a new picture each time
         state.ResumeTiming();
-        form->Timer1_Timer();
+        form->timer1Tick();
     }
     ui::Unload(form);
     QCoreApplication::processEvents();
@@ -208,7 +208,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     QTemporaryDir folder; // the forms' settings files go here, not beside the program
     platform::Services services = platform::services();
     services.programFolder = folder.path();

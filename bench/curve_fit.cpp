@@ -16,13 +16,13 @@
 namespace
 {
 
-std::vector<Module1::GraphRow> FullList()
+std::vector<graphs::GraphRow> FullList()
 {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> x(0.5, 100);
     std::normal_distribution<double> noise(0, 0.5);
-    std::vector<Module1::GraphRow> rows;
-    for (int i = 0; i < Module1::MaxGraphLines; ++i) {
+    std::vector<graphs::GraphRow> rows;
+    for (int i = 0; i < graphs::MaxGraphLines; ++i) {
         const double xi = x(random);
         rows.push_back({xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random), noise(random)});
     }
@@ -33,7 +33,7 @@ void BM_PolynomialDegree9Of1001Points(benchmark::State &state)
 {
     const auto rows = FullList();
     for (auto _ : state) {
-        auto fit = Module1::FitPolynomial(rows, int(rows.size()), 10);
+        auto fit = graphs::FitPolynomial(rows, int(rows.size()), 10);
         benchmark::DoNotOptimize(fit.Coefficients.data());
     }
 }
@@ -43,8 +43,8 @@ void BM_PolynomialWithItsText(benchmark::State &state)
 {
     const auto rows = FullList();
     for (auto _ : state) {
-        const auto fit = Module1::FitPolynomial(rows, int(rows.size()), 10);
-        benchmark::DoNotOptimize(Module1::polynomialEquationText(fit));
+        const auto fit = graphs::FitPolynomial(rows, int(rows.size()), 10);
+        benchmark::DoNotOptimize(graphs::polynomialEquationText(fit));
     }
 }
 BENCHMARK(BM_PolynomialWithItsText)->Unit(benchmark::kMicrosecond);
@@ -53,8 +53,8 @@ void BM_StraightLineAndPowerLawOf1001Points(benchmark::State &state)
 {
     const auto rows = FullList();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Module1::FitStraightLine(rows));
-        benchmark::DoNotOptimize(Module1::FitPowerLaw(rows));
+        benchmark::DoNotOptimize(graphs::FitStraightLine(rows));
+        benchmark::DoNotOptimize(graphs::FitPowerLaw(rows));
     }
 }
 BENCHMARK(BM_StraightLineAndPowerLawOf1001Points)->Unit(benchmark::kMicrosecond);
@@ -68,17 +68,17 @@ void BM_GraphSetUpOf1001Lines(benchmark::State &state)
     std::sort(rows.begin(), rows.end(), [](auto &a, auto &b) { return a.x > b.x; });
     QStringList lines;
     for (const auto &r : rows)
-        lines << Module1::dataLineText(r.x, r.y, r.y1);
+        lines << graphs::dataLineText(r.x, r.y, r.y1);
     for (auto _ : state) {
-        std::vector<Module1::GraphRow> data;
+        std::vector<graphs::GraphRow> data;
         data.reserve(std::size_t(lines.size()));
         for (const QString &line : lines)
-            data.push_back(Module1::parseDataLine(line));
-        Module1::sortRowsByX(data);
-        const auto e = Module1::findExtremes(data);
-        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinX, e.MaxX));
-        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinY, e.MaxY));
-        benchmark::DoNotOptimize(Module1::scaleAxis(e.MinY1, e.MaxY1));
+            data.push_back(graphs::parseDataLine(line));
+        graphs::sortRowsByX(data);
+        const auto e = graphs::findExtremes(data);
+        benchmark::DoNotOptimize(graphs::scaleAxis(e.MinX, e.MaxX));
+        benchmark::DoNotOptimize(graphs::scaleAxis(e.MinY, e.MaxY));
+        benchmark::DoNotOptimize(graphs::scaleAxis(e.MinY1, e.MaxY1));
     }
 }
 BENCHMARK(BM_GraphSetUpOf1001Lines)->Unit(benchmark::kMicrosecond);
@@ -87,10 +87,10 @@ void BM_ReadFullGraphFile(benchmark::State &state)
 {
     QStringList lines;
     for (const auto &r : FullList())
-        lines << Module1::dataLineText(r.x, r.y, r.y1);
-    const QByteArray bytes = Module1::writeGraphFile(lines);
+        lines << graphs::dataLineText(r.x, r.y, r.y1);
+    const QByteArray bytes = graphs::writeGraphFile(lines);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Module1::readGraphFile(bytes));
+        benchmark::DoNotOptimize(graphs::readGraphFile(bytes));
 }
 BENCHMARK(BM_ReadFullGraphFile)->Unit(benchmark::kMicrosecond);
 

@@ -25,10 +25,10 @@ QStringList FullList()
     std::uniform_real_distribution<double> x(0.5, 100);
     std::normal_distribution<double> noise(0, 0.5);
     QStringList lines;
-    for (int i = 0; i < Module1::MaxGraphLines; ++i) {
+    for (int i = 0; i < graphs::MaxGraphLines; ++i) {
         const double xi = x(random);
-        lines << Module1::dataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
-                                       noise(random));
+        lines << graphs::dataLineText(xi, 20 * std::sin(xi / 15) + 0.1 * xi + noise(random),
+                                      noise(random));
     }
     return lines;
 }
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     QTemporaryDir dir; // graph.dat is read from (and never written to) here
     platform::Services services = platform::services();
     services.programFolder = dir.path();

@@ -49,7 +49,7 @@ class OpenForm
                                  form_->findChild<QRadioButton *>(QStringLiteral("Option5")),
                                  form_->findChild<QRadioButton *>(QStringLiteral("Option6"))};
         kinds[kind]->setChecked(true);
-        form_->Timer1Timer();
+        form_->timer1Tick();
         QCoreApplication::processEvents();
     }
     ~OpenForm()
@@ -72,7 +72,7 @@ void SpringTick(benchmark::State &state)
     OpenForm form(int(state.range(0)));
     form->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     for (auto _ : state) {
-        form->Timer1Timer();
+        form->timer1Tick();
         QCoreApplication::processEvents(); // the repaint of the drawing area
     }
 }
@@ -85,7 +85,7 @@ void SpringRecalculate(benchmark::State &state)
     for (auto _ : state) {
         form->findChild<QLineEdit *>(QStringLiteral("Text2"))
             ->setText(QString::number(30 + (++i % 20)));
-        form->Timer1Timer();
+        form->timer1Tick();
         QCoreApplication::processEvents();
     }
 }
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -46,7 +46,7 @@ int runChild(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chipforge"));
     QApplication::setQuitOnLastWindowClosed(false);
-    shell::registerForms();
+    menu::registerForms();
     QuitOnFirstPaint watch;
     ui::Form *menu = ui::Load(QStringLiteral("StartUp"));
     menu->installEventFilter(&watch);

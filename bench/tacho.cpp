@@ -96,7 +96,7 @@ void TachoTick(benchmark::State &state)
     for (int i = 0; i < 10 && !Module2::soundCapture().Capturing; ++i)
         QCoreApplication::processEvents(); // the input opens once the form is shown
     for (auto _ : state)
-        form->Timer1Timer();
+        form->timer1Tick();
     state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString());
     ui::Unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -200,7 +200,7 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    shell::registerForms();
+    menu::registerForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

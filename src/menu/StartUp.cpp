@@ -1,6 +1,6 @@
 #include "menu/StartUp.h"
 
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "menu/shortcut.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -119,7 +119,7 @@ void StartUp::addEntry(const QString &name, const QString &caption, const QStrin
 
 void StartUp::load()
 {
-    Module1::CopyShortcutToDesktop(this);
+    menu::CopyShortcutToDesktop(this);
     Module1::setSignCharacters();
 }
 

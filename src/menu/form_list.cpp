@@ -36,7 +36,7 @@
 #include "menu/Vacant.h"
 #include "ui/navigation.h"
 
-namespace shell
+namespace menu
 {
 
 namespace
@@ -112,4 +112,4 @@ void registerForms()
     add<Counter>("Counter");
 }
 
-} // namespace shell
+} // namespace menu

@@ -3,9 +3,9 @@
 // the test and benchmark programs that open forms call registerForms() once,
 // before the first form is shown; a form not in the list cannot be opened.
 
-namespace shell
+namespace menu
 {
 
 void registerForms();
 
-} // namespace shell
+} // namespace menu

@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-namespace Module1
+namespace menu
 {
 
 namespace
@@ -76,4 +76,4 @@ void CopyShortcutToDesktop(QWidget *parent)
     platform::services().folders->copyFile(desktopEntrySource(startMenu) + entry, desktop + entry);
 }
 
-} // namespace Module1
+} // namespace menu

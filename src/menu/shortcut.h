@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace Module1
+namespace menu
 {
 
 // The user's folders the start-up step asks for.
@@ -28,4 +28,4 @@ inline constexpr const char *kDesktopEntry = "chipforge.desktop";
 // and copies nothing.
 void CopyShortcutToDesktop(QWidget *parent);
 
-} // namespace Module1
+} // namespace menu

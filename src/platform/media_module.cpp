@@ -2,17 +2,32 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace platform
 {
 
+QStringList mediaModulePlaces(const QString &programFolder, const QString &installedProgramFolder,
+                              const QString &installedModuleFolder)
+{
+    // The same folder however it is written (a link to it, "..", a slash).
+    const auto same = [](const QString &a, const QString &b) {
+        const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+        return !ca.isEmpty() && ca == cb;
+    };
+    QStringList places{programFolder};
+    if (!installedProgramFolder.isEmpty() && !installedModuleFolder.isEmpty() &&
+        same(programFolder, installedProgramFolder))
+        places << installedModuleFolder;
+    return places;
+}
+
 namespace
 {
-// The module is loaded only from the program's own places: the folder of the
-// program itself, then the library folder the program was installed with.
-// Never from the current folder, the build tree or a folder a test names:
-// whoever can write there could plant code in the program.
+// The module is loaded only from the program's own places: never from the
+// current folder, the build tree or a folder a test names: whoever can write
+// there could plant code in the program.
 QLibrary *module(QString *why)
 {
     static QLibrary *library = nullptr;
@@ -24,13 +39,12 @@ QLibrary *module(QString *why)
             *why = failure;
         return nullptr;
     }
-    QStringList places{QCoreApplication::applicationDirPath()};
 #ifdef CHIPFORGE_MEDIA_INSTALL_DIR
-    // Where the install put it, and the same place for a program installed
-    // under another prefix (beside the <prefix>/bin it runs from).
-    places << QStringLiteral(CHIPFORGE_MEDIA_INSTALL_DIR);
-    places << QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../" CHIPFORGE_MEDIA_LIBDIR "/chipforge"));
+    const QStringList places = mediaModulePlaces(QCoreApplication::applicationDirPath(),
+                                                 QStringLiteral(CHIPFORGE_INSTALL_BINDIR),
+                                                 QStringLiteral(CHIPFORGE_MEDIA_INSTALL_DIR));
+#else
+    const QStringList places{QCoreApplication::applicationDirPath()};
 #endif
     for (const QString &place : places) {
         auto *candidate = new QLibrary(QDir(place).filePath(QStringLiteral("chipforge_media")));
@@ -38,7 +52,10 @@ QLibrary *module(QString *why)
             library = candidate;
             return library;
         }
-        failure = candidate->errorString();
+        // The first place is the one that matters: the module beside the
+        // program that is missing or broken.
+        if (failure.isEmpty())
+            failure = candidate->errorString();
         delete candidate;
     }
     if (why)

@@ -4,6 +4,7 @@
 // loading Qt Multimedia and everything it brings.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform
 {
@@ -11,8 +12,15 @@ namespace platform
 class AudioCapture;
 class VideoCapture;
 
-// The module's entry points, or null (with the reason in *why) when the
-// module cannot be loaded.
+// Where the module is looked for, in order: the program's own folder, and
+// the library folder the program was installed with only when the program
+// runs from the folder it was installed to. Never a place outside the
+// program's own tree (a folder beside a program kept in /tmp is anyone's).
+QStringList mediaModulePlaces(const QString &programFolder, const QString &installedProgramFolder,
+                              const QString &installedModuleFolder);
+
+// The module's entry points, or null (with the reason in *why, from the
+// first place tried) when the module cannot be loaded.
 AudioCapture *loadedAudioCapture(QString *why);
 VideoCapture *loadedVideoCapture(QString *why);
 

@@ -26,6 +26,57 @@ namespace platform
 
 namespace
 {
+QString &startFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void leaveStartingFolder()
+{
+    if (startFolder().isEmpty())
+        startFolder() = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+}
+
+QString startingFolder()
+{
+    return startFolder().isEmpty() ? QDir::currentPath() : startFolder();
+}
+
+bool isProgramDesktopEntry(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    QString group;
+    bool application = false, ours = false;
+    for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            // The entry's own group comes first; later groups are its actions.
+            if (group.isEmpty() && line != QLatin1String("[Desktop Entry]"))
+                return false;
+            group = line;
+            continue;
+        }
+        if (group != QLatin1String("[Desktop Entry]"))
+            continue;
+        if (line == QLatin1String("Type=Application"))
+            application = true;
+        if (line.startsWith(QLatin1String("Exec="))) {
+            QString command = line.mid(5).section(QLatin1Char(' '), 0, 0);
+            command.remove(QLatin1Char('"'));
+            ours = QFileInfo(command).fileName() == QLatin1String("chipforge");
+        }
+    }
+    return application && ours;
+}
+
+namespace
+{
 // The form's image at its real size (its client area is measured in 1/1440
 // inch at 96 dots per inch), made smaller only when it would not fit the page.
 bool drawOnPage(QPagedPaintDevice &device, int resolution, const QImage &image)
@@ -118,12 +169,13 @@ bool XdgFolders::copyFile(const QString &from, const QString &to)
     const QFileInfo target(to);
     if (target.isSymLink() || target.isDir())
         return false;
-    // The desktop entry is a few hundred bytes; anything near the limit is
-    // not one, and copying part of it would report success for a broken copy.
-    const shell::FileRead source = shell::readFile(from, 4 * 1024 * 1024);
-    if (!source.ok())
+    // Only the program's own entry is copied: whatever else stands at the
+    // entry's place (an empty file, another program's entry, a link to a
+    // file of the system) is not put on the desktop as a program to start.
+    const shell::FileRead source = shell::readFile(from, 64 * 1024);
+    if (!source.ok() || !isProgramDesktopEntry(source.bytes))
         return false;
-    if (shell::writeFile(to, source.bytes) != shell::WriteStatus::Ok)
+    if (shell::writeFile(to, source.bytes, shell::Links::Refuse) != shell::WriteStatus::Ok)
         return false;
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                   QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
@@ -211,12 +263,12 @@ void HelpViewer::show(QWidget *parent, const QString &page)
 
 QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, startingFolder(), filter);
 }
 
 QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    return QFileDialog::getSaveFileName(parent, caption, startingFolder(), filter);
 }
 
 } // namespace platform

@@ -6,6 +6,20 @@
 namespace platform
 {
 
+// Moves the program from the folder it was started in to one no other user
+// can write ("/"). The program itself opens nothing by a relative name, but
+// what it starts does (GStreamer's plugin scanner, when the camera or the
+// sound input is first used, reads the folder it starts in). The folder left
+// is kept as the one the file dialogs open in.
+void leaveStartingFolder();
+// The folder the program was started in (the file dialogs open there).
+QString startingFolder();
+
+// Whether the bytes are a desktop entry that starts this program: an
+// application entry whose command is chipforge. Only such a file is copied
+// to the desktop.
+bool isProgramDesktopEntry(const QByteArray &bytes);
+
 // The default printer of the system.
 class QtPrinter : public Printer
 {

@@ -1,6 +1,5 @@
 #include "platform/services.h"
 
-#include "core/shell/numbers.h"
 #include "platform/qt_serial_status.h"
 #include "platform/real_services.h"
 #include "platform/system_clipboard.h"
@@ -44,9 +43,6 @@ Services realServices()
     real.video = realVideoCapture;
     real.serial = [] { return std::unique_ptr<SerialStatus>(new QtSerialStatus); };
     real.clock = [] { return QDateTime::currentDateTime(); };
-    real.changewheelSearch = [](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
-        return Module1::FindChangewheels(q, stop);
-    };
     return real;
 }
 
@@ -72,9 +68,6 @@ Services installServices(Services replacement)
     fill(replacement.video, real.video);
     fill(replacement.serial, real.serial);
     fill(replacement.clock, real.clock);
-    fill(replacement.changewheelSearch, real.changewheelSearch);
-    // The number formatting of the core prints dates through the same clock.
-    Module1::setClock(replacement.clock);
     return std::exchange(current(), std::move(replacement));
 }
 

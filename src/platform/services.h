@@ -4,7 +4,6 @@
 // put a whole set of doubles in place with installServices (the test
 // fixture in tests/support does it for every form test).
 
-#include "core/threads/changewheel_worker.h"
 #include "platform/audio_capture.h"
 #include "platform/clipboard.h"
 #include "platform/serial_status.h"
@@ -51,8 +50,10 @@ class Folders
     // <prefix>/share/applications). By default the user's alone.
     virtual QStringList applicationsFolders() { return {applications()}; }
     virtual QString templates() = 0;
-    // Copies a file over another, never writing through a link or into a folder
-    // that stands at the target. Returns false on any failure.
+    // Copies the program's desktop entry over another file, never writing
+    // through a link or into a folder that stands at the target, and only
+    // when the source is a desktop entry for this program. Returns false on
+    // any failure.
     virtual bool copyFile(const QString &from, const QString &to) = 0;
 };
 
@@ -86,10 +87,8 @@ struct Services {
     AudioCaptureFactory audio;
     VideoCaptureFactory video;
     SerialStatusFactory serial;
-    // The date and time the forms print on their pictures.
+    // The date and time now: what the forms print on their pictures.
     std::function<QDateTime()> clock;
-    // The changewheel search the lathe forms run on their worker thread.
-    Module1::ChangewheelSearch changewheelSearch;
     // The folder the program runs from; empty: the executable's folder.
     QString programFolder;
 };

@@ -3,17 +3,17 @@
 #include "core/shell/checked.h"
 #include "ui/form.h"
 
-namespace Module1
+namespace ui
 {
 
 void DrawAngledText(ui::Form &target, double x, double y, int size, int angle,
                     const QString &fontName, const QString &text)
 {
-    const auto px = toInt32(x, Rounding::HalfEven);
-    const auto py = toInt32(y, Rounding::HalfEven);
+    const auto px = Module1::toInt32(x, Module1::Rounding::HalfEven);
+    const auto py = Module1::toInt32(y, Module1::Rounding::HalfEven);
     if (!px || !py)
         return;
     target.canvas().angledText(*px, *py, size, angle, fontName, text);
 }
 
-} // namespace Module1
+} // namespace ui

@@ -8,7 +8,7 @@ namespace ui
 class Form;
 }
 
-namespace Module1
+namespace ui
 {
 
 // Draws text on the form's drawing surface in its current fore colour,
@@ -19,4 +19,4 @@ namespace Module1
 void DrawAngledText(ui::Form &target, double x, double y, int size, int angle,
                     const QString &fontName, const QString &text);
 
-} // namespace Module1
+} // namespace ui

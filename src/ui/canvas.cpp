@@ -41,21 +41,25 @@ QPen roundPen(const QColor &c, int width)
     return p;
 }
 
-// The face of a text, its character height points * 20 units rounded
-// halves to even.
-QFont textFont(const QString &fontName, double points)
+// The font of a text at a size in points: its character height points * 20
+// units, rounded to whole pixels halves to even.
+QFont textFont(const QString &fontName, double points, bool bold = false, bool italic = false)
 {
     const double pixels = std::nearbyint(points * 20.0 / kTwipsPerPixel);
-    QFont f = fontFor(fontName.left(31), 8);
+    QFont f = fontFor(fontName.left(31), 8, bold);
     f.setPixelSize(qBound(1, static_cast<int>(std::fabs(pixels)), 2000));
+    if (italic)
+        f.setItalic(true);
     return f;
 }
 
-// Text at (x, y), turned by angleDegrees counter-clockwise.
+// Text at (x, y), its character height points * 20 units rounded halves to
+// even, turned by angleDegrees counter-clockwise.
 void turnedText(QPainter &p, double x, double y, double points, double angleDegrees,
-                const QString &fontName, const QString &text, const QColor &colour)
+                const QString &fontName, const QString &text, const QColor &colour,
+                bool bold = false, bool italic = false)
 {
-    const QFont f = textFont(fontName, points);
+    const QFont f = textFont(fontName, points, bold, italic);
     p.save();
     p.setFont(f);
     p.setPen(colour);
@@ -65,10 +69,112 @@ void turnedText(QPainter &p, double x, double y, double points, double angleDegr
     p.restore();
 }
 
+// A text stroke: one not turned is drawn as print draws, at its place
+// rather than through a moved painter (which can shift a glyph by a
+// fraction of a pixel on a scaled screen).
+void strokeText(QPainter &p, const drawing::Stroke &s, const QColor &colour)
+{
+    if (s.angle != 0) {
+        turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour, s.bold, s.italic);
+        return;
+    }
+    const QFont f = textFont(s.font, s.points, s.bold, s.italic);
+    p.save();
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(px(s.x1, s.y1) + QPointF(0, QFontMetricsF(f, p.device()).ascent()), s.text);
+    p.restore();
+}
+
 bool usable(const drawing::Stroke &s)
 {
+    for (const drawing::Stroke::Step &step : s.path)
+        if (!usable(step.x) || !usable(step.y) || !usable(step.cx1) || !usable(step.cy1) ||
+            !usable(step.cx2) || !usable(step.cy2))
+            return false;
     return usable(s.x1) && usable(s.y1) && usable(s.x2) && usable(s.y2) && std::isfinite(s.start) &&
-           std::isfinite(s.end) && std::isfinite(s.points) && std::isfinite(s.angle);
+           std::isfinite(s.end) && std::isfinite(s.points) && std::isfinite(s.angle) &&
+           std::isfinite(s.widthUnits) && s.widthUnits < kFarOut;
+}
+
+// The pen of a stroke's lines and outlines; one with a width in units is
+// for a painter that works in units.
+QPen strokePen(const drawing::Stroke &s, const QColor &colour)
+{
+    using Corners = drawing::Stroke::Corners;
+    if (s.widthUnits <= 0 && s.corners == Corners::Round && s.dash == drawing::Stroke::Dash::Solid)
+        return roundPen(colour, s.width);
+    QPen p = roundPen(colour, s.width);
+    if (s.widthUnits > 0)
+        p.setWidthF(s.widthUnits);
+    if (s.corners != Corners::Round) {
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(s.corners == Corners::Mitred ? Qt::MiterJoin : Qt::BevelJoin);
+    }
+    if (s.dash == drawing::Stroke::Dash::Dashed)
+        p.setStyle(Qt::DashLine);
+    else if (s.dash == drawing::Stroke::Dash::DashDot)
+        p.setStyle(Qt::DashDotLine);
+    return p;
+}
+
+// The path of a stroke, its units divided by d.
+QPainterPath pathOf(const drawing::Stroke &s, double d)
+{
+    using Op = drawing::Stroke::Step::Op;
+    const auto px = [d](double x, double y) { return QPointF(x / d, y / d); };
+    QPainterPath path;
+    for (const drawing::Stroke::Step &step : s.path) {
+        switch (step.op) {
+        case Op::MoveTo:
+            path.moveTo(px(step.x, step.y));
+            break;
+        case Op::LineTo:
+            path.lineTo(px(step.x, step.y));
+            break;
+        case Op::CurveTo:
+            path.cubicTo(px(step.cx1, step.cy1), px(step.cx2, step.cy2), px(step.x, step.y));
+            break;
+        case Op::Close:
+            path.closeSubpath();
+            break;
+        case Op::Ellipse:
+            path.addEllipse(px(step.x, step.y), step.cx1 / d, step.cy1 / d);
+            break;
+        case Op::Box:
+            path.addRect(QRectF(px(step.x, step.y), px(step.cx1, step.cy1)).normalized());
+            break;
+        }
+    }
+    return path;
+}
+
+// Text placed in a box, drawn in 1/1440 inch so that any size in points
+// keeps its exact height.
+void boxedText(QPainter &p, const drawing::Stroke &s, const QColor &colour)
+{
+    QFont f = fontFor(s.font.left(31), 8, s.bold);
+    f.setPixelSize(qBound(1, static_cast<int>(std::lround(std::fabs(s.points) * 20.0)), 30000));
+    if (s.italic)
+        f.setItalic(true);
+    int align = Qt::AlignVCenter;
+    switch (s.align) {
+    case drawing::Stroke::Align::Left:
+        align |= Qt::AlignLeft;
+        break;
+    case drawing::Stroke::Align::Centre:
+        align |= Qt::AlignHCenter;
+        break;
+    case drawing::Stroke::Align::Right:
+        align |= Qt::AlignRight;
+        break;
+    }
+    p.save();
+    p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized(), align, s.text);
+    p.restore();
 }
 
 // Qt counts angles in sixteenths of a degree, counter-clockwise on screen.
@@ -199,24 +305,30 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
         const drawing::Stroke &s = *it++;
         if (!usable(s))
             continue;
+        // A stroke whose width is given in units is drawn in units, so that
+        // its lines and curves come out alike at every scale.
+        const bool inUnits = s.widthUnits > 0 && s.kind != Kind::Text && s.kind != Kind::BoxText;
+        const double d = inUnits ? 1.0 : kTwipsPerPixel;
+        const auto at = [d](double x, double y) { return QPointF(x / d, y / d); };
+        if (inUnits) {
+            p.save();
+            p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+        }
         const QColor colour = toQColor(s.colour);
-        const bool outlined = s.outline || (s.kind != Kind::Box && s.kind != Kind::Ellipse);
-        p.setPen(outlined ? roundPen(colour, s.width) : QPen(Qt::NoPen));
+        if (s.outline)
+            p.setPen(strokePen(s, colour));
+        else
+            p.setPen(Qt::NoPen);
         p.setBrush(s.fill ? QBrush(toQColor(*s.fill)) : QBrush(Qt::NoBrush));
-        const QRectF around(px(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
-                            px(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
+        const QRectF around(at(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2)),
+                            at(s.x1 + std::fabs(s.x2), s.y1 + std::fabs(s.y2)));
         switch (s.kind) {
         case Kind::Line:
-            p.drawLine(px(s.x1, s.y1), px(s.x2, s.y2));
+            p.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
             break;
-        case Kind::Box: {
-            const QRectF r = QRectF(px(s.x1, s.y1), px(s.x2, s.y2)).normalized();
-            if (outlined)
-                p.drawRect(r);
-            else if (s.fill)
-                p.fillRect(r, toQColor(*s.fill));
+        case Kind::Box:
+            p.drawRect(QRectF(at(s.x1, s.y1), at(s.x2, s.y2)).normalized());
             break;
-        }
         case Kind::Ellipse:
             p.drawEllipse(around);
             break;
@@ -233,9 +345,17 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
         case Kind::Dot:
             break;
         case Kind::Text:
-            turnedText(p, s.x1, s.y1, s.points, s.angle, s.font, s.text, colour);
+            strokeText(p, s, colour);
+            break;
+        case Kind::Path:
+            p.drawPath(pathOf(s, d));
+            break;
+        case Kind::BoxText:
+            boxedText(p, s, colour);
             break;
         }
+        if (inUnits)
+            p.restore();
     }
 }
 
@@ -259,7 +379,9 @@ QRect strokesBounds(const drawing::Strokes &strokes)
         if (!usable(s))
             continue;
         // The pen, and a pixel for rounding.
-        const double pen = (std::max(1, s.width) / 2.0 + 1) * kTwipsPerPixel;
+        const double pen =
+            (s.widthUnits > 0 ? s.widthUnits / 2 : std::max(1, s.width) / 2.0 * kTwipsPerPixel) +
+            kTwipsPerPixel;
         switch (s.kind) {
         case Kind::Line:
         case Kind::Box:
@@ -273,7 +395,7 @@ QRect strokesBounds(const drawing::Strokes &strokes)
         case Kind::Dot:
             break;
         case Kind::Text: {
-            const QFont f = textFont(s.font, s.points);
+            const QFont f = textFont(s.font, s.points, s.bold, s.italic);
             QTransform turn;
             turn.translate(s.x1 / kTwipsPerPixel, s.y1 / kTwipsPerPixel);
             turn.rotate(-s.angle);
@@ -282,6 +404,14 @@ QRect strokesBounds(const drawing::Strokes &strokes)
                                  .adjusted(-2, -2, 2, 2);
             cover(r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.right() * kTwipsPerPixel,
                   r.bottom() * kTwipsPerPixel, 0);
+            break;
+        }
+        case Kind::BoxText: // about its box
+            cover(s.x1, s.y1, s.x2, s.y2, 2 * kTwipsPerPixel);
+            break;
+        case Kind::Path: {
+            const QRectF r = pathOf(s, 1).controlPointRect();
+            cover(r.left(), r.top(), r.right(), r.bottom(), pen);
             break;
         }
         }
@@ -468,6 +598,18 @@ void Canvas::angledText(double x, double y, double points, double angleDegrees,
         return;
     turnedText(p, x, y, points, angleDegrees, fontName, text, fore_);
     changed();
+}
+
+drawing::Rgb toRgb(const QColor &c)
+{
+    return {c.red(), c.green(), c.blue()};
+}
+
+drawing::Extent textExtent(const drawing::Stroke &text)
+{
+    const QFontMetricsF metrics(textFont(text.font, text.points, text.bold, text.italic));
+    return {metrics.horizontalAdvance(text.text) * kTwipsPerPixel,
+            metrics.height() * kTwipsPerPixel};
 }
 
 void Canvas::draw(const drawing::Strokes &strokes)

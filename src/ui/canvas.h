@@ -95,6 +95,11 @@ class Canvas
 };
 
 QColor toQColor(drawing::Rgb c);
+drawing::Rgb toRgb(const QColor &c);
+
+// The room a text stroke takes when drawn (the measure core drawings are
+// handed to place text by its size), in 1/1440 inch.
+drawing::Extent textExtent(const drawing::Stroke &text);
 
 // Paints strokes with a painter that works in logical pixels (a widget's, an
 // image's or a printer's), 1/1440 inch to the stroke unit. Canvas::draw and

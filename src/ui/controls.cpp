@@ -190,4 +190,9 @@ QString listText(const QListWidget *list, int row)
     return list->item(row)->text();
 }
 
+QString shownLines(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 } // namespace ui

@@ -65,4 +65,9 @@ void onClick(QListWidget *list, std::function<void(int)> handler);
 // The text of a list row, or "" for a row that does not exist.
 QString listText(const QListWidget *list, int row);
 
+// A text whose lines end in CR LF (as the core writes them) as a multi-line
+// box shows it: each CR LF one line break. A multi-line box would otherwise
+// take the CR and the LF for two.
+QString shownLines(QString text);
+
 } // namespace ui

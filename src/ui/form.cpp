@@ -223,6 +223,20 @@ void Form::closeEvent(QCloseEvent *event)
     });
 }
 
+void Form::setCalculateButton(QPushButton *button, std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes)
+        boxButtons_.emplace_back(box, button);
+}
+
+QPushButton *Form::calculateButtonFor(const QLineEdit *box) const
+{
+    for (const auto &[own, button] : boxButtons_)
+        if (own == box)
+            return button;
+    return calculateButton_;
+}
+
 void Form::keyPressEvent(QKeyEvent *event)
 {
     // Keys reach the form when the control with the focus has no use for them.
@@ -238,10 +252,10 @@ void Form::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         auto *box = qobject_cast<QLineEdit *>(focusWidget());
-        if (box && !box->isReadOnly() && calculateButton_ && calculateButton_->isVisible() &&
-            calculateButton_->isEnabled()) {
+        QPushButton *button = box && !box->isReadOnly() ? calculateButtonFor(box) : nullptr;
+        if (button && button->isVisible() && button->isEnabled()) {
             event->accept();
-            calculateButton_->click();
+            button->click();
             return;
         }
         break;

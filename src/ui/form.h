@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -74,6 +78,10 @@ class Form : public QWidget
     // button. Forms without one leave it unset, so Enter never starts a
     // search or a file action.
     void setCalculateButton(QPushButton *button) { calculateButton_ = button; }
+    // The button that Enter in these input boxes presses instead: the
+    // calculation the boxes belong to, where a form has more than one (a Go
+    // beside its own box, the Calc of one calculator among several).
+    void setCalculateButton(QPushButton *button, std::initializer_list<QLineEdit *> boxes);
 
     // The form's Print button, which runs the form's own print routine. A
     // form that has one also offers "Save as PDF..." on its context menu (a
@@ -98,10 +106,14 @@ class Form : public QWidget
 
   private:
     QWidget *host(QWidget *parent) { return parent ? parent : this; }
+    // The button Enter in an input box presses.
+    QPushButton *calculateButtonFor(const QLineEdit *box) const;
+
     int widthTwips_;
     int heightTwips_;
     Canvas canvas_;
     QPointer<QPushButton> calculateButton_;
+    std::vector<std::pair<QPointer<QLineEdit>, QPointer<QPushButton>>> boxButtons_;
     QPointer<QPushButton> printButton_;
     QAction *pdfAction_ = nullptr;
 };

@@ -119,27 +119,15 @@ QList<Form *> loadedForms()
     return forms;
 }
 
-namespace
+void quitProgram(std::function<void()> leave)
 {
-std::function<void()> &programExit()
-{
-    static std::function<void()> exit = [] { QCoreApplication::quit(); };
-    return exit;
-}
-} // namespace
-
-void setProgramExit(std::function<void()> exit)
-{
-    programExit() = exit ? std::move(exit) : [] { QCoreApplication::quit(); };
-}
-
-void quitProgram()
-{
+    if (!leave)
+        leave = [] { QCoreApplication::quit(); };
     const QList<Form *> forms = loadedForms();
     for (qsizetype i = forms.size() - 1; i >= 0; --i)
         Unload(forms[i]);
     // Left once the handler that asked for it has returned.
-    QTimer::singleShot(0, qApp, [] { programExit()(); });
+    QTimer::singleShot(0, qApp, std::move(leave));
 }
 
 } // namespace ui

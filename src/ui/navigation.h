@@ -43,10 +43,10 @@ template <typename T> T *Find(const QString &name)
 // The loaded forms, in the order they were loaded.
 QList<Form *> loadedForms();
 
-// Unloads every loaded form, the most recently loaded first, then leaves the
-// event loop once the current handler has returned.
-void quitProgram();
-// What quitProgram finally does (QCoreApplication::quit); tests replace it.
-void setProgramExit(std::function<void()> exit);
+// The main menu's Quit: unloads every loaded form, the most recently loaded
+// first, then, once the handler that asked for it has returned, runs leave
+// (by default QCoreApplication::quit, which leaves the event loop and so ends
+// the program; a test gives its own to see when that happens).
+void quitProgram(std::function<void()> leave = {});
 
 } // namespace ui

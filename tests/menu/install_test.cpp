@@ -83,7 +83,7 @@ TEST_F(Install, DesktopCopyTakesTheEntryFromTheFirstApplicationsFolderThatHasIt)
         if (c.holders & System)
             writeBytes(QDir(system).filePath(entry), "[Desktop Entry]\n");
         withSystem.copies.clear();
-        Module1::CopyShortcutToDesktop(nullptr);
+        menu::CopyShortcutToDesktop(nullptr);
         ASSERT_EQ(withSystem.copies.size(), 1);
         EXPECT_EQ(withSystem.copies[0].first, c.from + QLatin1Char('/') + entry);
         EXPECT_EQ(withSystem.copies[0].second, withSystem.desktopPath + QLatin1Char('/') + entry);

@@ -1,4 +1,4 @@
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "menu/StartUp.h"
 #include "menu/Vacant.h"
 #include "platform/real_services.h"
@@ -123,7 +123,7 @@ TEST_F(Menu, LoadStepSetsSignsAndCopiesTheEntry)
               QStringLiteral("/home/u/.local/share/applications/chipforge.desktop"));
     EXPECT_EQ(folders.copies[0].second, QStringLiteral("/home/u/Desktop/chipforge.desktop"));
     EXPECT_TRUE(messages.boxes.isEmpty());
-    const Module1::ShellState &s = Module1::Shell();
+    const Module1::SharedState &s = Module1::Shared();
     EXPECT_EQ(s.MicroSign + s.SquareSign + s.CubeSign + s.DegreeSign + s.AngstromSign,
               QString::fromUtf8("\u00B5\u00B2\u00B3\u00B0\u00C5"));
 }
@@ -179,14 +179,39 @@ TEST(DesktopEntryCopy, ReplacesFilesButNeverWritesThroughLinksOrIntoFolders)
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     };
-    write(src, "[Desktop Entry]\n");
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Chipforge\nExec=chipforge\n";
+    write(src, entry);
     write(victim, "precious");
     platform::XdgFolders real;
 
     const QString plain = dir.filePath(QStringLiteral("plain.desktop"));
     write(plain, "old");
     EXPECT_TRUE(real.copyFile(src, plain));
-    EXPECT_EQ(read(plain), QByteArray("[Desktop Entry]\n"));
+    EXPECT_EQ(read(plain), entry);
+
+    // Only the program's own entry is copied, whatever stands at its place.
+    const QString target = dir.filePath(QStringLiteral("target.desktop"));
+    for (const QByteArray &other :
+         {QByteArray(),
+          QByteArray("\x7f"
+                     "ELF\x02\x01\x01\0\0\0garbage",
+                     18),
+          QByteArray("root:x:0:0:root:/root:/bin/bash\n"),
+          QByteArray("[Desktop Entry]\nType=Application\nExec=rm -rf ~\n"),
+          QByteArray("[Desktop Entry]\nType=Link\nURL=file:///etc\nExec=chipforge\n")}) {
+        write(src, other);
+        EXPECT_FALSE(real.copyFile(src, target)) << other.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    const QString toPasswd = dir.filePath(QStringLiteral("passwd-link.desktop"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), toPasswd));
+    EXPECT_FALSE(real.copyFile(toPasswd, target));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    // An installed entry names the program by its path.
+    write(src, "# made by the package\n[Desktop Entry]\nExec=\"/usr/bin/chipforge\" %U\n"
+               "Type=Application\n[Desktop Action New]\nExec=other\n");
+    EXPECT_TRUE(real.copyFile(src, target));
+    write(src, entry);
 
     const QString link = dir.filePath(QStringLiteral("link.desktop"));
     ASSERT_TRUE(QFile::link(victim, link));

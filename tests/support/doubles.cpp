@@ -1,7 +1,8 @@
 #include "support/doubles.h"
 
 #include "core/beams/materials.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
+#include "core/threads/changewheel_worker.h"
 #include "core/threads/current_thread.h"
 #include "forms/instruments/sound_capture.h"
 #include "support/help_pages.h"
@@ -60,9 +61,10 @@ class AbsentSerialPort : public platform::SerialStatus
 
 void resetSharedState()
 {
-    Module1::resetShell();
+    Module1::resetShared();
     Module1::resetBeam();
     Module1::resetCurrentThread();
+    Module1::replaceChangewheelSearch({});
     Module2::resetSoundCapture();
 }
 
@@ -82,7 +84,6 @@ FormTest::FormTest()
     doubles_.video = [] { return std::make_unique<AbsentCamera>(); };
     doubles_.serial = [] { return std::make_unique<AbsentSerialPort>(); };
     doubles_.clock = [] { return QDateTime(QDate(2024, 2, 1), QTime(10, 20, 30)); };
-    doubles_.changewheelSearch = platform::realServices().changewheelSearch;
     doubles_.programFolder = folder.path();
     resetSharedState();
     previous_ = platform::installServices(doubles_);
@@ -127,12 +128,6 @@ void FormTest::useSerial(platform::SerialStatusFactory f)
 void FormTest::useClock(std::function<QDateTime()> clock)
 {
     doubles_.clock = std::move(clock);
-    install();
-}
-
-void FormTest::useChangewheelSearch(Module1::ChangewheelSearch search)
-{
-    doubles_.changewheelSearch = std::move(search);
     install();
 }
 

@@ -101,11 +101,11 @@ class FakeClipboard : public platform::Clipboard
 // The one fixture of the form tests. It puts a double in place of every
 // service (printer, message boxes, folders, help, file dialogs, clipboard;
 // no sound input, no camera and no serial port unless a test gives one; a
-// clock stopped at 01/02/2024 10:20:30; the real changewheel search), points
-// the program's folder at a fresh temporary folder, and resets every shared
-// state. Afterwards it unloads every form (while the temporary folder is
-// still the program's, so that what forms save at unloading goes there),
-// resets the shared states again and puts the previous services back.
+// clock stopped at 01/02/2024 10:20:30), points the program's folder at a
+// fresh temporary folder, and resets every shared state (the changewheel
+// search in place among them: the real one). Afterwards it unloads every form (while the temporary
+// folder is still the program's, so that what forms save at unloading goes there), resets the
+// shared states again and puts the previous services back.
 class FormTest : public ::testing::Test
 {
   protected:
@@ -132,7 +132,6 @@ class FormTest : public ::testing::Test
     void useVideo(platform::VideoCaptureFactory f);
     void useSerial(platform::SerialStatusFactory f);
     void useClock(std::function<QDateTime()> clock);
-    void useChangewheelSearch(Module1::ChangewheelSearch search);
     void useProgramFolder(const QString &path);
     // The real devices of this machine, for the tests that try them.
     void useRealDevices();
@@ -156,7 +155,8 @@ class FormTest : public ::testing::Test
     platform::Services previous_;
 };
 
-// Back to the values before start-up for every shared state object.
+// Back to the values before start-up for every shared state object, and the
+// real changewheel search in place.
 void resetSharedState();
 
 } // namespace testing_support

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         qputenv(name, QFile::encodeName(QDir(home.path()).filePath(QString::fromLatin1(name))));
     QApplication app(argc, argv);
     ui::useProgramFont();
-    shell::registerForms();
+    menu::registerForms();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,6 +58,15 @@ template <typename T> std::vector<T *> controls(const QObject *form, const QStri
     std::vector<T *> out;
     for (const auto &[index, c] : found)
         out.push_back(c);
+    return out;
+}
+
+// The rows a list shows, top to bottom.
+inline QStringList rows(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
     return out;
 }
 

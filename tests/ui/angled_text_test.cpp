@@ -29,16 +29,16 @@ TEST(AngledText, DrawsFromItsPointAlongTheAngle)
     auto px = [dpr](int twips) { return int(twips / 15.0 * dpr); };
 
     // Level text runs to the right of (1500, 1500), below its top.
-    Module1::DrawAngledText(form, 1500, 1500, 10, 0, QStringLiteral("Arial"),
-                            QStringLiteral("Level text"));
+    ui::DrawAngledText(form, 1500, 1500, 10, 0, QStringLiteral("Arial"),
+                       QStringLiteral("Level text"));
     const QImage level = form.canvas().image();
     EXPECT_GT(Ink(level, QRect(px(1500), px(1500), px(1500), px(300))), 50);
     EXPECT_EQ(Ink(level, QRect(0, 0, px(1450), px(6000))), 0);
 
     // At 90 degrees it runs upwards from its point.
     form.canvas().clear();
-    Module1::DrawAngledText(form, 3000, 4000, 10, 90, QStringLiteral("Arial"),
-                            QStringLiteral("Upright text"));
+    ui::DrawAngledText(form, 3000, 4000, 10, 90, QStringLiteral("Arial"),
+                       QStringLiteral("Upright text"));
     const QImage upright = form.canvas().image();
     EXPECT_GT(Ink(upright, QRect(px(3000), px(2500), px(300), px(1500))), 50);
     EXPECT_EQ(Ink(upright, QRect(0, px(4100), px(6000), px(1900))), 0);
@@ -46,7 +46,7 @@ TEST(AngledText, DrawsFromItsPointAlongTheAngle)
     // Positions that are not numbers, or beyond every form, draw nothing.
     form.canvas().clear();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    Module1::DrawAngledText(form, nan, 100, 10, 0, QStringLiteral("Arial"), QStringLiteral("x"));
-    Module1::DrawAngledText(form, 100, 1e300, 10, 0, QStringLiteral("Arial"), QStringLiteral("x"));
+    ui::DrawAngledText(form, nan, 100, 10, 0, QStringLiteral("Arial"), QStringLiteral("x"));
+    ui::DrawAngledText(form, 100, 1e300, 10, 0, QStringLiteral("Arial"), QStringLiteral("x"));
     EXPECT_EQ(Ink(form.canvas().image(), form.canvas().image().rect()), 0);
 }

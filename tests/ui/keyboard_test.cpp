@@ -88,6 +88,30 @@ TEST_F(Keyboard, EnterInABoxCalculatesOnlyWhereTheFormHasACalculateButton)
     EXPECT_EQ(form.others, 0);
 }
 
+// A box given to a calculation of its own presses that one; the other boxes
+// press the form's Calculate button, or nothing where it has none.
+TEST_F(Keyboard, EnterInABoxOfASecondCalculationPressesItsButton)
+{
+    form.setCalculateButton(form.other, {form.second});
+    form.second->setFocus();
+    QTest::keyClick(form.second, Qt::Key_Return);
+    form.input->setFocus();
+    QTest::keyClick(form.input, Qt::Key_Return);
+    EXPECT_EQ(form.others, 1);
+    EXPECT_EQ(form.calculated, 0) << "no Calculate button set for the other boxes";
+
+    form.setCalculateButton(form.calculate);
+    QTest::keyClick(form.input, Qt::Key_Return);
+    form.second->setFocus();
+    QTest::keyClick(form.second, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form.calculated, 1);
+    EXPECT_EQ(form.others, 2);
+    form.other->setEnabled(false);
+    QTest::keyClick(form.second, Qt::Key_Return);
+    EXPECT_EQ(form.others, 2) << "a disabled button is not pressed";
+    EXPECT_EQ(form.calculated, 1) << "nor the Calculate button in its place";
+}
+
 TEST_F(Keyboard, EnterPressesTheFocusedButtonAndEscapeQuits)
 {
     form.setCalculateButton(form.calculate);

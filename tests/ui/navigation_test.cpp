@@ -101,12 +101,10 @@ TEST_F(Navigation, QuitProgramUnloadsNewestFirstThenLeavesTheLoop)
     ui::Show(QStringLiteral("ProbeA"));
     ui::Show(QStringLiteral("ProbeB"));
     int exits = 0;
-    ui::setProgramExit([&] { ++exits; });
-    ui::quitProgram();
+    ui::quitProgram([&] { ++exits; });
     EXPECT_EQ(exits, 0) << "the program is left only after the handler returns";
     settle();
     EXPECT_EQ(exits, 1);
-    ui::setProgramExit(nullptr);
     EXPECT_EQ(unloadOrder, (QStringList{"ProbeB", "ProbeA", "ProbeC"}));
     EXPECT_TRUE(ui::loadedForms().isEmpty());
 }

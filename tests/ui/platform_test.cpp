@@ -1,3 +1,6 @@
+#include "platform/media_module.h"
+
+#include "core/shell/numbers.h"
 #include "platform/real_services.h"
 #include "support/doubles.h"
 
@@ -8,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cstdlib>
 #include <sys/stat.h>
 
 using testing_support::FormTest;
@@ -73,4 +77,46 @@ TEST_F(Platform, DataFilesLiveBesideTheProgramOrInTheUsersFolder)
     EXPECT_EQ(
         QFileInfo(fallback).absolutePath(),
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
+}
+
+TEST(MediaModule, IsLookedForOnlyInTheProgramsOwnTree)
+{
+    QTemporaryDir tree;
+    ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("usr/lib/chipforge")));
+    ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("bin")));
+    const QString bin = tree.filePath(QStringLiteral("usr/bin"));
+    const QString modules = tree.filePath(QStringLiteral("usr/lib/chipforge"));
+    // Run from where it was installed: beside itself, then the installed library folder.
+    EXPECT_EQ(platform::mediaModulePlaces(bin, bin, modules), (QStringList{bin, modules}));
+    EXPECT_EQ(platform::mediaModulePlaces(bin + QStringLiteral("/../bin/"), bin, modules),
+              (QStringList{bin + QStringLiteral("/../bin/"), modules}));
+    // Anywhere else (a copy in a folder of /tmp, the build tree): beside itself only,
+    // never <its folder>/../lib, which anyone may create beside a folder of /tmp.
+    const QString elsewhere = tree.filePath(QStringLiteral("bin"));
+    EXPECT_EQ(platform::mediaModulePlaces(elsewhere, bin, modules), QStringList{elsewhere});
+    EXPECT_EQ(platform::mediaModulePlaces(QDir::tempPath(), bin, modules),
+              QStringList{QDir::tempPath()});
+    EXPECT_EQ(platform::mediaModulePlaces(bin, QString(), QString()), QStringList{bin});
+}
+
+TEST(WorkingFolder, TheProgramLeavesTheFolderItStartsInAndItsDialogsOpenThere)
+{
+    QTemporaryDir started;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    const QString where = QDir::currentPath();
+    platform::leaveStartingFolder();
+    EXPECT_EQ(QDir::currentPath(), QDir::rootPath());
+    EXPECT_EQ(platform::startingFolder(), where);
+    QDir::setCurrent(before);
+}
+
+// The real clock is the system's: "now" as the forms print it.
+TEST_F(Platform, TheRealClockTellsTheSystemsTime)
+{
+    const QString shown = Module1::Format(platform::realServices().clock(), "ddddd ttttt");
+    const QDateTime read = QDateTime::fromString(shown, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    ASSERT_TRUE(read.isValid()) << shown.toStdString();
+    EXPECT_LE(std::abs(read.secsTo(QDateTime::currentDateTime())), 2);
 }

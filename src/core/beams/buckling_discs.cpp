@@ -1,8 +1,9 @@
 #include "core/beams/buckling_discs.h"
 
+#include "core/beams/result_lines.h"
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 
 #include <algorithm>
@@ -10,19 +11,6 @@
 
 namespace beams
 {
-
-namespace
-{
-QString S(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString shown(double x)
-{
-    return Module1::SigFig3(x);
-}
-} // namespace
 
 // ----- Buckling -----
 
@@ -70,7 +58,8 @@ BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
     // The strut bends about the axis of least stiffness.
     const double I = std::min(v.SecondMomentX, v.SecondMomentY);
     const double L = v.BeamLength;
-    const double euler = kShaftPi * kShaftPi * v.YoungsModulus * I / (L * L);
+    const double euler =
+        shell::kPiTwelveFigures * shell::kPiTwelveFigures * v.YoungsModulus * I / (L * L);
     for (int i = 0; i < kStrutCases; ++i) {
         const double critical = endFactor(static_cast<StrutEnds>(i)) * euler;
         const double buckling = critical / P;
@@ -170,16 +159,16 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
         return r;
     r.drawable = true;
 
-    const double rho = v.Density, pi = kShaftPi;
-    const double mh = rho * pi * g.wh * (g.rh * g.rh - g.rb * g.rb);
-    const double mw = rho * pi * g.tw * (g.rr * g.rr - g.rh * g.rh);
-    const double mr = rho * pi * g.wr * (g.ro * g.ro - g.rr * g.rr);
+    const double rho = v.Density;
+    const double mh = rho * shell::kPiTwelveFigures * g.wh * (g.rh * g.rh - g.rb * g.rb);
+    const double mw = rho * shell::kPiTwelveFigures * g.tw * (g.rr * g.rr - g.rh * g.rh);
+    const double mr = rho * shell::kPiTwelveFigures * g.wr * (g.ro * g.ro - g.rr * g.rr);
     const double mass = mh + mw + mr;
     const double polar = mh / 2 * (g.rb * g.rb + g.rh * g.rh) +
                          mw / 2 * (g.rh * g.rh + g.rr * g.rr) +
                          mr / 2 * (g.rr * g.rr + g.ro * g.ro);
 
-    const QString square = Module1::Shell().SquareSign;
+    const QString square = Module1::Shared().SquareSign;
     const QString inertiaUnit = metric ? S(" kg mm") + square : S(" lb in") + square;
     const double inertiaScale = metric ? 1e6 : 1.0;
     const QString massLine =

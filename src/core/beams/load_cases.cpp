@@ -1,7 +1,8 @@
 #include "core/beams/load_cases.h"
 
+#include "core/beams/result_lines.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 #include <algorithm>
 #include <array>
@@ -9,14 +10,6 @@
 
 namespace beams
 {
-
-namespace
-{
-QString S(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-} // namespace
 
 const CaseInfo &caseInfo(LoadCase c)
 {
@@ -233,7 +226,7 @@ class Lines
     void stress(double stressMoment, const char *inchUnit)
     {
         stress_ = stressMoment / v_.SecondMomentX * v_.ExtremeFibre;
-        const QString square = Module1::Shell().SquareSign;
+        const QString square = Module1::Shared().SquareSign;
         if (metric_)
             add(S("Maximum Stress= ") + shown(stress_ / 1e6) + S("MN/m") + square);
         else

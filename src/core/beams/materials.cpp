@@ -1,7 +1,7 @@
 #include "core/beams/materials.h"
 
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 namespace Module1
 {
@@ -32,7 +32,7 @@ const QStringList &materialRows()
         QStringLiteral(
             "Al Alloy 5083              2670  71     0     24.5   0    580-645  M 140  285   0.30"),
         QStringLiteral(
-            "Al Alloy 7075TF            2800  72     0     43.2   0    475-630  M 504    0   0.30"),
+            "Al Alloy 7075TF            2800  72     0     23.4   0    475-630  M 504    0   0.30"),
         QStringLiteral(
             "Copper 99.9%               8900 125     0     17     0   1083      M  60  325   0.35"),
         QStringLiteral(
@@ -54,7 +54,7 @@ const QStringList &materialRows()
         QStringLiteral(
             "Silver Steel               7830 206     0     14.7   0     -       M 540  772   0.25"),
         QStringLiteral(
-            "Invar, 64 Fe + 36 Ni       7830 144     0      0.13  0     -       M 196    0   0.26"),
+            "Invar, 64 Fe + 36 Ni       7830 144     0      1.3   0     -       M 196    0   0.26"),
         QStringLiteral(
             "Super Invar 63Fe+32Ni+4Co  7830 144     0      0     0     -       M 196    0   0.26"),
         QStringLiteral(
@@ -133,7 +133,7 @@ MaterialRow readMaterialRow(const QString &row)
 QStringList selectMaterial(const QString &row, bool metric, Module1::BeamValues &v)
 {
     using Module1::SigFig3;
-    const Module1::ShellState &signs = Module1::Shell();
+    const Module1::SharedState &signs = Module1::Shared();
     const QString square = signs.SquareSign;
     MaterialRow m = readMaterialRow(row);
     v.MaterialName = m.name;

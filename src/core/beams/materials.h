@@ -16,7 +16,7 @@ namespace Module1
 
 // The values the material and section form writes and every analysis form
 // reads (torsion, critical speeds, buckling, discs and the load cases among
-// them), in the units Shell().UnitsMetric selects: metric N, m, kg (stresses
+// them), in the units Shared().UnitsMetric selects: metric N, m, kg (stresses
 // and moduli in N/m^2, density in kg/m^3); inch-pound lb, in (stresses in
 // lb/in^2, density as weight per volume in lb/in^3).
 struct BeamValues {

@@ -1,7 +1,7 @@
 #include "core/beams/sections.h"
 
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ SectionProperties propertiesOf(Shape shape, const Dimensions &d)
     SectionProperties p;
     auto round = [&p](double D, double bore) {
         const double ro = D / 2, ri = bore / 2;
-        p.area = kSectionPi * (ro * ro - ri * ri);
+        p.area = shell::kPiTwelveFigures * (ro * ro - ri * ri);
         p.secondMomentX = kSectionQuarterPi * (std::pow(ro, 4) - std::pow(ri, 4));
         p.secondMomentY = p.secondMomentX;
         p.polarMoment = 2 * p.secondMomentX;
@@ -147,7 +147,7 @@ SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v)
         r.lengthReplaced = true;
     }
     const double rise = in.box[2];
-    const Module1::ShellState &signs = Module1::Shell();
+    const Module1::SharedState &signs = Module1::Shared();
     v.BeamLength = std::fabs(length) / scale;
     if (in.metric) {
         double area = v.SectionArea * 1e6, ix = v.SecondMomentX * 1e12,

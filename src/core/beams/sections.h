@@ -14,8 +14,8 @@
 namespace beams
 {
 
-// pi and pi/4 as the section figures have always been worked with.
-inline constexpr double kSectionPi = shell::kPiTwelveFigures;
+// pi/4 as the section figures have always been worked with (their pi is
+// shell::kPiTwelveFigures).
 inline constexpr double kSectionQuarterPi = 0.7853981633975;
 
 // A solid bar (A), two tubes (B by bore, C by wall), square (D), rectangle

@@ -1,8 +1,9 @@
 #include "core/beams/shaft_analyses.h"
 
+#include "core/beams/result_lines.h"
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -12,17 +13,6 @@ namespace beams
 
 namespace
 {
-QString S(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-// A figure rounded for display only.
-QString shown(double x)
-{
-    return Module1::SigFig3(x);
-}
-
 QStringList noStiffnessLines()
 {
     return {S("Cannot do calculation"), S("for a material without stiffness")};
@@ -56,7 +46,7 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
 {
     TorsionResult r;
     QStringList &out = r.twist;
-    const QString square = Module1::Shell().SquareSign;
+    const QString square = Module1::Shared().SquareSign;
     if (v.PoissonsRatio == 0) {
         out << S("Poisson's ratio assumed to be 0.5 for this calculation");
         v.PoissonsRatio = 0.5;
@@ -90,13 +80,13 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
         out << outOfRangeLines();
         return r;
     }
-    double angle = torque / k * 180 / kShaftPi;
-    const double stiffnessPerDegree = k / 180 * kShaftPi;
+    double angle = torque / k * 180 / shell::kPiTwelveFigures;
+    const double stiffnessPerDegree = k / 180 * shell::kPiTwelveFigures;
     double stress = torque * D / 2 / J;
     if (!Module1::allFinite({angle, stiffnessPerDegree, stress})) {
         out << outOfRangeLines();
     } else {
-        out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shell().DegreeSign;
+        out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shared().DegreeSign;
         out << S("Angular Stiffness= ") + shown(stiffnessPerDegree) +
                    S(metric ? " Nm /degree" : " lb in /degree");
         if (metric)
@@ -164,11 +154,11 @@ QStringList criticalSpeed(const SpeedsInput &in, bool metric, const Module1::Bea
     // directly, so a tiny overhang adds nothing rather than dividing by zero.
     const double left = m1 * (L + c) * c * c / (3 * EI);
     const double right = m2 * (L + d) * d * d / (3 * EI);
-    const double pi2 = kShaftPi * kShaftPi;
+    const double pi2 = shell::kPiTwelveFigures * shell::kPiTwelveFigures;
     const double shaft = (L * L / pi2) * (L * L / pi2) * (v.Density * v.SectionArea) / EI;
     const double sum = left + right + shaft;
     const double omega = 1 / std::sqrt(sum);
-    const double rpm = omega * 30 / kShaftPi;
+    const double rpm = omega * 30 / shell::kPiTwelveFigures;
     if (!(sum > 0) || !Module1::allFinite({sum, omega, rpm}))
         return out << outOfRangeLines();
     return out << S("Critical Speed= ") + shown(rpm) + S(" rpm");

@@ -17,8 +17,6 @@ namespace beams
 inline constexpr double kHertzPerRadianPerSecond = 0.15915494309188485;
 // in/s^2: turns weights (lb) into masses so that lb, in and lb/in^2 give seconds.
 inline constexpr double kInchGravity = 386.08858;
-// pi as the shaft formulas have always used it, so the figures shown match them.
-inline constexpr double kShaftPi = shell::kPiTwelveFigures;
 
 // What the user typed on the torsion form, as read (sign kept).
 struct TorsionInput {

@@ -34,7 +34,6 @@ constexpr double kLongTonForce = 9964.01641818352;   // N (2240 kPoundForce)
 constexpr double kSlug = kPoundForce / kFoot;        // kg (1 lbf s²/ft)
 constexpr double kBtu = 1055.05585262;               // J, international table
 constexpr double kUkGallon = 4.54609;                // l
-constexpr double kPi = shell::kPi;
 
 ConversionPair factor(const char *caption, const char *from, const char *to, double f)
 {
@@ -133,8 +132,8 @@ std::array<ConversionField, kFieldCount> buildFields()
                   factor("mile/h  to  km/h", "MPH", "km/h", 1.609344),
                   factor("kn  to  km/h\nknot  to  km/h", "kn", "km/h", 1.852),
                   ratio("km/h  to  m/s", "km/h", "m/s", 1, 3.6),
-                  factor("rev/s to  rad/s", "rev/s", "rad/s", 2 * kPi),
-                  factor("RPM  to  rad/s", "RPM", "rad/s", 2 * kPi / 60),
+                  factor("rev/s to  rad/s", "rev/s", "rad/s", 2 * shell::kPi),
+                  factor("RPM  to  rad/s", "RPM", "rad/s", 2 * shell::kPi / 60),
               }),
         field(
             "Flowrate", "Flowrate",
@@ -165,7 +164,7 @@ std::array<ConversionField, kFieldCount> buildFields()
                   factor("lbf/µin  to  N/µm", "lbf/µin", "N/µm", kPoundForce / kInch),
                   factor("lbf/in  to  N/m", "lbf/in", "N/m", kPoundForce / kInch),
                   factor("lb in/deg  to  Nm/deg", "lb in/deg", "Nm/deg", lbfInch),
-                  factor("Nm/deg  to  Nm/rad", "Nm/deg", "Nm/rad", 180 / kPi),
+                  factor("Nm/deg  to  Nm/rad", "Nm/deg", "Nm/rad", 180 / shell::kPi),
               }),
         field("Energy, Work, Heat", "Energy, Work, Heat",
               {
@@ -262,7 +261,8 @@ std::array<ConversionField, kFieldCount> buildFields()
                   factor("foot-candle  to  lx\nfoot-candle  to  lm/m²", "foot-candle", "lx",
                          perSquareFoot),
                   factor("cd/ft²  to  cd/m²", "cd/ft²", "cd/m²", perSquareFoot),
-                  factor("foot-lambert  to  cd/m²", "foot-Lambert", "cd/m²", perSquareFoot / kPi),
+                  factor("foot-lambert  to  cd/m²", "foot-Lambert", "cd/m²",
+                         perSquareFoot / shell::kPi),
                   factor("sb  to  cd/m²\nstilb  to  cd/m²", "sb", "cd/m²", 10000),
               }),
         field("Inertia", "Inertia",

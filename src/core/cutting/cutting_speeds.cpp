@@ -163,7 +163,7 @@ DrillingFigures Drilling(const MaterialFigures &m, double diameter, bool inch)
 {
     DrillingFigures out;
     const double d = millimetres(diameter, inch);
-    double n = m.drilling * 1000 / Pi / d;
+    double n = m.drilling * 1000 / shell::kPiTwelveFigures / d;
     out.speed = speedText(QStringLiteral("Drill Speed "), n);
     // The feed is worked from the speed as shown.
     const double f = drillFeedPerRev(m.feedGroup, d);
@@ -179,7 +179,7 @@ MillingFigures Milling(const MaterialFigures &m, double diameter, bool inch, Mil
     MillingFigures out;
     const double vm = m.milling * 1000;
     const double d = millimetres(diameter, inch);
-    double n = vm / Pi / d / millingCutterFactor(cutter);
+    double n = vm / shell::kPiTwelveFigures / d / millingCutterFactor(cutter);
     if (n == 0 || !std::isfinite(n)) {
         out.speed = kNoData;
         out.feedrate = kNoFeed;
@@ -200,14 +200,14 @@ TurningFigures Turning(const MaterialFigures &m, double diameter, bool inch, Too
     TurningFigures out;
     const double t = toolMaterialFactor(tool);
     const double d = millimetres(diameter, inch);
-    double coarse = m.coarse * 1000 / Pi / d * t;
+    double coarse = m.coarse * 1000 / shell::kPiTwelveFigures / d * t;
     out.coarseCut = speedText(QStringLiteral("Speed for Course cut= "), coarse);
     // Parting off and form tools run at a quarter of the coarse speed as shown.
     double parting = coarse / 4;
     out.partingOff = speedText(QStringLiteral("Speed for Parting Off= "), parting);
     double form = coarse / 4;
     out.formTools = speedText(QStringLiteral("Speed for Form Tools= "), form);
-    double fine = m.fine * 1000 / Pi / d * t;
+    double fine = m.fine * 1000 / shell::kPiTwelveFigures / d * t;
     out.fineCut = speedText(QStringLiteral("Speed for Fine cut= "), fine);
     return out;
 }

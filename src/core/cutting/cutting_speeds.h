@@ -13,9 +13,6 @@
 namespace cutting
 {
 
-// pi as these figures have always been worked with.
-inline constexpr double Pi = shell::kPiTwelveFigures;
-
 // The fifteen rows of the material list, in list order.
 const QStringList &materialRows();
 

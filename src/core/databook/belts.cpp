@@ -6,13 +6,16 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace databook;
+
+namespace databook
 {
 
 namespace
 {
 const QString kLineEnd = QStringLiteral("\r\n");
-constexpr double kPi = shell::kPi;
 constexpr double kMm = shell::kMmPerInch;
 
 // A number from fixed columns of a list entry (first is 1-based).
@@ -51,12 +54,12 @@ QString FormatBeltValue(double x)
 
 double openBeltLength(double centres, double d1, double d2)
 {
-    return 2 * centres + (d1 - d2) * (d1 - d2) / (4 * centres) + kPi * (d1 + d2) / 2;
+    return 2 * centres + (d1 - d2) * (d1 - d2) / (4 * centres) + shell::kPi * (d1 + d2) / 2;
 }
 
 double openBeltCentres(double length, double d1, double d2)
 {
-    const double a = length / 4 - kPi * (d1 + d2) / 8;
+    const double a = length / 4 - shell::kPi * (d1 + d2) / 8;
     const double b = (d1 - d2) * (d1 - d2) / 8;
     const double disc = a * a - b;
     if (!(disc >= 0))
@@ -256,7 +259,7 @@ ToothedProfile parseToothedProfile(const QString &entry, bool inchProfile)
 
 double shortestToothedBelt(double pcd1, double pcd2)
 {
-    return (2 * kPi * (pcd1 + pcd2) + std::sqrt(32.0) * std::fabs(pcd1 - pcd2)) / 4;
+    return (2 * shell::kPi * (pcd1 + pcd2) + std::sqrt(32.0) * std::fabs(pcd1 - pcd2)) / 4;
 }
 
 namespace
@@ -283,8 +286,8 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
     const double p = pr.pitch;
     r.teeth1 = roundAs(std::fabs(Val(in.teeth1)), Rounding::WholePart);
     r.teeth2 = roundAs(std::fabs(Val(in.teeth2)), Rounding::WholePart);
-    r.pitchDiameter1 = r.teeth1 * p / kPi;
-    r.pitchDiameter2 = r.teeth2 * p / kPi;
+    r.pitchDiameter1 = r.teeth1 * p / shell::kPi;
+    r.pitchDiameter2 = r.teeth2 * p / shell::kPi;
     r.outside1 = r.pitchDiameter1 - 2 * pr.differential;
     r.outside2 = r.pitchDiameter2 - 2 * pr.differential;
     if (!Module1::allFinite(
@@ -342,7 +345,7 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
         return r;
     }
     if (lengthFixed) {
-        const double a = 4 * l - 2 * kPi * (r.pitchDiameter1 + r.pitchDiameter2);
+        const double a = 4 * l - 2 * shell::kPi * (r.pitchDiameter1 + r.pitchDiameter2);
         const double b =
             32 * (r.pitchDiameter1 - r.pitchDiameter2) * (r.pitchDiameter1 - r.pitchDiameter2);
         // At the shortest belt a * a - b may come out a hair below zero.
@@ -366,4 +369,4 @@ ToothedResult calculateToothedBelt(const ToothedInput &in)
     return r;
 }
 
-} // namespace Module1
+} // namespace databook

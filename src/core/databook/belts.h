@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Module1
+namespace databook
 {
 
 // Which of centre distance and belt length the user gives; the other is worked out.
@@ -115,4 +115,4 @@ ToothedResult calculateToothedBelt(const ToothedInput &in);
 // pitch diameters have a real centre distance.
 double shortestToothedBelt(double pcd1, double pcd2);
 
-} // namespace Module1
+} // namespace databook

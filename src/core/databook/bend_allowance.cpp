@@ -12,8 +12,8 @@ namespace databook
 
 namespace
 {
-// pi and a quarter turn as the bend has always been worked out with.
-constexpr double kBendPi = shell::kPiTwelveFigures;
+// A quarter turn as the bend has always been worked out with (its pi is
+// shell::kPiTwelveFigures).
 constexpr double kQuarterTurn = 1.570796326795;
 // The bend arcs end pointing straight down (three quarter turns from +x).
 constexpr double kArcEnd = 4.712389;
@@ -81,7 +81,7 @@ BendResult calculateBend(const BendInput &in)
         degrees = 30;
         r.angleText = QStringLiteral("30");
     }
-    const double a = degrees * kBendPi / 180.0;
+    const double a = degrees * shell::kPiTwelveFigures / 180.0;
     const double toInch = in.mm ? shell::kMmPerInch : 1.0;
     r.angle = a;
     r.thickness = in.thickness;
@@ -92,7 +92,8 @@ BendResult calculateBend(const BendInput &in)
     const double rt = r.radius + r.thickness;
     r.inclined = (r.height - rt * (1.0 - std::cos(a))) / std::sin(a);
     r.base = r.length - r.inclined * std::cos(a) - rt * std::sin(a);
-    r.allowance = kQuarterTurn * (0.4 * r.thickness + r.radius) * (2.0 * a / kBendPi);
+    r.allowance =
+        kQuarterTurn * (0.4 * r.thickness + r.radius) * (2.0 * a / shell::kPiTwelveFigures);
     r.blank = r.inclined + r.base + r.allowance;
 
     if (in.mm) {

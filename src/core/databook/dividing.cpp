@@ -5,7 +5,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace databook;
+
+namespace databook
 {
 
 namespace
@@ -99,4 +103,4 @@ QString dividingText(const QString &wormText, const QString &divisionsText,
     return found ? text : none;
 }
 
-} // namespace Module1
+} // namespace databook

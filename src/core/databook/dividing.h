@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace Module1
+namespace databook
 {
 
 // The hole counts of the circles of the four dividing plates, in the order
@@ -49,4 +49,4 @@ double typedCircleHoles(const QString &typed);
 QString dividingText(const QString &wormText, const QString &divisionsText,
                      const QList<double> &circles);
 
-} // namespace Module1
+} // namespace databook

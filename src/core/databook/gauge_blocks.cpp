@@ -3,7 +3,9 @@
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace databook
 {
@@ -254,6 +256,210 @@ GaugeStack metric47(long long h)
     }
     return run.finish(failure('E'));
 }
+
+// How a block of the set is written in its list: the mask of its series, and
+// whether it is one of the whole-number blocks (written without the trailing
+// blank), as the set's procedure writes it.
+struct BlockStyle {
+    QString mask;
+    bool whole = false;
+};
+
+BlockStyle blockStyle(GaugeSet set, long long block)
+{
+    const auto style = [](const char *mask, bool whole) {
+        return BlockStyle{QString::fromLatin1(mask), whole};
+    };
+    switch (set) {
+    case GaugeSet::Inch81:
+        if (block >= 10000)
+            return style("#.0", true);
+        if (block > 1000 && block < 1010)
+            return style("0.0###", false);
+        if (block % 500 == 0)
+            return style("0.0#", false);
+        return style("0.0##", false);
+    case GaugeSet::Inch41:
+        if (block >= 10000)
+            return style("#.0", true);
+        if (block > 1000 && block < 1010)
+            return style("0.0###", false);
+        if (block > 1000 && block < 1100)
+            return style("0.0##", false);
+        if (block > 1000 && block < 2000)
+            return style("0.0#", false);
+        if (block == 500)
+            return style("0.0#", false);
+        return style("0.0", false);
+    case GaugeSet::Metric87:
+        if (block == 100000)
+            return style("###.0", true);
+        if (block >= 10000)
+            return style("##.0", true);
+        if (block > 1000 && block < 1010)
+            return style("#.0##", false);
+        if (block % 500 == 0)
+            return style("0.0", false);
+        return style("#.0#", false);
+    case GaugeSet::Metric47:
+        if (block == 100000)
+            return style("###.0", true);
+        if (block >= 25000)
+            return style("##.0", true);
+        if (block == 1005)
+            return style("#.0##", false);
+        if (block > 1000 && block < 1100)
+            return style("#.0#", false);
+        if (block > 1000 && block < 2000)
+            return style("0.0", false);
+        return style("0.0", true);
+    }
+    return {};
+}
+
+// The fewest blocks of a part of a set that make each height from 0 up to
+// the part's total, each block used at most once (0/1 knapsack by count),
+// with what it takes to find the blocks again.
+class FewestBlocks
+{
+  public:
+    static constexpr std::uint8_t kNone = 0xff;
+
+    // Blocks (in steps) counted in units of `unit` steps.
+    FewestBlocks(std::vector<long long> blocks, long long unit)
+        : blocks_(std::move(blocks)), unit_(unit)
+    {
+        long long total = 0;
+        for (long long b : blocks_)
+            total += b / unit_;
+        best_.assign(std::size_t(total) + 1, kNone);
+        best_[0] = 0;
+        took_.resize(blocks_.size());
+        for (std::size_t i = 0; i < blocks_.size(); ++i) {
+            const std::size_t w = std::size_t(blocks_[i] / unit_);
+            took_[i].assign(best_.size(), false);
+            for (std::size_t s = best_.size() - 1; s >= w; --s) {
+                const std::uint8_t from = best_[s - w];
+                if (from != kNone && from + 1 < best_[s]) {
+                    best_[s] = std::uint8_t(from + 1);
+                    took_[i][s] = true;
+                }
+                if (s == w)
+                    break;
+            }
+        }
+    }
+
+    // The height of all the part's blocks, in steps.
+    long long total() const { return (long long)(best_.size() - 1) * unit_; }
+
+    // The count for a height in steps, or kNone when the part cannot make it.
+    std::uint8_t count(long long steps) const
+    {
+        if (steps < 0 || steps % unit_ != 0 || steps / unit_ >= (long long)best_.size())
+            return kNone;
+        return best_[std::size_t(steps / unit_)];
+    }
+
+    // The blocks (in steps) for a height the part can make.
+    std::vector<long long> blocks(long long steps) const
+    {
+        std::vector<long long> out;
+        std::size_t s = std::size_t(steps / unit_);
+        for (std::size_t i = blocks_.size(); i-- > 0 && s > 0;) {
+            if (took_[i][s]) {
+                out.push_back(blocks_[i]);
+                s -= std::size_t(blocks_[i] / unit_);
+            }
+        }
+        return out;
+    }
+
+  private:
+    std::vector<long long> blocks_;
+    long long unit_;
+    std::vector<std::uint8_t> best_;
+    std::vector<std::vector<bool>> took_;
+};
+
+// A set split in two for the search: the blocks that are whole multiples of
+// half a tenth of the unit (0.05 inch, 0.5 mm), few heights apart and so
+// searched in those coarse units, and the fine blocks, whose heights all
+// lie within a small total. Every stack is a stack of each part.
+struct SetSearch {
+    static constexpr long long kCoarse = 500;
+    FewestBlocks coarse, fine;
+};
+
+SetSearch makeSearch(GaugeSet set)
+{
+    std::vector<long long> coarse, fine;
+    for (long long b : gaugeSetBlocks(set))
+        (b % SetSearch::kCoarse == 0 ? coarse : fine).push_back(b);
+    return {FewestBlocks(coarse, SetSearch::kCoarse), FewestBlocks(fine, 1)};
+}
+
+const SetSearch &setSearch(GaugeSet set)
+{
+    static const SetSearch searches[] = {makeSearch(GaugeSet::Inch81), makeSearch(GaugeSet::Inch41),
+                                         makeSearch(GaugeSet::Metric87),
+                                         makeSearch(GaugeSet::Metric47)};
+    return searches[int(set)];
+}
+
+// The stack of fewest blocks of the set that adds up to the height exactly,
+// in the order of the set's list; empty when no stack makes it.
+std::vector<long long> fewestBlocks(GaugeSet set, long long height)
+{
+    const SetSearch &search = setSearch(set);
+    int best = FewestBlocks::kNone;
+    long long bestCoarse = -1;
+    // The fine blocks make at most their total: the coarse part makes the rest.
+    const long long fineTotal = search.fine.total();
+    const long long from = std::max(0LL, height - fineTotal);
+    for (long long c = (from + SetSearch::kCoarse - 1) / SetSearch::kCoarse * SetSearch::kCoarse;
+         c <= height; c += SetSearch::kCoarse) {
+        const int a = search.coarse.count(c);
+        const int b = search.fine.count(height - c);
+        if (a != FewestBlocks::kNone && b != FewestBlocks::kNone && a + b < best) {
+            best = a + b;
+            bestCoarse = c;
+        }
+    }
+    if (bestCoarse < 0)
+        return {};
+    std::vector<long long> stack = search.coarse.blocks(bestCoarse);
+    const std::vector<long long> fine = search.fine.blocks(height - bestCoarse);
+    stack.insert(stack.end(), fine.begin(), fine.end());
+    const std::vector<long long> &order = gaugeSetBlocks(set);
+    std::sort(stack.begin(), stack.end(), [&order](long long x, long long y) {
+        return std::find(order.begin(), order.end(), x) < std::find(order.begin(), order.end(), y);
+    });
+    return stack;
+}
+
+// The list of a stack the search found, written as the set's procedure
+// writes its own.
+GaugeStack searchedStack(GaugeSet set, long long height, const std::vector<long long> &blocks)
+{
+    GaugeStack out;
+    out.made = true;
+    out.height = height;
+    out.blocks = blocks;
+    const double perWhole = double(unitsPerWhole(set));
+    out.lines << Module1::Format(double(height) / perWhole, inch(set) ? QStringLiteral("##0.0###")
+                                                                      : QStringLiteral("##0.000")) +
+                     QStringLiteral(" =");
+    for (long long block : blocks) {
+        const BlockStyle style = blockStyle(set, block);
+        QString row = Module1::Format(double(block) / perWhole, style.mask) +
+                      (inch(set) ? QStringLiteral(" inch Block") : QStringLiteral(" mm Block"));
+        if (!style.whole)
+            row += QLatin1Char(' ');
+        out.lines << row;
+    }
+    return out;
+}
 } // namespace
 
 long long unitsPerWhole(GaugeSet set)
@@ -307,13 +513,24 @@ GaugeStack pickGaugeBlocks(GaugeSet set, double height)
     const long long h = *Module1::toInt64(counted);
     switch (set) {
     case GaugeSet::Inch81:
-        return inch81(h);
+        out = inch81(h);
+        break;
     case GaugeSet::Inch41:
-        return inch41(h);
+        out = inch41(h);
+        break;
     case GaugeSet::Metric87:
-        return metric87(h);
+        out = metric87(h);
+        break;
     case GaugeSet::Metric47:
-        return metric47(h);
+        out = metric47(h);
+        break;
+    }
+    // Where the set's own procedure finds no stack, one may still exist (30
+    // mm from the 47-piece set is 16 + 14): the stack of fewest blocks is
+    // shown, and the procedure's failure only when no stack makes the height.
+    if (!out.made) {
+        if (const std::vector<long long> found = fewestBlocks(set, h); !found.empty())
+            return searchedStack(set, h, found);
     }
     return out;
 }

@@ -6,7 +6,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace databook;
+
+namespace databook
 {
 
 namespace
@@ -133,4 +137,4 @@ QString cutterDataText(const GearFigures &g)
            FormatMmWithInch(g.infeed);
 }
 
-} // namespace Module1
+} // namespace databook

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Module1
+namespace databook
 {
 
 enum class PitchSystem { Diametral, Module };
@@ -57,4 +57,4 @@ GearFigures gearsFor(const GearInput &in);
 QString gearDataText(const GearFigures &g);
 QString cutterDataText(const GearFigures &g);
 
-} // namespace Module1
+} // namespace databook

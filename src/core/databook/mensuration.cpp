@@ -19,18 +19,18 @@ const QString kSide = QStringLiteral("###0.0###");
 
 double radians(double degrees)
 {
-    return degrees * MathsPi / 180.0;
+    return degrees * shell::kPiTwelveFigures / 180.0;
 }
 double degrees(double radians)
 {
-    return radians * 180.0 / MathsPi;
+    return radians * 180.0 / shell::kPiTwelveFigures;
 }
 } // namespace
 
 CircleTexts circleTexts(double d)
 {
-    return {QStringLiteral("Circumference= ") + Format(MathsPi * d, kShort),
-            QStringLiteral("Area= ") + Format(MathsPi * d * d / 4.0, kShort)};
+    return {QStringLiteral("Circumference= ") + Format(shell::kPiTwelveFigures * d, kShort),
+            QStringLiteral("Area= ") + Format(shell::kPiTwelveFigures * d * d / 4.0, kShort)};
 }
 
 // ---- Segment ---------------------------------------------------------------
@@ -47,7 +47,7 @@ double segmentDiameter(double d)
 void arcAndArea(SegmentTexts &out, double d, double angle)
 {
     const double r = d / 2.0;
-    out.arc = Format(MathsPi * d * angle / 360.0, kShort);
+    out.arc = Format(shell::kPiTwelveFigures * d * angle / 360.0, kShort);
     const double theta = radians(angle);
     out.area = Format(r * r / 2.0 * (theta - std::sin(theta)), kLong);
 }
@@ -148,8 +148,8 @@ SectorTexts sectorTexts(double d, double angle)
         out.angle = QStringLiteral("360");
     }
     const double r = d / 2.0;
-    out.arc = Format(MathsPi * r * angle / 180.0, kShort);
-    out.area = Format(MathsPi * r * r * angle / 360.0, kLong);
+    out.arc = Format(shell::kPiTwelveFigures * r * angle / 180.0, kShort);
+    out.area = Format(shell::kPiTwelveFigures * r * r * angle / 360.0, kLong);
     return out;
 }
 
@@ -169,17 +169,20 @@ double volumeLength(double typed)
 
 QString ballText(double d)
 {
-    return QStringLiteral("Ball Volume= ") + Format(MathsPi * d * d * d / 6.0, kLong);
+    return QStringLiteral("Ball Volume= ") +
+           Format(shell::kPiTwelveFigures * d * d * d / 6.0, kLong);
 }
 
 QString cylinderText(double d, double length)
 {
-    return QStringLiteral("Cylinder Volume= ") + Format(MathsPi * d * d * length / 4.0, kLong);
+    return QStringLiteral("Cylinder Volume= ") +
+           Format(shell::kPiTwelveFigures * d * d * length / 4.0, kLong);
 }
 
 QString coneText(double d, double height)
 {
-    return QStringLiteral("Cone Volume= ") + Format(MathsPi * d * d * height / 12.0, kLong);
+    return QStringLiteral("Cone Volume= ") +
+           Format(shell::kPiTwelveFigures * d * d * height / 12.0, kLong);
 }
 
 // ---- Triangle --------------------------------------------------------------
@@ -208,8 +211,8 @@ constexpr int kNoTriangle = 10;
 double angleFromCosine(double k)
 {
     k = std::clamp(k, -1.0, 1.0);
-    const double a = k >= 0 ? Module1::ArcCos(k) : MathsPi - Module1::ArcCos(-k);
-    return a * 180.0 / MathsPi;
+    const double a = k >= 0 ? Module1::ArcCos(k) : shell::kPiTwelveFigures - Module1::ArcCos(-k);
+    return a * 180.0 / shell::kPiTwelveFigures;
 }
 
 // The three angles from the three sides. The sides are first taken relative
@@ -282,8 +285,41 @@ TriangleSolution solveTriangle(const TriangleInput &in)
         finish(out, side);
         return out;
     }
-    if (s != 2)
-        return out; // one side and two angles: nothing to do
+    if (s == 1) {
+        // One side and two angles: the third angle makes 180 degrees, and
+        // the sine rule gives the other sides.
+        int k = 0;
+        while (!in.sideTicked[k])
+            ++k;
+        double angle[3];
+        int missing = 0;
+        for (int i = 0; i < 3; ++i) {
+            angle[i] = in.angle[i];
+            if (!in.angleTicked[i])
+                missing = i;
+        }
+        angle[missing] = 180.0 - angle[(missing + 1) % 3] - angle[(missing + 2) % 3];
+        bool fits = std::isfinite(side[k]) && side[k] > 0;
+        for (double a : angle)
+            fits = fits && a > 0 && a < 180;
+        if (fits) {
+            const double perSine = side[k] / std::sin(angle[k] * TriangleDegree);
+            for (int i = 0; i < 3; ++i) {
+                if (i != k)
+                    side[i] = perSine * std::sin(angle[i] * TriangleDegree);
+            }
+        }
+        if (!fits || !closes(side)) {
+            out.message = QStringLiteral("Incompatible Dimensions");
+            return out;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (i != k)
+                out.sideText[i] = Format(side[i], kSide);
+        }
+        finish(out, side);
+        return out;
+    }
 
     int phi = 0;
     while (!in.angleTicked[phi])
@@ -304,8 +340,12 @@ TriangleSolution solveTriangle(const TriangleInput &in)
         const double sS = side[phi], sK = side[k];
         const double z = std::sin(given * TriangleDegree);
         const double cosPhi = std::cos(given * TriangleDegree);
-        if (sS == sK * z) {
-            side[u] = sK * cosPhi; // a right angle opposite K
+        // The side opposite the angle just reaches the third side: one
+        // triangle, with a right angle opposite K. Worked in floating point
+        // (the angle, the sine), the two lengths that should be equal differ
+        // in their last digits, so they are compared within a millionth.
+        if (std::abs(sS - sK * z) <= 1e-6 * std::max(std::abs(sS), std::abs(sK * z))) {
+            side[u] = sK * cosPhi;
         } else if (sS < sK * z) {
             error = kNoTriangle;
         } else {
@@ -364,13 +404,13 @@ TriangleDrawing drawTriangle(const double sides[3], const double angles[3], doub
     // the frame's width.
     double left = 0, tx = 0, ty = 0, width = a;
     if (angles[2] > 90) {
-        const double back = MathsPi - gamma;
+        const double back = shell::kPiTwelveFigures - gamma;
         left = b * std::cos(back);
         tx = 0;
         ty = b * std::sin(back);
         width = a + left;
     } else if (angles[1] > 90) {
-        const double back = MathsPi - beta;
+        const double back = shell::kPiTwelveFigures - beta;
         tx = a + c * std::cos(back);
         ty = c * std::sin(back);
         width = tx;

@@ -12,9 +12,9 @@
 namespace databook
 {
 
-// pi and the degree factor as these figures have always been worked with: the
-// shown figures depend on them in their last places.
-inline constexpr double MathsPi = shell::kPiTwelveFigures;
+// The degree factor as the triangle figures have always been worked with
+// (their pi is shell::kPiTwelveFigures): the shown figures depend on them in
+// their last places.
 inline constexpr double TriangleDegree = 0.017453292; // radians per degree in the triangle
 
 // ---- Circle ----------------------------------------------------------------

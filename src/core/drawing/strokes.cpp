@@ -76,4 +76,54 @@ Stroke text(double x, double y, const QString &text, const QString &font, double
     return s;
 }
 
+Stroke path(std::vector<Stroke::Step> steps, Rgb colour, std::optional<Rgb> fill, int width)
+{
+    Stroke s = line(0, 0, 0, 0, colour, width);
+    s.kind = Stroke::Kind::Path;
+    s.fill = fill;
+    s.path = std::move(steps);
+    return s;
+}
+
+namespace
+{
+std::vector<Stroke::Step> through(const std::vector<Point> &points, bool closed)
+{
+    using Op = Stroke::Step::Op;
+    std::vector<Stroke::Step> steps;
+    steps.reserve(points.size() + 1);
+    for (const Point &p : points) {
+        Stroke::Step step;
+        step.op = steps.empty() ? Op::MoveTo : Op::LineTo;
+        step.x = p.x;
+        step.y = p.y;
+        steps.push_back(step);
+    }
+    if (closed && !steps.empty())
+        steps.push_back({Op::Close});
+    return steps;
+}
+} // namespace
+
+Stroke polygon(const std::vector<Point> &corners, Rgb colour, std::optional<Rgb> fill, int width)
+{
+    return path(through(corners, true), colour, fill, width);
+}
+
+Stroke polyline(const std::vector<Point> &points, Rgb colour, int width)
+{
+    return path(through(points, false), colour, {}, width);
+}
+
+Stroke boxText(double x1, double y1, double x2, double y2, const QString &text, const QString &font,
+               double points, Stroke::Align align, Rgb colour)
+{
+    Stroke s = drawing::text(x1, y1, text, font, points, colour);
+    s.kind = Stroke::Kind::BoxText;
+    s.x2 = x2;
+    s.y2 = y2;
+    s.align = align;
+    return s;
+}
+
 } // namespace drawing

@@ -5,6 +5,7 @@
 // list, where a test can check it without a window; ui::Canvas replays it.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct Stroke {
         Dot,     // a filled disc of radius x2 about (x1, y1), one of many alike
         Text,    // text with its top left at (x1, y1), turned by angle
                  // degrees counter-clockwise, in font at points
+        Path,    // the pieces of path, one outline; filled (odd-even) where
+                 // fill is set
+        BoxText, // text in the box with corners (x1, y1) and (x2, y2),
+                 // centred up and down and placed across by align
     };
     Kind kind = Kind::Line;
     Rgb colour;              // the line, the dot or the text
@@ -43,7 +48,37 @@ struct Stroke {
     QString font;              // texts: the face the form names ("Arial")
     double points = 8;         // texts: the size
     double angle = 0;          // texts: degrees counter-clockwise
-    bool outline = true;       // boxes and ellipses: false paints the inside alone
+    // Paths: moves, straight pieces, curves and closed shapes, in order.
+    struct Step {
+        enum class Op {
+            MoveTo,  // a new piece from (x, y)
+            LineTo,  // a straight line to (x, y)
+            CurveTo, // a cubic curve to (x, y), drawn towards (cx1, cy1) then (cx2, cy2)
+            Close,   // back to the start of the piece
+            Ellipse, // a closed ellipse about (x, y), semi-axes cx1 across and cy1 up and down
+            Box,     // a closed box with corners (x, y) and (cx1, cy1)
+        };
+        Op op = Op::LineTo;
+        double x = 0, y = 0;
+        double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+        friend bool operator==(const Step &, const Step &) = default;
+    };
+    std::vector<Step> path;
+    // Lines and outlines finer than whole pixels: above 0, the width in
+    // 1/1440 inch in place of width.
+    double widthUnits = 0;
+    // The ends and corners of lines and outlines: round (the canvas's),
+    // square ends with bevelled corners (Qt's plain pen), or square ends with
+    // mitred corners.
+    enum class Corners { Round, Bevelled, Mitred };
+    Corners corners = Corners::Round;
+    enum class Dash { Solid, Dashed, DashDot };
+    Dash dash = Dash::Solid;
+    bool outline = true; // boxes, ellipses and paths: false paints the fill alone
+    bool bold = false;   // texts
+    bool italic = false; // texts
+    enum class Align { Left, Centre, Right };
+    Align align = Align::Centre; // box texts: across the box
     friend bool operator==(const Stroke &, const Stroke &) = default;
 };
 
@@ -63,5 +98,29 @@ Stroke arc(double cx, double cy, double across, double upDown, double start, dou
 Stroke dot(double cx, double cy, double radius, Rgb colour = kBlack);
 Stroke text(double x, double y, const QString &text, const QString &font, double points,
             Rgb colour = kBlack, double angle = 0);
+
+// A point of a polygon or polyline.
+struct Point {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const Point &, const Point &) = default;
+};
+Stroke path(std::vector<Stroke::Step> steps, Rgb colour = kBlack, std::optional<Rgb> fill = {},
+            int width = 1);
+// A closed outline through the corners, and an open one through the points.
+Stroke polygon(const std::vector<Point> &corners, Rgb colour = kBlack, std::optional<Rgb> fill = {},
+               int width = 1);
+Stroke polyline(const std::vector<Point> &points, Rgb colour = kBlack, int width = 1);
+Stroke boxText(double x1, double y1, double x2, double y2, const QString &text, const QString &font,
+               double points, Stroke::Align align = Stroke::Align::Centre, Rgb colour = kBlack);
+
+// The room a text stroke takes where it is drawn, in 1/1440 inch: its
+// advance across and its line height. The ui measures (ui::textExtent); a
+// drawing that places text by its size is handed the measure.
+struct Extent {
+    double width = 0;
+    double height = 0;
+};
+using Measure = std::function<Extent(const Stroke &text)>;
 
 } // namespace drawing

@@ -27,7 +27,7 @@ int digitAt(const ColourDigits &d, std::size_t i)
 
 drawing::Rgb colourOf(int digit)
 {
-    return Module1::ColourCodeRgb(QString::number(digit));
+    return electronics::ColourCodeRgb(QString::number(digit));
 }
 
 } // namespace
@@ -38,7 +38,7 @@ ColourReading readColourDigits(const ColourDigits &digits, const QString &microS
     for (std::size_t i = 0; i < 6; ++i)
         d[i] = digitAt(digits, i);
     ColourReading r;
-    const QString pm = Module1::PlusMinusSign();
+    const QString pm = electronics::PlusMinusSign();
     r.digitTexts[0] = QString::number(d[0]);
     r.digitTexts[1] = QString::number(d[1]);
     r.digitTexts[2] = d[2] >= 6 ? QStringLiteral("Not Valid")
@@ -114,7 +114,7 @@ class Pictures
     }
     void outline(double x1, double y1, double x2, double y2, std::optional<drawing::Rgb> fill)
     {
-        p_.strokes.push_back(drawing::box(w(x1), w(y1), w(x2), w(y2), Module1::kBlack, fill));
+        p_.strokes.push_back(drawing::box(w(x1), w(y1), w(x2), w(y2), electronics::kBlack, fill));
     }
     void disc(double x, double y, double r, drawing::Rgb fill, drawing::Rgb line)
     {
@@ -123,7 +123,7 @@ class Pictures
     }
     void line(double x1, double y1, double x2, double y2)
     {
-        p_.strokes.push_back(drawing::line(w(x1), w(y1), w(x2), w(y2), Module1::kBlack));
+        p_.strokes.push_back(drawing::line(w(x1), w(y1), w(x2), w(y2), electronics::kBlack));
     }
     void arc(double x, double y, double rx, double ry, double a0, double a1, drawing::Rgb c,
              int width)
@@ -177,7 +177,7 @@ ColourPictures colourIllustrations(const ColourDigits &digits, int cxUnits, int 
         p.line(X, Y + length, X, Y + length + 220);
         for (std::size_t k = 0; k < dots.size(); ++k) {
             p.disc(X, Y + static_cast<double>(k + 1) * cy / 20, corner, c(dots[k]),
-                   Module1::kBlack);
+                   electronics::kBlack);
             p.label(indexed(labels, static_cast<int>(k)), X + cx / 9,
                     Y + static_cast<double>(k) * cy / 20 + cy / 40);
         }
@@ -195,18 +195,18 @@ ColourPictures colourIllustrations(const ColourDigits &digits, int cxUnits, int 
                       Y - u + static_cast<double>(k + 1) * h, c(bands[k]));
         };
         const auto trim = [&](double Y) {
-            p.disc(X, Y + u / 16, v / 3, Module1::kWhite, Module1::kWhite);
+            p.disc(X, Y + u / 16, v / 3, electronics::kWhite, electronics::kWhite);
             // A white ring, a gap left at the bottom for the leads, rounds
             // the bands into a bead: radius u / 1.5 up and down, 1.2 times
             // as tall as wide.
             const double ry = u / 1.5;
-            p.arc(X, Y - u / 2, ry / 1.2, ry, 5.105088, 4.3196898, Module1::kWhite, 15);
+            p.arc(X, Y - u / 2, ry / 1.2, ry, 5.105088, 4.3196898, electronics::kWhite, 15);
             p.line(X - 0.3 * v, Y + u / 2, X - 0.3 * v, Y - u / 20);
             p.line(X + 0.3 * v, Y + u / 2, X + 0.3 * v, Y - u / 20);
         };
         const double lower = w(cy + cy / 2.5);
         bead(lower, {2, 1, 0, 4});
-        p.disc(X, lower - 0.85 * u, cx / 150, Module1::kRed, Module1::kRed);
+        p.disc(X, lower - 0.85 * u, cx / 150, electronics::kRed, electronics::kRed);
         trim(lower);
         for (int k = 0; k < 4; ++k)
             p.label(indexed("Label19", k), X + cx / 9, lower + k * cy / 24 - u);
@@ -233,7 +233,7 @@ ColourPictures colourIllustrations(const ColourDigits &digits, int cxUnits, int 
         for (int k = 0; k < 6; ++k) {
             const std::size_t b = bands[k];
             p.box(X - E, Y - F + k * F / 8 + g, X + E, Y - F + (k + 1) * F / 8,
-                  b == none ? Module1::kBlack : c(b));
+                  b == none ? electronics::kBlack : c(b));
         }
         p.line(X, Y - F - 420, X, Y - F);
         p.line(X, Y, X, Y + 420);
@@ -252,7 +252,7 @@ ColourPictures colourIllustrations(const ColourDigits &digits, int cxUnits, int 
                 const double y = k < 3 ? Yc - I / 2 : Yc + I / 2;
                 const int digit = grid[static_cast<std::size_t>(k)];
                 p.disc(x, y, r, digit == empty ? kLightOrange : c(static_cast<std::size_t>(digit)),
-                       Module1::kBlack);
+                       electronics::kBlack);
             }
         };
         const double lowerY = w(1.5 * cy), upperY = w(1.3 * cy);

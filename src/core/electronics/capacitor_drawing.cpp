@@ -12,8 +12,6 @@ namespace electronics
 namespace
 {
 
-constexpr drawing::Rgb kWhite = Module1::kWhite;
-constexpr drawing::Rgb kBlack = Module1::kBlack;
 constexpr drawing::Rgb kBrickRed{192, 64, 0};
 constexpr drawing::Rgb kDarkGrey{64, 64, 64};
 constexpr drawing::Rgb kOlive{128, 128, 0};
@@ -79,15 +77,14 @@ class Builder
     // Two S-bent leads under a ceramic plate or a tantalum bead of size h.
     void kinkedLeads(double h, double P)
     {
-        constexpr double pi = shell::kPi;
         const double s = d_.scale;
         const double a = whole((P / 2 - 0.75) * s);
         const double y0 = whole(cy_ + h / 2 * s);
         for (double r : {0.48 * s, 1.02 * s}) {
-            arc(cx_ - a, y0, r, 3 * pi / 2, 2 * pi);
-            arc(cx_ - a, y0 + 1.5 * s, r, pi / 2, pi);
-            arc(cx_ + a, y0, r, pi, 3 * pi / 2);
-            arc(cx_ + a, y0 + 1.5 * s, r, 0, pi / 2);
+            arc(cx_ - a, y0, r, 3 * shell::kPi / 2, 2 * shell::kPi);
+            arc(cx_ - a, y0 + 1.5 * s, r, shell::kPi / 2, shell::kPi);
+            arc(cx_ + a, y0, r, shell::kPi, 3 * shell::kPi / 2);
+            arc(cx_ + a, y0 + 1.5 * s, r, 0, shell::kPi / 2);
         }
         for (double x : {cx_ - (P / 2 - 0.27) * s, cx_ - (P / 2 + 0.27) * s,
                          cx_ + (P / 2 - 0.27) * s, cx_ + (P / 2 + 0.27) * s})
@@ -160,32 +157,32 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     switch (type) {
     case CapType::MCP:
         b.kinkedLeads(D, P);
-        b.disc(cx, cy, D / 2 * s, Module1::kBrown);
+        b.disc(cx, cy, D / 2 * s, electronics::kBrown);
         d.size = under(cx, cy + 1.2 * D * s);
         break;
     case CapType::RDC: {
         const double rr = whole(W / 2 * s), q = whole(H / 2 * s);
         b.lead(cx - P / 2 * s, cy, cy + 2 * q, kFilmLead);
         b.lead(cx + P / 2 * s, cy, cy + 2 * q, kFilmLead);
-        b.disc(cx, cy, rr, Module1::kBlue);
-        b.filledBox(cx - rr, cy, cx + rr, cy + q, Module1::kBlue);
+        b.disc(cx, cy, rr, electronics::kBlue);
+        b.filledBox(cx - rr, cy, cx + rr, cy + q, electronics::kBlue);
         b.disc(cx, cy + rr, (P - 0.63) / 2 * s, kWhite);
         d.size = under(cx, cy + 2.2 * q);
         break;
     }
     case CapType::DCD:
         radialLeads(cx, D, kFilmLead);
-        b.disc(cx, cy, D / 2 * s, Module1::kBrown);
+        b.disc(cx, cy, D / 2 * s, electronics::kBrown);
         d.size = under(cx, cy + 1.2 * D * s);
         break;
     case CapType::MMPF:
         radialLeads(cx, H, kFilmLead);
-        body(cx, W, H, Module1::kYellow);
+        body(cx, W, H, electronics::kYellow);
         d.size = under(cx, cy + 1.2 * H * s);
         break;
     case CapType::PL:
         radialLeads(cx, H, kFilmLead);
-        body(cx, W, H, Module1::kGrey);
+        body(cx, W, H, electronics::kGrey);
         d.size = under(cx, cy + 1.05 * H * s);
         break;
     case CapType::MF:
@@ -217,17 +214,17 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         const double top = cy - H / 2 * s;
         for (int k = 0; k < 5; ++k)
             b.filledBox(x2 - W / 2 * s, top + k * H / 5 * s, x2 + W / 2 * s,
-                        top + (k + 1) * H / 5 * s, Module1::ColourCodeRgb(bands[k]));
+                        top + (k + 1) * H / 5 * s, electronics::ColourCodeRgb(bands[k]));
         d.secondSize = under(x2, cy + 1.05 * H * s);
         break;
     }
     case CapType::APA:
         b.outlinedBox(cx - (L + 5) * s, cy - kAxialLead * s, cx + (L + 5) * s, cy + kAxialLead * s,
                       kWhite);
-        b.disc(cx + 2 * L * s, cy, D / 2 * s, Module1::kYellow);
+        b.disc(cx + 2 * L * s, cy, D / 2 * s, electronics::kYellow);
         b.ring(cx + 2 * L * s, cy, kAxialLead * s);
         b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s,
-                    Module1::kYellow);
+                    electronics::kYellow);
         d.size = under(cx, cy + 1.05 * D * s);
         d.sizeText = lengthText(L);
         break;
@@ -245,10 +242,10 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     case CapType::RE:
     case CapType::REHT:
     case CapType::ENP: {
-        const drawing::Rgb colour = type == CapType::RES    ? Module1::kBlue
-                                    : type == CapType::REHT ? Module1::kRed
+        const drawing::Rgb colour = type == CapType::RES    ? electronics::kBlue
+                                    : type == CapType::REHT ? electronics::kRed
                                     : type == CapType::ENP  ? kDarkGrey
-                                                            : Module1::kViolet;
+                                                            : electronics::kViolet;
         radialLeads(cx, H, kElectrolyticLead);
         body(cx, D, H, colour);
         b.disc(cx - D / 2 * s, cy + H / 2.5 * s, P / 6 * s, kWhite);
@@ -256,7 +253,7 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
         d.size = under(cx, cy + 1.05 * H * s);
         // Printed on the body: white on the dark bodies, black on the bright ones.
         const drawing::Rgb ink =
-            colour == Module1::kViolet || colour == Module1::kRed ? kBlack : kWhite;
+            colour == electronics::kViolet || colour == electronics::kRed ? kBlack : kWhite;
         const QString value = midText(line, 1, 4) + microSign + QLatin1Char('F');
         const QString volts = voltageChars(type, line) + QLatin1Char('V');
         if (type == CapType::ENP) {
@@ -271,9 +268,10 @@ CapDrawing capacitorDrawing(CapType type, const QString &line, int cxUnits, int 
     case CapType::AE:
         b.outlinedBox(cx - (L + 2) * s, cy - kAxialLead * s, cx + (L + 2) * s, cy + kAxialLead * s,
                       kWhite);
-        b.disc(cx - 1.5 * L * s, cy, D / 2 * s, Module1::kBlue);
+        b.disc(cx - 1.5 * L * s, cy, D / 2 * s, electronics::kBlue);
         b.ring(cx - 1.5 * L * s, cy, kAxialLead * s);
-        b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s, Module1::kBlue);
+        b.filledBox(cx - L / 2 * s, cy - D / 2 * s, cx + L / 2 * s, cy + D / 2 * s,
+                    electronics::kBlue);
         d.size = under(cx, cy + 1.05 * D * s);
         d.sizeText = lengthText(L);
         b.text(cx - 160, cy - 160, 7, 0, midText(line, 1, 4) + microSign + QLatin1Char('F'),

@@ -433,9 +433,9 @@ QString CapVoltageCode(double volts)
 QString CapTempCoeff(const QString &classLetter)
 {
     if (classLetter == QLatin1String("C"))
-        return Module1::PlusMinusSign() + QStringLiteral("30ppm");
+        return electronics::PlusMinusSign() + QStringLiteral("30ppm");
     if (classLetter == QLatin1String("D"))
-        return Module1::PlusMinusSign() + QStringLiteral("15%");
+        return electronics::PlusMinusSign() + QStringLiteral("15%");
     if (classLetter == QLatin1String("F"))
         return QStringLiteral("+22% to -56%");
     return {};
@@ -484,7 +484,7 @@ CapacitorShown ShowCapacitor(CapType type, const QString &line, const QString &m
     if (type == CapType::DCD) {
         s.ratingText = QStringLiteral("Tolerance= -20% to +80%\n") + volts;
     } else {
-        s.ratingText = QStringLiteral("Tolerance= ") + Module1::PlusMinusSign() + sig(r.T) +
+        s.ratingText = QStringLiteral("Tolerance= ") + electronics::PlusMinusSign() + sig(r.T) +
                        QStringLiteral(" %\n") + volts;
         if (type == CapType::RDC)
             s.ratingText += QStringLiteral("\nTemperature Coeff.= ") + CapTempCoeff(r.C);
@@ -538,9 +538,9 @@ Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2
     double C1 = c1.picofarads, C2 = c2.picofarads;
     double p1 = c1.percent, p2 = c2.percent;
     c.c1Text = QStringLiteral("C1= ") + Module1::SigFig3(C1) + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(p1) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(p1) + QLatin1Char('%');
     c.c2Text = QStringLiteral("C2= ") + Module1::SigFig3(C2) + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(p2) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(p2) + QLatin1Char('%');
     const double t1 = p1 / 100, t2 = p2 / 100;
 
     // The percentage divides the half-spread by the midpoint as its text shows it.
@@ -549,7 +549,7 @@ Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2
         const QString midText = Module1::SigFig3(mid);
         double percent = 100 * s.half / mid;
         return QStringLiteral("Equivalent Capacitance= ") + midText + QStringLiteral(" pF ") +
-               Module1::PlusMinusSign() + Module1::SigFig3(percent) + QLatin1Char('%');
+               electronics::PlusMinusSign() + Module1::SigFig3(percent) + QLatin1Char('%');
     };
     c.series = spreadOf(1 / (1 / (C1 * (1 + t1)) + 1 / (C2 * (1 + t2))),
                         1 / (1 / (C1 * (1 - t1)) + 1 / (C2 * (1 - t2))));

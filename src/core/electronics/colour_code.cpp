@@ -5,7 +5,11 @@
 
 #include <array>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace electronics;
+
+namespace electronics
 {
 
 namespace
@@ -33,4 +37,4 @@ drawing::Rgb ColourCodeRgb(const QString &text)
     return digitColourRgb(*n);
 }
 
-} // namespace Module1
+} // namespace electronics

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace Module1
+namespace electronics
 {
 
 // The colours of the code.
@@ -33,4 +33,4 @@ drawing::Rgb digitColourRgb(int digit);
 // a number too large for a whole number) is black.
 drawing::Rgb ColourCodeRgb(const QString &text);
 
-} // namespace Module1
+} // namespace electronics

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ double mix(double a, double b, double f)
     return a + (b - a) * f;
 }
 
-Rgb shadeAt(const std::array<Stop, 4> &stops, double t)
+Rgb between(const std::array<Stop, 4> &stops, double t)
 {
     if (t <= stops.front().at)
         return stops.front().colour;
@@ -82,7 +83,7 @@ class Cylinder
     }
     Rgb at(double t) const
     {
-        const Rgb c = shadeAt(stops_, t);
+        const Rgb c = between(stops_, t);
         const double shine = shineAt(t);
         const auto lit = [shine](int x) { return int(std::lround(x + (255 - x) * shine)); };
         return {lit(c.red), lit(c.green), lit(c.blue)};
@@ -93,21 +94,18 @@ class Cylinder
 };
 
 using Span = std::pair<double, double>; // from x, to x
+using Step = drawing::Stroke::Step;
 
-// Paints a part row by row: each row a pixel high (the first and last half
-// a pixel, for the clear edge), in the cylinder's colour at the middle of
-// its pixel, across the spans the part covers at the row's middle height.
-template <typename Spans>
-void shadeRows(drawing::Strokes &out, double height, Rgb fill, const Spans &spansAt)
+// The rows of the shading: a pixel high (the first and last half a pixel,
+// for the clear edge), each in the cylinder's colour at the middle of its
+// pixel. For each row the painter is handed its top, bottom and colour.
+template <typename PaintRow> void shadeRows(double height, Rgb fill, const PaintRow &paintRow)
 {
     const Cylinder cylinder(fill);
     for (double top = kEdge; top < height - kEdge;) {
         const double row = std::floor(top / kPixel);
         const double bottom = std::min((row + 1) * kPixel, height - kEdge);
-        const Rgb colour = cylinder.at((row + 0.5) * kPixel / height);
-        for (const Span &s : spansAt((top + bottom) / 2))
-            if (s.second > s.first)
-                out.push_back(drawing::solidBox(s.first, top, s.second, bottom, colour));
+        paintRow(top, bottom, cylinder.at((row + 0.5) * kPixel / height));
         top = bottom;
     }
 }
@@ -117,24 +115,72 @@ struct Rounded {
     double x, y, w, h, rx, ry;
     double right() const { return x + w; }
     double bottom() const { return y + h; }
-    // Where it lies across at height y0, if it reaches that height.
-    std::optional<Span> spanAt(double y0) const
+    // Where it lies across at height y0 (which it reaches).
+    Span spanAt(double y0) const
     {
-        if (y0 < y || y0 > bottom())
-            return std::nullopt;
         double dy = 0;
         if (y0 < y + ry)
             dy = y + ry - y0;
         else if (y0 > bottom() - ry)
             dy = y0 - (bottom() - ry);
         const double dx = rx * std::sqrt(std::max(0.0, 1 - (dy / ry) * (dy / ry)));
-        return Span{x + rx - dx, right() - rx + dx};
+        return {x + rx - dx, right() - rx + dx};
+    }
+    // The part of it between two heights, as a filled outline: down its left
+    // side and up its right, each traced closely enough to look round.
+    std::optional<drawing::Stroke> slice(double from, double to, Rgb colour) const
+    {
+        from = std::max(from, y);
+        to = std::min(to, bottom());
+        if (!(to > from))
+            return std::nullopt;
+        constexpr int kSteps = 8;
+        std::vector<Step> steps;
+        steps.reserve(2 * (kSteps + 1) + 1);
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k <= kSteps; ++k) {
+                const double at =
+                    side == 0 ? from + (to - from) * k / kSteps : to - (to - from) * k / kSteps;
+                const Span s = spanAt(at);
+                Step step;
+                step.op = steps.empty() ? Step::Op::MoveTo : Step::Op::LineTo;
+                step.x = side == 0 ? s.first : s.second;
+                step.y = at;
+                steps.push_back(step);
+            }
+        steps.push_back({Step::Op::Close});
+        drawing::Stroke slice = drawing::path(std::move(steps), colour, colour);
+        slice.outline = false;
+        return slice;
     }
 };
 
+// An arc of the ellipse about (cx, cy), semi-axes rx and ry, from angle
+// `from` to `to` (radians, counter-clockwise on the screen), as cubic pieces
+// of at most a quarter turn, continuing a path.
+void arcTo(std::vector<Step> &steps, double cx, double cy, double rx, double ry, double from,
+           double to)
+{
+    const int pieces = std::max(1, int(std::ceil(std::fabs(to - from) / (shell::kPi / 2) - 1e-9)));
+    const double turn = (to - from) / pieces;
+    const double k = 4.0 / 3 * std::tan(turn / 4); // the handles' length on a unit circle
+    const auto at = [&](double a, double along) {
+        return std::pair{cx + rx * (std::cos(a) - along * std::sin(a)),
+                         cy - ry * (std::sin(a) + along * std::cos(a))};
+    };
+    for (int i = 0; i < pieces; ++i) {
+        const double a = from + turn * i, b = a + turn;
+        Step step;
+        step.op = Step::Op::CurveTo;
+        std::tie(step.cx1, step.cy1) = at(a, k);
+        std::tie(step.cx2, step.cy2) = at(b, -k);
+        std::tie(step.x, step.y) = at(b, 0);
+        steps.push_back(step);
+    }
+}
+
 void shadeBody(drawing::Strokes &out, double width, double height, Rgb fill)
 {
-    constexpr double pi = shell::kPi;
     const double left = kEdge, top = kEdge, w = width - 2 * kEdge, h = height - 2 * kEdge;
     const double right = left + w, bottom = top + h;
     const double cap = std::min(h * 0.7, w / 4);
@@ -144,50 +190,51 @@ void shadeBody(drawing::Strokes &out, double width, double height, Rgb fill)
     const Rounded caps[2] = {{left, top, cap, h, rx, ry}, {right - cap, top, cap, h, rx, ry}};
     const double midTop = top + inset, midBottom = bottom - inset;
 
-    shadeRows(out, height, fill, [&](double y) {
-        std::vector<Span> spans;
+    // Each row: the slices of the two end caps, and the thinner middle
+    // between them where the row reaches it.
+    shadeRows(height, fill, [&](double from, double to, Rgb colour) {
         for (const Rounded &c : caps)
-            if (const auto s = c.spanAt(y))
-                spans.push_back(*s);
-        if (y >= midTop && y <= midBottom && !spans.empty()) // the middle joins the caps
-            return std::vector<Span>{{spans.front().first, spans.back().second}};
-        return spans;
+            if (auto slice = c.slice(from, to, colour))
+                out.push_back(std::move(*slice));
+        const double midFrom = std::max(from, midTop), midTo = std::min(to, midBottom);
+        if (midTo > midFrom)
+            out.push_back(
+                drawing::solidBox(left + cap / 2, midFrom, right - cap / 2, midTo, colour));
     });
 
-    // The outline: round each cap, except where the middle joins it, and
-    // along the middle between the caps.
-    const Rgb pen = darkened(fill, 220);
+    // The outline, one line round the whole: over the caps, along the
+    // middle where it joins them, a shade darker than the body.
+    const Rounded &l = caps[0], &r = caps[1];
+    const double topY = top + ry, bottomY = bottom - ry;
     const double joins = std::asin(std::clamp((ry - inset) / ry, -1.0, 1.0));
-    const auto arc = [&](double cx, double cy, double from, double to) {
-        out.push_back(drawing::arc(cx, cy, rx, ry, from, to, pen));
-    };
-    const auto line = [&](double x1, double y1, double x2, double y2) {
-        if (x1 != x2 || y1 != y2)
-            out.push_back(drawing::line(x1, y1, x2, y2, pen));
-    };
-    for (int side = 0; side < 2; ++side) {
-        const Rounded &c = caps[side];
-        const double nearX = c.x + rx, farX = c.right() - rx;
-        const double topY = c.y + ry, bottomY = c.bottom() - ry;
-        line(nearX, c.y, farX, c.y);
-        line(nearX, c.bottom(), farX, c.bottom());
-        if (side == 0) {
-            arc(nearX, topY, pi / 2, pi);
-            arc(nearX, bottomY, pi, 3 * pi / 2);
-            line(c.x, topY, c.x, bottomY);
-            arc(farX, topY, joins, pi / 2);
-            arc(farX, bottomY, 3 * pi / 2, 2 * pi - joins);
-        } else {
-            arc(farX, topY, 0, pi / 2);
-            arc(farX, bottomY, 3 * pi / 2, 2 * pi);
-            line(c.right(), topY, c.right(), bottomY);
-            arc(nearX, topY, pi / 2, pi - joins);
-            arc(nearX, bottomY, pi + joins, 3 * pi / 2);
-        }
-    }
     const double reach = rx * std::cos(joins); // where the middle's edges leave the caps
-    line(caps[0].right() - rx + reach, midTop, caps[1].x + rx - reach, midTop);
-    line(caps[0].right() - rx + reach, midBottom, caps[1].x + rx - reach, midBottom);
+    std::vector<Step> steps;
+    const auto lineTo = [&steps](double x, double y) {
+        Step step;
+        step.x = x;
+        step.y = y;
+        steps.push_back(step);
+    };
+    steps.push_back({Step::Op::MoveTo, left, topY});
+    arcTo(steps, l.x + rx, topY, rx, ry, shell::kPi, shell::kPi / 2);
+    lineTo(l.right() - rx, top);
+    arcTo(steps, l.right() - rx, topY, rx, ry, shell::kPi / 2, joins);
+    lineTo(r.x + rx - reach, midTop);
+    arcTo(steps, r.x + rx, topY, rx, ry, shell::kPi - joins, shell::kPi / 2);
+    lineTo(r.right() - rx, top);
+    arcTo(steps, r.right() - rx, topY, rx, ry, shell::kPi / 2, 0);
+    lineTo(right, bottomY);
+    arcTo(steps, r.right() - rx, bottomY, rx, ry, 2 * shell::kPi, 3 * shell::kPi / 2);
+    lineTo(r.x + rx, bottom);
+    arcTo(steps, r.x + rx, bottomY, rx, ry, 3 * shell::kPi / 2, shell::kPi + joins);
+    lineTo(l.right() - rx + reach, midBottom);
+    arcTo(steps, l.right() - rx, bottomY, rx, ry, 2 * shell::kPi - joins, 3 * shell::kPi / 2);
+    lineTo(l.x + rx, bottom);
+    arcTo(steps, l.x + rx, bottomY, rx, ry, 3 * shell::kPi / 2, shell::kPi);
+    steps.push_back({Step::Op::Close});
+    drawing::Stroke outline = drawing::path(std::move(steps), darkened(fill, 220));
+    outline.corners = drawing::Stroke::Corners::Bevelled; // a plain pen's square ends
+    out.push_back(std::move(outline));
 }
 
 } // namespace
@@ -221,14 +268,17 @@ drawing::Strokes resistorPiece(ResistorPiece piece, double width, double height,
     if (!(width > 2 * kEdge) || !(height > 2 * kEdge) || !std::isfinite(width * height))
         return out;
     switch (piece) {
-    case ResistorPiece::Box:
-        out.push_back(
-            drawing::box(kEdge, kEdge, width - kEdge, height - kEdge, drawing::kBlack, fill));
+    case ResistorPiece::Box: {
+        drawing::Stroke box =
+            drawing::box(kEdge, kEdge, width - kEdge, height - kEdge, drawing::kBlack, fill);
+        box.corners = drawing::Stroke::Corners::Bevelled; // a plain pen's square corners
+        out.push_back(box);
         break;
+    }
     case ResistorPiece::Band:
     case ResistorPiece::Lead:
-        shadeRows(out, height, fill, [&](double) {
-            return std::array<Span, 1>{{{kEdge, width - kEdge}}};
+        shadeRows(height, fill, [&](double from, double to, Rgb colour) {
+            out.push_back(drawing::solidBox(kEdge, from, width - kEdge, to, colour));
         });
         break;
     case ResistorPiece::Body:

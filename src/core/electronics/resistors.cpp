@@ -4,7 +4,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace electronics;
+
+namespace electronics
 {
 
 QString PlusMinusSign()
@@ -12,7 +16,7 @@ QString PlusMinusSign()
     return QString(QChar(0x00B1));
 }
 
-} // namespace Module1
+} // namespace electronics
 
 namespace electronics
 {
@@ -80,7 +84,7 @@ QString sigFig3(double x)
 
 QString toleranceSuffix(double percent)
 {
-    return Module1::PlusMinusSign() + sigFig3(percent) + QLatin1Char('%');
+    return electronics::PlusMinusSign() + sigFig3(percent) + QLatin1Char('%');
 }
 
 // The two extremes as midpoint and half-spread.
@@ -141,11 +145,11 @@ drawing::Rgb bandColour(int bandCount, int index, int value)
 {
     if (isToleranceBand(bandCount, index)) {
         if (value == 3)
-            return Module1::kGold;
+            return electronics::kGold;
         if (value == 4)
-            return Module1::kSilver;
+            return electronics::kSilver;
     }
-    return Module1::digitColourRgb(value);
+    return electronics::digitColourRgb(value);
 }
 
 drawing::Rgb bodyColour(int bandCount)
@@ -345,8 +349,8 @@ NetworkFigures UpdateNetworks(const NetworkResistor &r1, const NetworkResistor &
     f.ratio = spreadOf(k1, k2);
     double vout = vin * f.ratio.mid;
     const QString voutText = Module1::SigFig3(vout); // the load figures use it as shown
-    f.outputText = voutText + QStringLiteral(" V ") + Module1::PlusMinusSign() + QLatin1Char(' ') +
-                   sigFig3(vin * f.ratio.half * 1000) + QStringLiteral(" mV");
+    f.outputText = voutText + QStringLiteral(" V ") + electronics::PlusMinusSign() +
+                   QLatin1Char(' ') + sigFig3(vin * f.ratio.half * 1000) + QStringLiteral(" mV");
 
     f.inputOhms = R3 + rp;
     f.inputCurrentText = sigFig3(vin / f.inputOhms * 1000) + QStringLiteral(" mA");

@@ -12,13 +12,13 @@
 #include <array>
 #include <optional>
 
-namespace Module1
+namespace electronics
 {
 
 // The plus-minus sign joined into every tolerance text.
 QString PlusMinusSign();
 
-} // namespace Module1
+} // namespace electronics
 
 namespace electronics
 {
@@ -48,7 +48,7 @@ drawing::Rgb bandColour(int bandCount, int index, int value);
 // The body colour of a layout: light yellow for 3 and 4 bands, light cyan
 // for 5 and 6 (the circuit drawings' resistors take it too); and the leads.
 drawing::Rgb bodyColour(int bandCount);
-inline constexpr drawing::Rgb kLeadColour = Module1::kGrey;
+inline constexpr drawing::Rgb kLeadColour = electronics::kGrey;
 
 // The tolerance in percent of a tolerance code: 4 bands 0 to 4 give 20, 1, 2,
 // 5, 10; 5 and 6 bands 1 to 8 give 1, 2, 5, 10, 0.5, 0.25, 0.1, 0.05. A code

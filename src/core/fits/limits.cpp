@@ -8,14 +8,18 @@
 #include <array>
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace fits;
+
+namespace fits
 {
 QString SignedDeviation(double x)
 {
     const QString sign = x < 0 ? QStringLiteral("-") : QStringLiteral("+");
     return sign + QStringLiteral("  ") + Format(std::fabs(x), QStringLiteral("##0.000#"));
 }
-} // namespace Module1
+} // namespace fits
 
 namespace fits
 {
@@ -24,6 +28,8 @@ namespace
 {
 
 // Upper bounds of the size ranges in mm; each range includes its bound.
+// The largest size the table gives limits for (ISO 286 to 500 mm).
+constexpr double kLargestSize = 500;
 constexpr std::array<double, kRangeCount - 1> kUpperBounds = {
     3,   6,   10,  18,  30,  40,  50,  65,  80,  100, 120,
     140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450};
@@ -320,30 +326,39 @@ LimitsFigures CalculateLimits(const LimitsInput &in)
     const double typed = std::fabs(Module1::Val(in.diameterText));
     double d = in.inch ? typed * shell::kMmPerInch : typed;
     const FitDeviations dev = FitLimits(sizeRange(d), in.fit);
+    // The table's sizes end at 500 mm; a larger size has no limits here.
+    const bool beyondTable = !(d <= kLargestSize);
 
     // Deviations are held in micrometres and shown in mm or inches.
     const double perUnit = in.inch ? 1000.0 * shell::kMmPerInch : 1000.0;
     const QString unit = in.inch ? QStringLiteral(" inch") : QStringLiteral(" mm");
-    auto shown = [&](double um) -> QString { return Module1::SignedDeviation(um / perUnit); };
+    auto shown = [&](double um) -> QString { return fits::SignedDeviation(um / perUnit); };
     auto pair = [&](int upper, int lower) -> QString {
         return shown(upper) + QLatin1Char('\n') + QLatin1Char(' ') + shown(lower);
     };
 
-    // In mm the diameter lines round d in place and the temperature change
-    // is worked from the rounded figure the user reads; in inches the lines
-    // show the typed size and the change uses the exact diameter.
-    double lineValue = in.inch ? typed : d;
-    const QString size = Module1::SigFig3(lineValue);
-    if (!in.inch)
+    // The diameter lines show the size as typed (3.001 beside the limits of
+    // 3 to 6 mm, not a rounded 3). In inches the temperature change uses the
+    // exact diameter.
+    double lineValue = d;
+    const QString size = Module1::Str(typed).trimmed();
+    if (!in.inch) {
+        // In mm the temperature change is worked from the size to three
+        // figures, as it always has been.
+        Module1::SigFig3(lineValue);
         d = lineValue;
+    }
     out.holeLine = QStringLiteral("Hole Diameter= ") + size + unit;
     out.shaftLine = QStringLiteral("Shaft Diameter= ") + size + unit;
-    out.holeDeviations = pair(dev.holeUpper, dev.holeLower);
-    out.shaftDeviations = pair(dev.shaftUpper, dev.shaftLower);
-
-    out.clearanceHeading = QStringLiteral("Clearance(+) Interference(-) Range=");
-    out.largestClearance = shown(dev.holeUpper - dev.shaftLower) + unit;
-    out.smallestClearance = shown(dev.holeLower - dev.shaftUpper) + unit;
+    if (beyondTable) {
+        out.clearanceHeading = QStringLiteral("The table ends at 500 mm (19.685 inch).");
+    } else {
+        out.holeDeviations = pair(dev.holeUpper, dev.holeLower);
+        out.shaftDeviations = pair(dev.shaftUpper, dev.shaftLower);
+        out.clearanceHeading = QStringLiteral("Clearance(+) Interference(-) Range=");
+        out.largestClearance = shown(dev.holeUpper - dev.shaftLower) + unit;
+        out.smallestClearance = shown(dev.holeLower - dev.shaftUpper) + unit;
+    }
 
     const double t = std::fabs(Module1::Val(in.temperatureText));
     const double a = beams::readMaterialRow(in.materialRow).expansion; // um per m per K

@@ -10,12 +10,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace Module1
+namespace fits
 {
 // A deviation in front of the user: "-" or "+", two blanks, then the size
 // with "##0.000#" (0.01 gives "+  0.010", -0.0165 gives "-  0.0165").
 QString SignedDeviation(double x);
-} // namespace Module1
+} // namespace fits
 
 namespace fits
 {

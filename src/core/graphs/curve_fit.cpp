@@ -7,7 +7,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace graphs;
+
+namespace graphs
 {
 
 namespace
@@ -27,7 +31,7 @@ struct LineFit {
 // line is the same as that of n Sxx - Sx^2 and its companions. Every x equal
 // is recognised exactly, not through a difference that rounding can leave
 // non-zero.
-LineFit FitLine(const std::vector<double> &xs, const std::vector<double> &ys)
+LineFit fitLine(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     LineFit fit;
     const std::size_t n = xs.size();
@@ -85,12 +89,12 @@ LineFit FitLine(const std::vector<double> &xs, const std::vector<double> &ys)
 // The text of a value rounded to three significant figures, in the
 // scientific form where the axes' labels use it (huge or tiny values); the
 // value itself is left as it is.
-QString ThreeFigures(double value)
+QString threeFigures(double value)
 {
     return graphNumberText(value);
 }
 
-QString NoteText(const QString &heading, FitStatus status, const QString &allEqualNote)
+QString noteText(const QString &heading, FitStatus status, const QString &allEqualNote)
 {
     return heading + LineBreak + LineBreak +
            (status == FitStatus::AllXEqual ? allEqualNote
@@ -99,7 +103,7 @@ QString NoteText(const QString &heading, FitStatus status, const QString &allEqu
 
 // Sets every singular value below SingularValueCutoff of the largest to 0 and
 // returns the largest.
-double DropSmallSingularValues(std::vector<double> &w)
+double dropSmallSingularValues(std::vector<double> &w)
 {
     double wmax = 0;
     for (double v : w)
@@ -112,7 +116,7 @@ double DropSmallSingularValues(std::vector<double> &w)
     return wmax;
 }
 
-bool AllFinite(const std::vector<double> &values)
+bool allFinite(const std::vector<double> &values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -122,7 +126,7 @@ bool AllFinite(const std::vector<double> &values)
 // powers (its RightHandSide the y values), powers a copy of those powers,
 // dropped the columns of V whose singular values were set to 0, exponent the
 // power of two by which x was divided.
-void ShortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matrix &powers,
+void shortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matrix &powers,
                          const std::vector<int> &dropped, int exponent, int N, int M)
 {
     const int q = int(dropped.size());
@@ -140,7 +144,7 @@ void ShortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matri
     }
     const Matrix family = c.DesignMatrix;
     SvdDecompose(c, M, q);
-    DropSmallSingularValues(c.SingularValues);
+    dropSmallSingularValues(c.SingularValues);
     SvdBackSubstitute(c, M, q);
 
     // The move in the scaled coefficients, V0 z, and what it does to the
@@ -168,7 +172,7 @@ void ShortenWithinFamily(std::vector<double> &a, const SvdSystem &s, const Matri
         for (int j = 0; j < q; ++j)
             shorter[std::size_t(k)] += family(k, j) * c.Coefficients[std::size_t(j)];
     }
-    if (AllFinite(shorter))
+    if (allFinite(shorter))
         a = shorter;
 }
 
@@ -199,7 +203,7 @@ StraightLineFit FitStraightLine(std::span<const GraphRow> GraphData)
         xs.push_back(row.x);
         ys.push_back(row.y);
     }
-    const LineFit line = FitLine(xs, ys);
+    const LineFit line = fitLine(xs, ys);
     return {line.status, line.slope, line.intercept};
 }
 
@@ -219,7 +223,7 @@ PowerLawFit FitPowerLaw(std::span<const GraphRow> GraphData)
         fit.status = FitStatus::TooFewPoints;
         return fit;
     }
-    const LineFit line = FitLine(xs, ys);
+    const LineFit line = fitLine(xs, ys);
     fit.status = line.status;
     fit.p = line.slope;
     fit.q = line.intercept;
@@ -270,7 +274,7 @@ PolynomialFit FitPolynomial(std::span<const GraphRow> GraphData, int N, int M)
     }
     const Matrix powers = s.DesignMatrix;
     SvdDecompose(s, N, M);
-    const double wmax = DropSmallSingularValues(s.SingularValues);
+    const double wmax = dropSmallSingularValues(s.SingularValues);
     SvdBackSubstitute(s, N, M);
     if (!std::isfinite(wmax)) {
         fit.status = FitStatus::OutOfRange;
@@ -296,10 +300,10 @@ PolynomialFit FitPolynomial(std::span<const GraphRow> GraphData, int N, int M)
         if (s.SingularValues[std::size_t(j)] == 0)
             dropped.push_back(j);
     }
-    if (!dropped.empty() && AllFinite(a))
-        ShortenWithinFamily(a, s, powers, dropped, exponent, N, M);
+    if (!dropped.empty() && allFinite(a))
+        shortenWithinFamily(a, s, powers, dropped, exponent, N, M);
 
-    if (!AllFinite(a)) {
+    if (!allFinite(a)) {
         fit.status = FitStatus::OutOfRange;
         return fit;
     }
@@ -613,22 +617,22 @@ QString PolynomialTermText(double value, int power)
     if (std::fabs(value) <= 1e-9)
         return {};
     const QString sign = value < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    const QString number = ThreeFigures(std::fabs(value));
+    const QString number = threeFigures(std::fabs(value));
     if (power == 0)
         return sign + number;
     if (power == 1)
         return sign + number + QStringLiteral(" x");
-    return sign + number + QStringLiteral(" x^") + ThreeFigures(power);
+    return sign + number + QStringLiteral(" x^") + threeFigures(power);
 }
 
 QString straightLineEquationText(const StraightLineFit &fit)
 {
     const QString heading = QStringLiteral("Equation of the Straight Line is:-");
     if (fit.status != FitStatus::Fitted)
-        return NoteText(heading, fit.status, QStringLiteral("not defined: all x values are equal"));
+        return noteText(heading, fit.status, QStringLiteral("not defined: all x values are equal"));
     QString text = heading + LineBreak + LineBreak + QStringLiteral("y = ");
     if (fit.m != 0)
-        text += ThreeFigures(fit.m) + QStringLiteral(" x ");
+        text += threeFigures(fit.m) + QStringLiteral(" x ");
     if (fit.c != 0)
         text += PolynomialTermText(fit.c, 0);
     return text;
@@ -640,26 +644,26 @@ QString powerLawEquationText(const PowerLawFit &fit)
     if (fit.status == FitStatus::TooFewPoints)
         return {};
     if (fit.status != FitStatus::Fitted)
-        return NoteText(heading, fit.status,
+        return noteText(heading, fit.status,
                         QStringLiteral("not defined: all positive x values are equal"));
     const double factor = std::exp(fit.q);
     if (fit.p != 0) {
-        return heading + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor) +
-               QStringLiteral(" x ^ ") + ThreeFigures(fit.p);
+        return heading + LineBreak + QStringLiteral("y = ") + threeFigures(factor) +
+               QStringLiteral(" x ^ ") + threeFigures(fit.p);
     }
-    return heading + LineBreak + LineBreak + QStringLiteral("y = ") + ThreeFigures(factor);
+    return heading + LineBreak + LineBreak + QStringLiteral("y = ") + threeFigures(factor);
 }
 
 QString polynomialEquationText(const PolynomialFit &fit)
 {
     const QString heading = QStringLiteral("Equation of the Polynomial Line is:-");
     if (fit.status != FitStatus::Fitted)
-        return NoteText(heading, fit.status, QStringLiteral("not defined: values out of range"));
+        return noteText(heading, fit.status, QStringLiteral("not defined: values out of range"));
     QString text = heading + LineBreak + LineBreak + QStringLiteral("y = ");
     const auto &a = fit.Coefficients;
     if (a.empty())
         return text + QLatin1Char(' ');
-    text += std::fabs(a[0]) >= 1e-9 ? ThreeFigures(a[0]) : QStringLiteral(" ");
+    text += std::fabs(a[0]) >= 1e-9 ? threeFigures(a[0]) : QStringLiteral(" ");
     for (std::size_t k = 1; k < a.size(); ++k) {
         text += PolynomialTermText(a[k], int(k));
         if (k == 3 || k == 6)
@@ -668,4 +672,4 @@ QString polynomialEquationText(const PolynomialFit &fit)
     return text;
 }
 
-} // namespace Module1
+} // namespace graphs

@@ -25,7 +25,7 @@
 #include <span>
 #include <vector>
 
-namespace Module1
+namespace graphs
 {
 
 // The most coefficients a polynomial fit takes (degree 9).
@@ -125,4 +125,4 @@ QString straightLineEquationText(const StraightLineFit &fit);
 QString powerLawEquationText(const PowerLawFit &fit); // empty for TooFewPoints
 QString polynomialEquationText(const PolynomialFit &fit);
 
-} // namespace Module1
+} // namespace graphs

@@ -8,7 +8,11 @@
 #include <cstdlib>
 #include <optional>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace graphs;
+
+namespace graphs
 {
 
 namespace
@@ -17,7 +21,7 @@ namespace
 // The power of ten of a value as the scientific format writes it (so 9.996,
 // written 1.00E+01, has the power 1). The whole exponent is read, also when it
 // has three digits.
-std::optional<int> ScientificExponent(double x)
+std::optional<int> scientificExponent(double x)
 {
     const QString text = Format(x, QStringLiteral("Scientific"));
     const qsizetype at = text.lastIndexOf(QLatin1Char('E'));
@@ -30,7 +34,7 @@ std::optional<int> ScientificExponent(double x)
     return e;
 }
 
-bool FitsInt16(double x)
+bool fitsInt16(double x)
 {
     return x >= -32768 && x <= 32767;
 }
@@ -47,7 +51,7 @@ AxisTicks scaleAxis(double minValue, double maxValue)
     const double range = maxValue - minValue;
     if (!std::isfinite(range))
         return axis;
-    const std::optional<int> exponent = ScientificExponent(range);
+    const std::optional<int> exponent = scientificExponent(range);
     if (!exponent)
         return axis;
 
@@ -63,7 +67,7 @@ AxisTicks scaleAxis(double minValue, double maxValue)
         const double last = roundAs(top, Rounding::HalfEven);
         if (!std::isfinite(scale) || !std::isfinite(first) || !std::isfinite(last))
             continue;
-        if (!FitsInt16(first) || !FitsInt16(last) || last - first > MaxTickCount)
+        if (!fitsInt16(first) || !fitsInt16(last) || last - first > MaxTickCount)
             continue;
         axis.valid = true;
         axis.AxisScale = scale;
@@ -78,13 +82,13 @@ AxisTicks scaleAxis(double minValue, double maxValue)
 namespace
 {
 
-int LabelStep(std::int16_t first, std::int16_t last)
+int labelStep(std::int16_t first, std::int16_t last)
 {
     const int b = std::max(std::abs(int(first)), std::abs(int(last)));
     return b < 10 ? 1 : b < 20 ? 2 : b < 70 ? 5 : 10;
 }
 
-std::vector<int> TicksEvery(int c, std::int16_t first, std::int16_t last)
+std::vector<int> ticksEvery(int c, std::int16_t first, std::int16_t last)
 {
     const int e = int(std::floor(double(first) / c)) * c;
     const int f = int(std::floor(double(last) / c)) * c;
@@ -104,12 +108,12 @@ std::vector<int> TicksEvery(int c, std::int16_t first, std::int16_t last)
 
 std::vector<int> labelledTicks(std::int16_t first, std::int16_t last)
 {
-    return TicksEvery(LabelStep(first, last), first, last);
+    return ticksEvery(labelStep(first, last), first, last);
 }
 
 std::vector<int> axisLabelTicks(std::int16_t first, std::int16_t last, double minimumStep)
 {
-    int c = LabelStep(first, last);
+    int c = labelStep(first, last);
     if (std::isfinite(minimumStep) && minimumStep > c) {
         // The next of 1, 2, 5, 10, 20, 50, ... not below the minimum; past
         // the axis's whole length a single step does.
@@ -125,14 +129,14 @@ std::vector<int> axisLabelTicks(std::int16_t first, std::int16_t last, double mi
         }
         c = std::max(c, nice);
     }
-    std::vector<int> ticks = TicksEvery(c, first, last);
+    std::vector<int> ticks = ticksEvery(c, first, last);
     std::erase_if(ticks, [&](int s) { return s < first || s > last; });
     return ticks;
 }
 
-} // namespace Module1
+} // namespace graphs
 
-namespace Module1
+namespace graphs
 {
 
 QString graphNumberText(double value)
@@ -144,4 +148,4 @@ QString graphNumberText(double value)
     return SigFig3(v);
 }
 
-} // namespace Module1
+} // namespace graphs

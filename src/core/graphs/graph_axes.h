@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Module1
+namespace graphs
 {
 
 inline constexpr int MaxTickCount = 1000;
@@ -44,4 +44,4 @@ std::vector<int> axisLabelTicks(std::int16_t first, std::int16_t last, double mi
 // figures would run long or show nothing but 0.0.
 QString graphNumberText(double value);
 
-} // namespace Module1
+} // namespace graphs

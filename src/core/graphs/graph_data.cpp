@@ -8,13 +8,17 @@
 
 #include <algorithm>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace graphs;
+
+namespace graphs
 {
 
 namespace
 {
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -22,7 +26,7 @@ bool IsBlank(QChar c)
 // A record fit for the list: printable text (tabs allowed) of a sensible
 // length. Control characters and the replacement character of bytes that
 // were not UTF-8 mark binary garbage.
-bool IsDataText(const QString &record)
+bool isDataText(const QString &record)
 {
     if (record.size() > MaxGraphRecordLength)
         return false;
@@ -46,7 +50,7 @@ class RecordReader
         qsizetype pos = 0;
         const qsizetype len = line.size();
         auto skipBlanks = [&] {
-            while (pos < len && IsBlank(line.at(pos)))
+            while (pos < len && isBlank(line.at(pos)))
                 ++pos;
         };
         for (;;) {
@@ -74,7 +78,7 @@ class RecordReader
                 const qsizetype comma = line.indexOf(QLatin1Char(','), pos);
                 const qsizetype end = comma < 0 ? len : comma;
                 qsizetype last = end;
-                while (last > pos && IsBlank(line.at(last - 1)))
+                while (last > pos && isBlank(line.at(last - 1)))
                     --last;
                 record = line.mid(pos, last - pos);
                 pos = end;
@@ -91,7 +95,7 @@ class RecordReader
     {
         if (!quoted && record.isEmpty())
             return true;
-        if (!IsDataText(record) || (!quoted && record.contains(QLatin1Char('"')))) {
+        if (!isDataText(record) || (!quoted && record.contains(QLatin1Char('"')))) {
             content.complete = false;
             return true;
         }
@@ -246,14 +250,16 @@ bool saveGraphFile(const QString &path, const QStringList &lines, bool &needsBac
         constexpr qint64 kMostBytesCopied = qint64(256) * 1024 * 1024;
         const shell::FileRead old = shell::readFile(path, kMostBytesCopied);
         const bool kept =
-            old.ok() ? shell::writeFile(backup, old.bytes) == shell::WriteStatus::Ok
+            old.ok() ? shell::writeFile(backup, old.bytes, shell::Links::Refuse) ==
+                           shell::WriteStatus::Ok
                      : old.status == shell::ReadStatus::TooLong && QFile::rename(path, backup);
         if (!kept)
             return false;
         backupPath = backup;
         needsBackup = false;
     }
-    return shell::writeFile(path, writeGraphFile(lines)) == shell::WriteStatus::Ok;
+    return shell::writeFile(path, writeGraphFile(lines), shell::Links::Refuse) ==
+           shell::WriteStatus::Ok;
 }
 
 QString dataLineText(double x, double y, double y1)
@@ -267,14 +273,14 @@ std::array<QString, 3> dataLineFields(const QString &line)
     std::array<QString, 3> fields;
     qsizetype pos = 0;
     const qsizetype len = line.size();
-    while (pos < len && IsBlank(line.at(pos)))
+    while (pos < len && isBlank(line.at(pos)))
         ++pos;
     for (QString &field : fields) {
         const qsizetype begin = pos;
-        while (pos < len && !IsBlank(line.at(pos)))
+        while (pos < len && !isBlank(line.at(pos)))
             ++pos;
         field = line.mid(begin, pos - begin);
-        while (pos < len && IsBlank(line.at(pos)))
+        while (pos < len && isBlank(line.at(pos)))
             ++pos;
     }
     return fields;
@@ -319,4 +325,4 @@ GraphExtremes findExtremes(std::span<const GraphRow> rows)
     return e;
 }
 
-} // namespace Module1
+} // namespace graphs

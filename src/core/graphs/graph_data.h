@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-namespace Module1
+namespace graphs
 {
 
 // One data line read as numbers.
@@ -118,4 +118,4 @@ struct GraphExtremes {
 };
 GraphExtremes findExtremes(std::span<const GraphRow> rows);
 
-} // namespace Module1
+} // namespace graphs

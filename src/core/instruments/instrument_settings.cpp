@@ -96,7 +96,7 @@ QByteArray integerLine(std::span<const qint64> numbers)
 
 bool writeSettingsLine(const QString &path, const QByteArray &line)
 {
-    return shell::writeFile(path, line + "\r\n") == shell::WriteStatus::Ok;
+    return shell::writeFile(path, line + "\r\n", shell::Links::Refuse) == shell::WriteStatus::Ok;
 }
 
 } // namespace instruments

@@ -2,7 +2,7 @@
 
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 
 #include <cmath>
@@ -197,7 +197,7 @@ LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
                   Module1::SigFig3(fieldShown) + QStringLiteral(" mm\n") +
                   QStringLiteral("F-number= ") + Module1::SigFig3(nShown) + QLatin1Char('\n') +
                   depthLine + QLatin1Char('\n') + QStringLiteral("Angle of View= ") +
-                  Module1::SigFig3(angleShown) + Module1::Shell().DegreeSign;
+                  Module1::SigFig3(angleShown) + Module1::Shared().DegreeSign;
     double ratio = vs / hs;
     out.scaleNote = QStringLiteral("Vertical scale= ") + Module1::SigFig3(ratio) +
                     QStringLiteral(" times horizontal scale");

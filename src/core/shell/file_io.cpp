@@ -81,20 +81,44 @@ FileRead readFile(const QString &path, qint64 limit)
     return result;
 }
 
-WriteStatus writeFile(const QString &path, const QByteArray &bytes)
+namespace
+{
+bool isLink(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+} // namespace
+
+WriteStatus writeFile(const QString &path, const QByteArray &bytes, Links links)
 {
     if (path.isEmpty())
         return WriteStatus::Failed;
     const ReadStatus kind = fileKind(path);
     if (kind == ReadStatus::NotRegularFile)
         return WriteStatus::NotRegularFile;
+    if (links == Links::Refuse && isLink(path))
+        return WriteStatus::NotRegularFile;
     // QSaveFile writes a new file beside the target and renames it over the
     // target, so a failure at any point leaves the old file as it was. For a
-    // link, the target is the file the link leads to, checked above.
+    // link, the target is the file the link leads to, checked above; it is
+    // fixed when the file is opened, so a link that appears at the path after
+    // that is replaced by the new file rather than written through.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return WriteStatus::Failed;
-    if (file.write(bytes) != bytes.size()) {
+    if (links == Links::Refuse && isLink(path)) {
+        file.cancelWriting();
+        return WriteStatus::NotRegularFile;
+    }
+    // A full disk shows when the bytes reach the file system: on the write,
+    // on the flush of what is buffered, or only when the file is synced. Each
+    // is checked here, before the new file can take the old one's place
+    // (commit() does not report a failed flush of a small file).
+    const bool written = file.write(bytes) == bytes.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
+    if (!written) {
         file.cancelWriting();
         return WriteStatus::Failed;
     }

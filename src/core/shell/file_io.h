@@ -34,9 +34,18 @@ enum class WriteStatus {
     Failed,         // the folder cannot be written, the disk is full...: the old file is intact
 };
 
-// Replaces the file with `bytes`, whole or not at all (through QSaveFile).
-// A link that leads to a regular file is written through, to its target.
-WriteStatus writeFile(const QString &path, const QByteArray &bytes);
+// Whether a link at the path is written through to the file it leads to.
+// Files the user names in a dialog may be links; the program's own files
+// of fixed names (graph.dat, tacho.dat, ...) and the desktop copy are never
+// written through one: whoever can put a link where they are kept could
+// otherwise aim the next save at any file the user may write.
+enum class Links { Follow, Refuse };
+
+// Replaces the file with `bytes`, whole or not at all (through QSaveFile):
+// on a full disk or any failed write the old file stays as it was. A link
+// that leads to a regular file is written through, to its target, or with
+// Links::Refuse left alone (NotRegularFile).
+WriteStatus writeFile(const QString &path, const QByteArray &bytes, Links links = Links::Follow);
 
 // What stands at the path: Ok for a regular file (or a link to one),
 // Missing when nothing does, NotRegularFile otherwise.

@@ -406,26 +406,12 @@ QString formatScientific(double x)
     return out;
 }
 
-std::function<QDateTime()> &clock()
-{
-    static std::function<QDateTime()> theClock;
-    return theClock;
-}
-
-QString formatDateTime()
-{
-    const QDateTime now = clock() ? clock()() : QDateTime::currentDateTime();
-    return now.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
 } // namespace
 
 QString Format(double x, const QString &mask)
 {
     if (mask.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0)
         return formatScientific(x);
-    if (mask.compare(QLatin1String("ddddd ttttt"), Qt::CaseInsensitive) == 0)
-        return formatDateTime();
     if (mask.isEmpty())
         return Str(x).trimmed();
     const Mask m = parseMask(mask);
@@ -434,9 +420,11 @@ QString Format(double x, const QString &mask)
     return formatWithMask(x, m);
 }
 
-void setClock(std::function<QDateTime()> newClock)
+QString Format(const QDateTime &when, const QString &mask)
 {
-    clock() = std::move(newClock);
+    if (mask.compare(QLatin1String("ddddd ttttt"), Qt::CaseInsensitive) == 0)
+        return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return mask;
 }
 
 QString Str(double x)

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 namespace Module1
 {
@@ -51,9 +50,12 @@ double Val(const QString &text);
 //
 // "Scientific" (any letter case): 1.23E+06, three significant figures, at
 // least two exponent digits; 0 gives 0.00E+00.
-// "ddddd ttttt" (any letter case): the clock's local date and time as
-// "dd/MM/yyyy HH:mm:ss" ("05/03/2024 14:07:09"), whatever the locale.
 QString Format(double x, const QString &mask);
+// A date and time: the mask "ddddd ttttt" (any letter case) writes it as
+// "dd/MM/yyyy HH:mm:ss" ("05/03/2024 14:07:09"), whatever the locale; any
+// other mask is returned as it is. The caller gives the time ("now" comes
+// from the clock of the platform services).
+QString Format(const QDateTime &when, const QString &mask);
 
 // The number-to-text conversion: at most 15 significant digits, no trailing
 // zeros, a leading space when not negative, no zero before the point.
@@ -88,9 +90,5 @@ QString FormatInch4(double x);      // "##0.0000" + " inch"
 QString FormatMm3(double x);        // "##0.000" + " mm"
 QString FormatMmUpTo2(double x);    // "##0.##" + " mm"
 QString FormatMmWithInch(double x); // "##0.0## mm" + "  ##0.0### inch" + CR LF
-
-// The clock used by the "ddddd ttttt" mask; tests replace it. An empty
-// function brings back the system clock (QDateTime::currentDateTime).
-void setClock(std::function<QDateTime()> clock);
 
 } // namespace Module1

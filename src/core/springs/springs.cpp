@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace springs;
+
+namespace springs
 {
 
 double WahlFactor(double C)
@@ -20,7 +24,7 @@ double RateFactor(double C)
     return (2 * C * C + C - 1) / (2 * C * C);
 }
 
-} // namespace Module1
+} // namespace springs
 
 namespace springs
 {
@@ -34,8 +38,7 @@ using shell::kMmPerInch;
 // Pounds-force are taken as 4.448 N: the figures shown rest on this rounded
 // value (4.5 lb is worked as a force of 20 N).
 constexpr double kNewtonsPerPound = 4.448;
-// The coil stress and surge frequency are worked with pi to 12 places.
-constexpr double kPiAsWorked = shell::kPiTwelveFigures;
+// 2 pi to twelve figures, as the surge frequency is worked.
 constexpr double kTwoPiAsWorked = 6.28318530718;
 // 1/(2 pi) and 1/pi as the frequencies and the disc factor are worked.
 constexpr double kOneOverTwoPi = 0.15915494309188485;
@@ -269,14 +272,14 @@ CoilFigures calculateCoil(const CoilInput &in)
                                               "drawing shows the last spring that could be "
                                               "calculated."));
 
-    double k = Module1::RateFactor(C) * G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
-    const double K = Module1::WahlFactor(C);
+    double k = springs::RateFactor(C) * G * std::pow(d, 4) / (8 * std::pow(D, 3) * n);
+    const double K = springs::WahlFactor(C);
     if (!(k > 0) || !std::isfinite(k))
         return noFigures(kOutOfRange);
 
     r.rate = rateLine(k, in.inch);
     const double stress =
-        8 * K * F * D / (kPiAsWorked * d * d * d) / ((5.4 / d + 115) * 6.9 * S) * 100;
+        8 * K * F * D / (shell::kPiTwelveFigures * d * d * d) / ((5.4 / d + 115) * 6.9 * S) * 100;
     r.stress = line(stressCaption, stress, QStringLiteral("% of Stress Limit"));
     double deflection = F / k;
     r.deflection = lengthLine(deflectionCaption, deflection, in.inch, QStringLiteral(" in"));
@@ -534,13 +537,23 @@ class Drawing
     explicit Drawing(std::size_t expected) { strokes_.reserve(expected); }
     void dot(double x, double y, double radius, drawing::Rgb colour)
     {
-        if (Module1::allFinite({x, y, radius}))
-            strokes_.push_back(drawing::dot(x, y, radius, colour));
+        if (!Module1::allFinite({x, y, radius}))
+            return;
+        // Made in place, as drawing::dot makes it: a picture holds thousands
+        // of dots, drawn afresh for every frame, and a copy of each would
+        // cost as much again.
+        drawing::Stroke &s = strokes_.emplace_back();
+        s.kind = drawing::Stroke::Kind::Dot;
+        s.x1 = x, s.y1 = y, s.x2 = radius, s.y2 = radius;
+        s.colour = colour;
     }
     void line(double x1, double y1, double x2, double y2)
     {
-        if (Module1::allFinite({x1, y1, x2, y2}))
-            strokes_.push_back(drawing::line(x1, y1, x2, y2, kBlack));
+        if (!Module1::allFinite({x1, y1, x2, y2}))
+            return;
+        drawing::Stroke l = drawing::line(x1, y1, x2, y2, kBlack);
+        l.corners = drawing::Stroke::Corners::Bevelled; // square ends, as a plain pen's
+        strokes_.push_back(std::move(l));
     }
     void whiteBox(double x1, double y1, double x2, double y2)
     {

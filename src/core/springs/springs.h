@@ -21,13 +21,13 @@
 #include <QStringList>
 #include <vector>
 
-namespace Module1
+namespace springs
 {
 // Stress correction for the curvature of the wire, from the spring index C = D/d.
 double WahlFactor(double C);
 // Correction of the rate of a coil spring for its spring index C = D/d.
 double RateFactor(double C);
-} // namespace Module1
+} // namespace springs
 
 namespace springs
 {

@@ -2,9 +2,24 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <utility>
 
 namespace Module1
 {
+
+namespace
+{
+ChangewheelSearch &searchInPlace()
+{
+    static ChangewheelSearch search;
+    return search;
+}
+} // namespace
+
+ChangewheelSearch replaceChangewheelSearch(ChangewheelSearch search)
+{
+    return std::exchange(searchInPlace(), std::move(search));
+}
 
 ChangewheelWorker::ChangewheelWorker(QObject *parent) : QObject(parent) {}
 
@@ -14,9 +29,9 @@ ChangewheelWorker::~ChangewheelWorker()
 }
 
 void ChangewheelWorker::start(const ChangewheelQuery &query,
-                              std::function<void(const ChangewheelResult &)> done,
-                              ChangewheelSearch search)
+                              std::function<void(const ChangewheelResult &)> done)
 {
+    ChangewheelSearch search = searchInPlace();
     if (!search)
         search = [](const ChangewheelQuery &q, const std::atomic<bool> &flag) {
             return FindChangewheels(q, flag);

@@ -19,6 +19,13 @@ namespace Module1
 using ChangewheelSearch =
     std::function<ChangewheelResult(const ChangewheelQuery &, const std::atomic<bool> &)>;
 
+// The search that every worker runs: FindChangewheels, unless another has
+// been put in place here (tests put a stand-in that records what the forms
+// ask and runs until it is stopped). An empty search puts FindChangewheels
+// back. Returns the search it replaces. A search already running carries on
+// with the one it started with.
+ChangewheelSearch replaceChangewheelSearch(ChangewheelSearch search);
+
 class ChangewheelWorker : public QObject
 {
     Q_OBJECT
@@ -26,11 +33,10 @@ class ChangewheelWorker : public QObject
     explicit ChangewheelWorker(QObject *parent = nullptr);
     ~ChangewheelWorker() override; // stops a search still running
 
-    // Starts a search (FindChangewheels unless another is given); done runs
+    // Starts the search in place (see replaceChangewheelSearch); done runs
     // on this object's thread with the answer, unless stop() is called
     // first. A search still running is stopped first.
-    void start(const ChangewheelQuery &query, std::function<void(const ChangewheelResult &)> done,
-               ChangewheelSearch search = {});
+    void start(const ChangewheelQuery &query, std::function<void(const ChangewheelResult &)> done);
     bool running() const { return thread_.joinable(); }
     // Stops a running search and returns what it found (Outcome Stopped
     // unless it had already finished); done is not run. Nothing when no

@@ -251,8 +251,8 @@ class Search
   private:
     bool passes(double R) const { return std::abs(R - T_) * 100 / T_ < P_; }
 
-    double R4(double D, double G2, double G3, double G4) const { return L_ * G3 * D / G4 / G2; }
-    double R6(double D, double G2, double G3, double G4, double G5, double G6) const
+    double r4(double D, double G2, double G3, double G4) const { return L_ * G3 * D / G4 / G2; }
+    double r6(double D, double G2, double G3, double G4, double G5, double G6) const
     {
         return L_ * G5 * G3 * D / G6 / G4 / G2;
     }
@@ -459,8 +459,8 @@ class Search
             if (stopRequested())
                 return;
             const double D = fixedD_ ? fixedD_ : g_[i1];
-            if (outside(R4(D, minDrive_, maxDrive_, minAny_),
-                        R4(D, maxDrive_, minDrive_, maxAny_))) {
+            if (outside(r4(D, minDrive_, maxDrive_, minAny_),
+                        r4(D, maxDrive_, minDrive_, maxAny_))) {
                 markDead(0, i1);
                 continue;
             }
@@ -472,7 +472,7 @@ class Search
                 if (stopRequested())
                     return;
                 const double G2 = g_[i2];
-                if (outside(R4(D, G2, maxDrive_, minAny_), R4(D, G2, minDrive_, maxAny_)) ||
+                if (outside(r4(D, G2, maxDrive_, minAny_), r4(D, G2, minDrive_, maxAny_)) ||
                     (pair34() && pair34()->maxKey(wideLo_ * G2 / (L_ * D),
                                                   wideHi_ * G2 / (L_ * D)) == INT_MIN)) {
                     markDead(1, i2);
@@ -485,7 +485,7 @@ class Search
                         continue;
                     const double G3 = g_[i3];
                     const auto [first, last] =
-                        leadscrewRun([&](double G4) { return R4(D, G2, G3, G4); });
+                        leadscrewRun([&](double G4) { return r4(D, G2, G3, G4); });
                     bool found = false;
                     if (first <= last) {
                         const auto [begin, end] = positionsOf(first, last);
@@ -493,7 +493,7 @@ class Search
                             const int i4 = *p;
                             if (i4 == i1 || i4 == i2 || i4 == i3)
                                 continue;
-                            const double R = R4(D, G2, G3, g_[i4]);
+                            const double R = r4(D, G2, G3, g_[i4]);
                             if (!passes(R))
                                 continue;
                             found = true;
@@ -521,8 +521,8 @@ class Search
             if (stopRequested())
                 return;
             const double D = fixedD_ ? fixedD_ : g_[i1];
-            if (outside(R6(D, minDrive_, maxDrive_, minDrive_, maxDrive_, minAny_),
-                        R6(D, maxDrive_, minDrive_, maxDrive_, minDrive_, maxAny_))) {
+            if (outside(r6(D, minDrive_, maxDrive_, minDrive_, maxDrive_, minAny_),
+                        r6(D, maxDrive_, minDrive_, maxDrive_, minDrive_, maxAny_))) {
                 markDead(0, i1);
                 continue;
             }
@@ -536,8 +536,8 @@ class Search
                 const double G2 = g_[i2];
                 // The clash rule needs G3 + G4 >= G2 + G5 + 4.
                 if (2 * maxDrive_ < G2 + minDrive_ + 4 ||
-                    outside(R6(D, G2, maxDrive_, minDrive_, maxDrive_, minAny_),
-                            R6(D, G2, minDrive_, maxDrive_, minDrive_, maxAny_))) {
+                    outside(r6(D, G2, maxDrive_, minDrive_, maxDrive_, minAny_),
+                            r6(D, G2, minDrive_, maxDrive_, minDrive_, maxAny_))) {
                     markDead(1, i2);
                     continue;
                 }
@@ -550,8 +550,8 @@ class Search
                         return;
                     const double G3 = g_[i3];
                     if (G3 + maxDrive_ < G2 + minDrive_ + 4 ||
-                        outside(R6(D, G2, G3, minDrive_, maxDrive_, minAny_),
-                                R6(D, G2, G3, maxDrive_, minDrive_, maxAny_)) ||
+                        outside(r6(D, G2, G3, minDrive_, maxDrive_, minAny_),
+                                r6(D, G2, G3, maxDrive_, minDrive_, maxAny_)) ||
                         (triple456() && triple456()->maxKey(wideLo_ * G2 / (L_ * D * G3),
                                                             wideHi_ * G2 / (L_ * D * G3)) <
                                             teeth_[i2] + 4 - teeth_[i3])) {
@@ -569,8 +569,8 @@ class Search
                         const int cap =
                             teeth_[i3] + teeth_[i4] - teeth_[i2] - 4; // largest 2nd stud driver
                         if (cap < minDrive_ ||
-                            outside(R6(D, G2, G3, G4, std::min<double>(maxDrive_, cap), minAny_),
-                                    R6(D, G2, G3, G4, minDrive_, maxAny_)) ||
+                            outside(r6(D, G2, G3, G4, std::min<double>(maxDrive_, cap), minAny_),
+                                    r6(D, G2, G3, G4, minDrive_, maxAny_)) ||
                             (pair56() &&
                              pair56()->maxKey(wideLo_ * G2 * G4 / (L_ * D * G3),
                                               wideHi_ * G2 * G4 / (L_ * D * G3)) < -cap)) {
@@ -585,7 +585,7 @@ class Search
                                 continue;
                             const double G5 = g_[i5];
                             const auto [first, last] =
-                                leadscrewRun([&](double G6) { return R6(D, G2, G3, G4, G5, G6); });
+                                leadscrewRun([&](double G6) { return r6(D, G2, G3, G4, G5, G6); });
                             bool found = false;
                             if (first <= last) {
                                 const auto [begin, end] = positionsOf(first, last);
@@ -593,7 +593,7 @@ class Search
                                     const int i6 = *p;
                                     if (i6 == i1 || i6 == i2 || i6 == i3 || i6 == i4 || i6 == i5)
                                         continue;
-                                    const double R = R6(D, G2, G3, G4, G5, g_[i6]);
+                                    const double R = r6(D, G2, G3, G4, G5, g_[i6]);
                                     if (!passes(R))
                                         continue;
                                     found = true;
@@ -645,7 +645,7 @@ class Search
     bool stopped_ = false;
 };
 
-ChangewheelResult FindImpl(const ChangewheelQuery &query, const std::atomic<bool> *stop)
+ChangewheelResult findImpl(const ChangewheelQuery &query, const std::atomic<bool> *stop)
 {
     ChangewheelResult invalid;
     for (std::int16_t t : query.GearSet)
@@ -673,7 +673,7 @@ ChangewheelResult FindImpl(const ChangewheelQuery &query, const std::atomic<bool
 // The error cut (not rounded) after its third decimal, taken from the 15
 // significant digits the number is written with, so that an error of
 // 0.029 (held as 0.0289999...) is cut to .029, not .028.
-double CutToThousandths(double e)
+double cutToThousandths(double e)
 {
     if (!std::isfinite(e) || e == 0 || std::abs(e) >= 1e15)
         return e;
@@ -695,12 +695,12 @@ double CutToThousandths(double e)
 
 ChangewheelResult FindChangewheels(const ChangewheelQuery &query, const std::atomic<bool> &stop)
 {
-    return FindImpl(query, &stop);
+    return findImpl(query, &stop);
 }
 
 ChangewheelResult FindChangewheels(const ChangewheelQuery &query)
 {
-    return FindImpl(query, nullptr);
+    return findImpl(query, nullptr);
 }
 
 QString changewheelsText(const ChangewheelResult &result)
@@ -726,7 +726,7 @@ QString changewheelsText(const ChangewheelResult &result)
             text += line(QStringLiteral("2nd stud driver "), row.Teeth[4]);
         }
         text += line(QStringLiteral("Leadscrew "), row.Teeth[5]);
-        text += QStringLiteral("Pitch Error= ") + Str(CutToThousandths(row.ErrorPercent)) +
+        text += QStringLiteral("Pitch Error= ") + Str(cutToThousandths(row.ErrorPercent)) +
                 QStringLiteral("%") + crlf;
         text += crlf + crlf + crlf;
     }

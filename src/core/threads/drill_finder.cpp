@@ -5,16 +5,20 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace threads;
+
+namespace threads
 {
 
 namespace
 {
-double EntryValue(const QString &entry)
+double entryValue(const QString &entry)
 {
     return std::fabs(Val(entry.right(8)));
 }
-QString EntryName(const QString &entry)
+QString entryName(const QString &entry)
 {
     return entry.left(10);
 }
@@ -26,18 +30,18 @@ QString EntryName(const QString &entry)
 constexpr double SixDecimalsEqual = 0.0000005;
 constexpr double FractionEqual = 0.00005;
 
-bool IsFraction(const QString &entry)
+bool isFraction(const QString &entry)
 {
-    return EntryName(entry).trimmed().endsWith(QLatin1String("inch"));
+    return entryName(entry).trimmed().endsWith(QLatin1String("inch"));
 }
 
-bool SameSize(const QString &entry, double v, double x)
+bool sameSize(const QString &entry, double v, double x)
 {
-    const double within = IsFraction(entry) ? FractionEqual : SixDecimalsEqual;
+    const double within = isFraction(entry) ? FractionEqual : SixDecimalsEqual;
     return std::fabs(v - x) <= within * (1 + 1e-9);
 }
 
-QString Difference(double inch)
+QString difference(double inch)
 {
     return Format(inch * shell::kMmPerInch, QStringLiteral("#0.0# mm  ")) +
            Format(inch, QStringLiteral("#0.0### inch")) + QStringLiteral("\r\n");
@@ -48,7 +52,7 @@ double drillEntryInch(const QString &entry)
 {
     if (entry.mid(7, 2) == QLatin1String("mm"))
         return std::fabs(Val(entry.left(6))) / shell::kMmPerInch;
-    return EntryValue(entry);
+    return entryValue(entry);
 }
 
 QString drillSizeText(const QString &entry)
@@ -74,26 +78,26 @@ NearestDrills findNearestDrill(const QStringList &list, double x)
 {
     NearestDrills found;
     for (int i = 1; i < list.size(); ++i) {
-        const double v = EntryValue(list[i]);
-        const bool equal = SameSize(list[i], v, x);
+        const double v = entryValue(list[i]);
+        const bool equal = sameSize(list[i], v, x);
         if (!equal && v < x)
             continue;
         found.row = i;
         const QString below = list[i - 1];
-        const QString smaller = EntryName(below) + QStringLiteral(" is smaller by ") +
-                                Difference(x - EntryValue(below));
+        const QString smaller = entryName(below) + QStringLiteral(" is smaller by ") +
+                                difference(x - entryValue(below));
         if (equal) {
             const QString above = list.value(i + 1);
-            found.text = EntryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller +
-                         EntryName(above) + QStringLiteral(" is larger by ") +
-                         Difference(EntryValue(above) - x);
+            found.text = entryName(list[i]) + QStringLiteral(" is equal \r\n") + smaller +
+                         entryName(above) + QStringLiteral(" is larger by ") +
+                         difference(entryValue(above) - x);
         } else {
-            found.text = EntryName(list[i]) + QStringLiteral(" is larger  by ") +
-                         Difference(v - x) + smaller;
+            found.text = entryName(list[i]) + QStringLiteral(" is larger  by ") +
+                         difference(v - x) + smaller;
         }
         return found;
     }
     return found;
 }
 
-} // namespace Module1
+} // namespace threads

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Module1
+namespace threads
 {
 
 // The diameter in inches of a drill-list entry: a metric entry ("mm" in its
@@ -36,4 +36,4 @@ struct NearestDrills {
 // size, so a size of at most one inch always stops.
 NearestDrills findNearestDrill(const QStringList &list, double wantedInch);
 
-} // namespace Module1
+} // namespace threads

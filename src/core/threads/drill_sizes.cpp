@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-namespace Module1
+namespace threads
 {
 
 namespace
@@ -41,20 +41,20 @@ struct Drill {
     bool tappingList; // also in the tapping-drill list
 };
 
-double HalfUp(double x, double scale)
+double halfUp(double x, double scale)
 {
     return std::floor(x * scale + 0.5) / scale;
 }
 
-void AddMetric(std::vector<Drill> &drills, int hundredths, bool tappingList)
+void addMetric(std::vector<Drill> &drills, int hundredths, bool tappingList)
 {
     const double mm = hundredths / 100.0;
     const double inch = hundredths / 2540.0; // 12.70 mm is exactly 1/2 inch
     drills.push_back({QString::number(mm, 'f', 2).rightJustified(6) + QStringLiteral(" mm"), inch,
-                      HalfUp(inch, 1e4), HalfUp(inch, 1e6), Kind::Metric, tappingList});
+                      halfUp(inch, 1e4), halfUp(inch, 1e6), Kind::Metric, tappingList});
 }
 
-QString FractionName(int sixtyFourths)
+QString fractionName(int sixtyFourths)
 {
     if (sixtyFourths == 64)
         return QStringLiteral("    1 inch");
@@ -62,15 +62,15 @@ QString FractionName(int sixtyFourths)
     return QStringLiteral("%1/%2 inch").arg(sixtyFourths / d).arg(64 / d);
 }
 
-std::vector<Drill> AllDrills()
+std::vector<Drill> allDrills()
 {
     std::vector<Drill> drills;
     for (int h = 30; h <= 95; h += 5)
-        AddMetric(drills, h, true);
+        addMetric(drills, h, true);
     for (int h = 100; h <= 1390; h += 10)
-        AddMetric(drills, h, h != 470);
+        addMetric(drills, h, h != 470);
     for (int h = 1400; h <= 2500; h += 50)
-        AddMetric(drills, h, h != 2200 && h != 2250);
+        addMetric(drills, h, h != 2200 && h != 2250);
     for (int n = 80; n >= 1; --n) {
         const double d = NumberDrills[n - 1];
         drills.push_back({QStringLiteral("    No.%1").arg(n), d, d, d, Kind::Number, true});
@@ -83,8 +83,8 @@ std::vector<Drill> AllDrills()
     }
     for (int k = 1; k <= 64; ++k) {
         const double d = k / 64.0;
-        const double four = HalfUp(d, 1e4);
-        drills.push_back({FractionName(k), d, four, four, Kind::Fraction, k != 56 && k != 57});
+        const double four = halfUp(d, 1e4);
+        drills.push_back({fractionName(k), d, four, four, Kind::Fraction, k != 56 && k != 57});
     }
     std::stable_sort(drills.begin(), drills.end(), [](const Drill &a, const Drill &b) {
         if (a.diameter != b.diameter)
@@ -115,7 +115,7 @@ double letterDrillInch(QChar letter)
 QStringList tappingDrillList()
 {
     QStringList list;
-    for (const Drill &d : AllDrills())
+    for (const Drill &d : allDrills())
         if (d.tappingList)
             list << Entry(d.name, d.shown4, 4);
     return list;
@@ -124,10 +124,10 @@ QStringList tappingDrillList()
 QStringList standardDrillList()
 {
     QStringList list{Entry(QStringLiteral("   0.0"), 0.0, 6)};
-    for (const Drill &d : AllDrills())
+    for (const Drill &d : allDrills())
         list << Entry(d.name, d.shown6, 6);
     list << Entry(QStringLiteral("N/A"), 9.999999, 6);
     return list;
 }
 
-} // namespace Module1
+} // namespace threads

@@ -8,7 +8,7 @@
 #include <QChar>
 #include <QStringList>
 
-namespace Module1
+namespace threads
 {
 
 // Diameter in inches of number drill No.1 .. No.80; 0 for any other number.
@@ -36,4 +36,4 @@ QStringList tappingDrillList();
 // written with six ("1/32 inch  0.031300").
 QStringList standardDrillList();
 
-} // namespace Module1
+} // namespace threads

@@ -6,7 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-namespace Module1
+namespace threads
 {
 
 namespace
@@ -14,32 +14,32 @@ namespace
 
 const QByteArray Crlf("\r\n");
 
-QByteArray Quoted(const QString &text)
+QByteArray quoted(const QString &text)
 {
     return '"' + latheDetailsField(text).toUtf8() + '"';
 }
 
-QByteArray Truth(bool b)
+QByteArray truth(bool b)
 {
     return b ? QByteArray("#TRUE#") : QByteArray("#FALSE#");
 }
 
-bool IsControl(QChar c)
+bool isControl(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
-bool HasControl(const QString &s)
+bool hasControl(const QString &s)
 {
-    return std::any_of(s.begin(), s.end(), IsControl);
+    return std::any_of(s.begin(), s.end(), isControl);
 }
 
 // One text field: "text" (no quote inside), or bare text with no quote or
 // comma, its outer blanks removed.
-std::optional<QString> TextField(const QString &line)
+std::optional<QString> textField(const QString &line)
 {
     const QString t = line.trimmed();
-    if (HasControl(line))
+    if (hasControl(line))
         return std::nullopt;
     if (t.startsWith(QLatin1Char('"'))) {
         if (t.size() < 2 || !t.endsWith(QLatin1Char('"')))
@@ -54,7 +54,7 @@ std::optional<QString> TextField(const QString &line)
     return t;
 }
 
-std::optional<bool> TruthField(const QString &line)
+std::optional<bool> truthField(const QString &line)
 {
     const QString t = line.trimmed();
     if (t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
@@ -69,7 +69,7 @@ std::optional<bool> TruthField(const QString &line)
 QString latheDetailsField(const QString &text)
 {
     QString s = text;
-    s.removeIf([](QChar c) { return c == QLatin1Char('"') || IsControl(c); });
+    s.removeIf([](QChar c) { return c == QLatin1Char('"') || isControl(c); });
     return s;
 }
 
@@ -77,12 +77,12 @@ QByteArray writeLatheDetails(const LatheDetails &d)
 {
     QByteArray out;
     for (const QString &q : d.Quantities)
-        out += Quoted(q) + Crlf;
-    out += Quoted(d.Leadscrew) + Crlf;
-    out += Truth(d.Tpi) + Crlf;
-    out += Truth(d.MmPitch) + Crlf;
+        out += quoted(q) + Crlf;
+    out += quoted(d.Leadscrew) + Crlf;
+    out += truth(d.Tpi) + Crlf;
+    out += truth(d.MmPitch) + Crlf;
     out += QByteArray(d.FixedDriver ? "1" : "0") + Crlf;
-    out += Quoted(d.DriverTeeth) + Crlf;
+    out += quoted(d.DriverTeeth) + Crlf;
     return out;
 }
 
@@ -111,16 +111,16 @@ std::optional<LatheDetails> readLatheDetails(const QByteArray &bytes)
 
     LatheDetails d;
     for (int i = 0; i < 53; ++i) {
-        const auto q = TextField(lines[i]);
+        const auto q = textField(lines[i]);
         if (!q)
             return std::nullopt;
         d.Quantities[static_cast<std::size_t>(i)] = *q;
     }
-    const auto leadscrew = TextField(lines[53]);
-    const auto tpi = TruthField(lines[54]);
-    const auto mm = TruthField(lines[55]);
+    const auto leadscrew = textField(lines[53]);
+    const auto tpi = truthField(lines[54]);
+    const auto mm = truthField(lines[55]);
     const QString check = lines[56].trimmed();
-    const auto driver = TextField(lines[57]);
+    const auto driver = textField(lines[57]);
     if (!leadscrew || !tpi || !mm || !driver || *tpi == *mm)
         return std::nullopt;
     if (check != QLatin1String("1") && check != QLatin1String("0"))
@@ -154,4 +154,4 @@ bool saveLatheDetailsFile(const QString &path, const LatheDetails &details)
     return shell::writeFile(path, bytes) == shell::WriteStatus::Ok;
 }
 
-} // namespace Module1
+} // namespace threads

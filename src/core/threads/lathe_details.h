@@ -18,7 +18,7 @@
 #include <array>
 #include <optional>
 
-namespace Module1
+namespace threads
 {
 
 inline constexpr int LatheDetailsLines = 58;
@@ -66,4 +66,4 @@ bool latheDetailsFitAFile(const LatheDetails &details);
 // and writes nothing for details that would not fit a file.
 bool saveLatheDetailsFile(const QString &path, const LatheDetails &details);
 
-} // namespace Module1
+} // namespace threads

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace threads;
+
+namespace threads
 {
 
 namespace
@@ -16,7 +20,7 @@ namespace
 // The area of the circular segment cut off at half-angle phi from the unit
 // circle: phi - sin(phi) cos(phi) = (y - sin y) / 2 with y = 2 phi. For small
 // angles the difference cancels, so it is summed from its series there.
-double SegmentArea(double phi)
+double segmentArea(double phi)
 {
     const double y = 2 * phi;
     if (std::abs(y) >= 0.5)
@@ -31,7 +35,7 @@ double SegmentArea(double phi)
     return sum / 2;
 }
 
-QString Undefined()
+QString undefinedText()
 {
     return nonFiniteText(std::numeric_limits<double>::quiet_NaN());
 }
@@ -42,8 +46,8 @@ LatheFinish updateFinishValues(double radius, double finish, bool metric, const 
 {
     LatheFinish out;
     out.FeedPerRevInch = std::numeric_limits<double>::quiet_NaN();
-    out.FeedText = Undefined();
-    out.RaText = Undefined();
+    out.FeedText = undefinedText();
+    out.RaText = undefinedText();
 
     // 1. Lengths in millimetres.
     double r = std::abs(radius);
@@ -71,7 +75,7 @@ LatheFinish updateFinishValues(double radius, double finish, bool metric, const 
     const double theta = ArcSin(std::min(sigma, 1.0));
     double mu; // m / r
     if (rho <= 1)
-        mu = rho - SegmentArea(theta) / (2 * sigma); // cos(theta) = 1 - rho
+        mu = rho - segmentArea(theta) / (2 * sigma); // cos(theta) = 1 - rho
     else
         mu = (1 - rho) / 2 + rho - theta / (2 * sigma);
 
@@ -85,7 +89,7 @@ LatheFinish updateFinishValues(double radius, double finish, bool metric, const 
     const double beta = ArcSin(std::min(xmr, 1.0));
     double raRatio; // Ra / r, before the change to micrometres
     if (mu <= 1)
-        raRatio = SegmentArea(beta) / sr; // cos(beta) = 1 - mu
+        raRatio = segmentArea(beta) / sr; // cos(beta) = 1 - mu
     else
         raRatio = (beta - (1 - mu) * xmr) / sr;
 
@@ -122,4 +126,4 @@ LatheFinish updateFinishValues(double radius, double finish, bool metric, const 
     return out;
 }
 
-} // namespace Module1
+} // namespace threads

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-namespace Module1
+namespace threads
 {
 
 struct LatheFinish {
@@ -42,4 +42,4 @@ struct LatheFinish {
 // in inches the class is taken from the unrounded Ra in micrometres.
 LatheFinish updateFinishValues(double radius, double finish, bool metric, const QString &microSign);
 
-} // namespace Module1
+} // namespace threads

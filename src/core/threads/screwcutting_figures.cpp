@@ -6,7 +6,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace threads;
+
+namespace threads
 {
 
 namespace
@@ -14,13 +18,13 @@ namespace
 
 const QString Crlf = QStringLiteral("\r\n");
 
-QString TipFigure(double x, const char *kind)
+QString tipFigure(double x, const char *kind)
 {
     return FormatMm3(x * shell::kMmPerInch) + Crlf + FormatInch4(x) + Crlf +
            QString::fromLatin1(kind);
 }
 
-QString Travel(double t)
+QString travel(double t)
 {
     return QStringLiteral("Topslide movement of tool= ") + FormatMm3(t * shell::kMmPerInch) +
            QStringLiteral("  ") + FormatInch4(t);
@@ -31,15 +35,15 @@ QString Travel(double t)
 const QString ExternalThread = QStringLiteral("  external thread");
 const QString InternalThread = QStringLiteral("  internal thread");
 
-bool RoundedForm(int s)
+bool roundedForm(int s)
 {
     return s == 1 || s == 4 || s == 5 || s == 6;
 }
-bool MetricOrUnified(int s)
+bool metricOrUnified(int s)
 {
     return s == 2 || s == 3 || s == 7 || s == 8;
 }
-bool Sellers(int s)
+bool sellers(int s)
 {
     return s >= 9 && s <= 11;
 }
@@ -65,23 +69,23 @@ ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &t)
 
     // 2. Tool tips.
     if (series >= 1 && series <= 8)
-        f.ExternalTip = TipFigure(r, "radius");
-    if (RoundedForm(series))
-        f.InternalTip = TipFigure(r, "radius");
-    else if (MetricOrUnified(series))
-        f.InternalTip = TipFigure((H / 8) * 2 / std::sqrt(3.0), "flat width");
-    else if (Sellers(series))
-        f.ExternalTip = f.InternalTip = TipFigure(p / 8, "flat width");
+        f.ExternalTip = tipFigure(r, "radius");
+    if (roundedForm(series))
+        f.InternalTip = tipFigure(r, "radius");
+    else if (metricOrUnified(series))
+        f.InternalTip = tipFigure((H / 8) * 2 / std::sqrt(3.0), "flat width");
+    else if (sellers(series))
+        f.ExternalTip = f.InternalTip = tipFigure(p / 8, "flat width");
     else if (series == 12)
-        f.ExternalTip = f.InternalTip = TipFigure(p / 25, "flat width");
+        f.ExternalTip = f.InternalTip = tipFigure(p / 25, "flat width");
 
     // 3. Depth the tool cuts. The metric and unified tables hold the basic
     // profile's root truncation H/4; the bolt's rounded root lies H/12 deeper,
     // so the external thread is cut 17H/24 deep and the nut 5H/8.
     double d = H - c1 - c2;
-    if (MetricOrUnified(series))
+    if (metricOrUnified(series))
         d += H / 12;
-    else if (Sellers(series))
+    else if (sellers(series))
         d = H - 0.216 * p;
     else if (series == 12)
         d = H - 2 * (p / 25) * std::sqrt(3.0) / 2;
@@ -89,20 +93,20 @@ ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &t)
 
     // 4. Topslide travel and bore.
     f.TopslideTravel[0] = d / std::cos(alpha);
-    if (MetricOrUnified(series)) {
+    if (metricOrUnified(series)) {
         f.SeparateInternalTravel = true;
         f.TopslideTravel[1] = (d - H / 12) / std::cos(alpha);
         f.BoreDiameter = D - 1.25 * H;
-        f.TravelText = {Travel(f.TopslideTravel[0]) + ExternalThread,
-                        Travel(f.TopslideTravel[1]) + InternalThread};
+        f.TravelText = {travel(f.TopslideTravel[0]) + ExternalThread,
+                        travel(f.TopslideTravel[1]) + InternalThread};
     } else {
         f.TopslideTravel[1] = f.TopslideTravel[0];
         f.BoreDiameter = D - 2 * d;
-        f.TravelText = {Travel(f.TopslideTravel[0]), QString()};
+        f.TravelText = {travel(f.TopslideTravel[0]), QString()};
     }
 
     // 5. Notes.
-    if (RoundedForm(series))
+    if (roundedForm(series))
         f.Notes = QStringLiteral("Thread chasing needed to form crest radius") + Crlf + Crlf;
     f.Notes += QStringLiteral("For 100% thread") + Crlf + Crlf +
                QStringLiteral("O/D for external thread") + Crlf + FormatMm3(D * shell::kMmPerInch) +
@@ -112,4 +116,4 @@ ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &t)
     return f;
 }
 
-} // namespace Module1
+} // namespace threads

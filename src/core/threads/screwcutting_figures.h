@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-namespace Module1
+namespace threads
 {
 
 struct ScrewcuttingFigures {
@@ -32,6 +32,6 @@ struct ScrewcuttingFigures {
     std::array<QString, 2> TravelText;
 };
 
-ScrewcuttingFigures fillScrewcuttingFigures(const CurrentThreadState &thread);
+ScrewcuttingFigures fillScrewcuttingFigures(const Module1::CurrentThreadState &thread);
 
-} // namespace Module1
+} // namespace threads

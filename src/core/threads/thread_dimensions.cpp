@@ -7,7 +7,11 @@
 
 #include <cmath>
 
-namespace Module1
+// The shared module: number reading and formatting.
+using namespace Module1;
+using namespace threads;
+
+namespace threads
 {
 
 namespace
@@ -15,7 +19,7 @@ namespace
 
 enum class Family { BA, Metric, Whitworth, Unified, American, SharpV, None };
 
-Family FamilyOf(int series)
+Family familyOf(int series)
 {
     switch (series) {
     case 1:
@@ -41,7 +45,7 @@ Family FamilyOf(int series)
     }
 }
 
-bool IsWhole(double x)
+bool isWhole(double x)
 {
     return std::isfinite(x) && x == std::trunc(x);
 }
@@ -50,7 +54,7 @@ bool IsWhole(double x)
 
 double seriesHalfAngle(int series)
 {
-    switch (FamilyOf(series)) {
+    switch (familyOf(series)) {
     case Family::BA:
         return HalfAngleBA;
     case Family::Whitworth:
@@ -62,9 +66,9 @@ double seriesHalfAngle(int series)
 
 TappingDrillBoxes TappingDrillText(double code)
 {
-    if (IsWhole(code) && code < 81)
+    if (isWhole(code) && code < 81)
         return {QStringLiteral("No. ") + Str(code), QString()};
-    if (IsWhole(code)) {
+    if (isWhole(code)) {
         double letterCode = code;
         const QString letter = LetterDrill(letterCode);
         return {QStringLiteral("Letter ") + letter + QStringLiteral("  :  ") +
@@ -79,7 +83,7 @@ ThreadDimensions seriesDimensions(int series, int row)
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     ThreadDimensions d;
     ThreadBoxes &T = d.boxes;
-    const Family family = FamilyOf(series);
+    const Family family = familyOf(series);
 
     // H, p and D in the series' own unit while the boxes are written:
     // millimetres for the pitch of BA and for every length of the metric
@@ -209,7 +213,7 @@ double threadEngagement(int series, int row, double tapDrillInch)
 {
     const auto F = [series, row](int field) { return ThreadData(field, row, series); };
     const double d = tapDrillInch;
-    switch (FamilyOf(series)) {
+    switch (familyOf(series)) {
     case Family::BA:
         return (F(2) - d) * 50 / F(6);
     case Family::Metric: {
@@ -245,4 +249,4 @@ QString engagementText(double engagement)
            QStringLiteral(" % Thread Engagement");
 }
 
-} // namespace Module1
+} // namespace threads

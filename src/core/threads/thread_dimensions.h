@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace Module1
+namespace threads
 {
 
 // Half the thread angle of a series in radians (see current_thread.h); the
@@ -67,4 +67,4 @@ double threadEngagement(int series, int row, double tapDrillInch);
 // "drill is too small" above 100.
 QString engagementText(double engagement);
 
-} // namespace Module1
+} // namespace threads

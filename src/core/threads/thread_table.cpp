@@ -7,7 +7,7 @@
 #include <iterator>
 #include <span>
 
-namespace Module1
+namespace threads
 {
 
 namespace
@@ -23,29 +23,29 @@ constexpr std::size_t RowCounts[ThreadSeriesCount] = {17, 18, 25, 20, 17, 27,
 // Derived figures are kept to four decimals, cut rather than rounded, as
 // the published tables do. The small lift keeps a product such as
 // 0.866 x 0.05, which binary arithmetic makes 0.0432999..., at 0.0433.
-double Cut4(double x)
+double cut4(double x)
 {
     return std::floor(x * 10000.0 + 1e-6) / 10000.0;
 }
 
 // Nominal sizes in inches are kept to four decimals, halves up
 // (7/32 is 0.2188, 9/64 is 0.1406).
-double Round4(double x)
+double round4(double x)
 {
     return std::floor(x * 10000.0 + 0.5) / 10000.0;
 }
 
-constexpr double Fr(int numerator, int denominator)
+constexpr double fr(int numerator, int denominator)
 {
     return static_cast<double>(numerator) / denominator;
 }
 
-void Store(int series, int row, const Row &fields)
+void store(int series, int row, const Row &fields)
 {
     Table[series - 1][row - 1] = fields;
 }
 
-void ClearSeries(int series)
+void clearSeries(int series)
 {
     Table[series - 1].fill(Row{});
 }
@@ -99,28 +99,28 @@ constexpr MetricSize MetricCoarseSizes[] = {
 struct WhitworthSize {
     double diameter, tpi, clearMm, flats;
 };
-constexpr double MeDiameters[] = {Fr(1, 8),  Fr(5, 32), Fr(3, 16), Fr(7, 32), Fr(1, 4),
-                                  Fr(9, 32), Fr(5, 16), Fr(3, 8),  Fr(7, 16), Fr(1, 2)};
+constexpr double MeDiameters[] = {fr(1, 8),  fr(5, 32), fr(3, 16), fr(7, 32), fr(1, 4),
+                                  fr(9, 32), fr(5, 16), fr(3, 8),  fr(7, 16), fr(1, 2)};
 constexpr double MeFlats[] = {0.25,   0.2812, 0.3125, 0.375,  0.4375,
                               0.4375, 0.5,    0.5625, 0.6875, 0.75};
 constexpr WhitworthSize BsfSizes[] = {
-    {Fr(3, 16), 32, 4.9, 0.338},   {Fr(7, 32), 28, 5.7, 0.385},  {Fr(1, 4), 26, 6.5, 0.445},
-    {Fr(5, 16), 22, 8.1, 0.525},   {Fr(3, 8), 20, 9.7, 0.600},   {Fr(7, 16), 18, 11.3, 0.710},
-    {Fr(1, 2), 16, 12.8, 0.820},   {Fr(9, 16), 16, 14.5, 0.920}, {Fr(5, 8), 14, 16.0, 1.010},
-    {Fr(11, 16), 14, 18.0, 1.100}, {Fr(3, 4), 12, 19.5, 1.200},  {Fr(7, 8), 11, 22.5, 1.300},
-    {1.0, 10, 25.5, 1.480},        {Fr(9, 8), 9, 29.0, 1.670},   {Fr(5, 4), 9, 32.0, 1.860},
-    {Fr(11, 8), 8, 35.5, 2.050},   {Fr(3, 2), 8, 38.5, 2.220},
+    {fr(3, 16), 32, 4.9, 0.338},   {fr(7, 32), 28, 5.7, 0.385},  {fr(1, 4), 26, 6.5, 0.445},
+    {fr(5, 16), 22, 8.1, 0.525},   {fr(3, 8), 20, 9.7, 0.600},   {fr(7, 16), 18, 11.3, 0.710},
+    {fr(1, 2), 16, 12.8, 0.820},   {fr(9, 16), 16, 14.5, 0.920}, {fr(5, 8), 14, 16.0, 1.010},
+    {fr(11, 16), 14, 18.0, 1.100}, {fr(3, 4), 12, 19.5, 1.200},  {fr(7, 8), 11, 22.5, 1.300},
+    {1.0, 10, 25.5, 1.480},        {fr(9, 8), 9, 29.0, 1.670},   {fr(5, 4), 9, 32.0, 1.860},
+    {fr(11, 8), 8, 35.5, 2.050},   {fr(3, 2), 8, 38.5, 2.220},
 };
 constexpr WhitworthSize BswSizes[] = {
-    {Fr(1, 16), 60, 1.7, 0},       {Fr(3, 32), 48, 2.5, 0},       {Fr(1, 8), 40, 3.3, 0},
-    {Fr(5, 32), 32, 4.1, 0},       {Fr(3, 16), 24, 4.9, 0.338},   {Fr(7, 32), 24, 5.7, 0.385},
-    {Fr(1, 4), 20, 6.5, 0.445},    {Fr(5, 16), 18, 8.1, 0.525},   {Fr(3, 8), 16, 9.7, 0.600},
-    {Fr(7, 16), 14, 11.3, 0.710},  {Fr(1, 2), 12, 12.8, 0.820},   {Fr(9, 16), 12, 14.5, 0.920},
-    {Fr(5, 8), 11, 16.0, 1.010},   {Fr(11, 16), 11, 18.0, 1.100}, {Fr(3, 4), 10, 19.5, 1.200},
-    {Fr(13, 16), 10, 21.0, 1.300}, {Fr(7, 8), 9, 22.5, 1.300},    {Fr(15, 16), 9, 24.0, 1.390},
-    {1.0, 8, 25.5, 1.480},         {Fr(9, 8), 7, 29.0, 1.670},    {Fr(5, 4), 7, 32.0, 1.860},
-    {Fr(11, 8), 6, 35.5, 2.050},   {Fr(3, 2), 6, 38.5, 2.220},    {Fr(13, 8), 5, 41.5, 2.410},
-    {Fr(7, 4), 5, 45.0, 2.580},    {Fr(15, 8), 4.5, 48.0, 2.760}, {2.0, 4.5, 51.0, 2.760},
+    {fr(1, 16), 60, 1.7, 0},       {fr(3, 32), 48, 2.5, 0},       {fr(1, 8), 40, 3.3, 0},
+    {fr(5, 32), 32, 4.1, 0},       {fr(3, 16), 24, 4.9, 0.338},   {fr(7, 32), 24, 5.7, 0.385},
+    {fr(1, 4), 20, 6.5, 0.445},    {fr(5, 16), 18, 8.1, 0.525},   {fr(3, 8), 16, 9.7, 0.600},
+    {fr(7, 16), 14, 11.3, 0.710},  {fr(1, 2), 12, 12.8, 0.820},   {fr(9, 16), 12, 14.5, 0.920},
+    {fr(5, 8), 11, 16.0, 1.010},   {fr(11, 16), 11, 18.0, 1.100}, {fr(3, 4), 10, 19.5, 1.200},
+    {fr(13, 16), 10, 21.0, 1.300}, {fr(7, 8), 9, 22.5, 1.300},    {fr(15, 16), 9, 24.0, 1.390},
+    {1.0, 8, 25.5, 1.480},         {fr(9, 8), 7, 29.0, 1.670},    {fr(5, 4), 7, 32.0, 1.860},
+    {fr(11, 8), 6, 35.5, 2.050},   {fr(3, 2), 6, 38.5, 2.220},    {fr(13, 8), 5, 41.5, 2.410},
+    {fr(7, 4), 5, 45.0, 2.580},    {fr(15, 8), 4.5, 48.0, 2.760}, {2.0, 4.5, 51.0, 2.760},
 };
 
 // Unified: gauge number (-1 for a fractional size), diameter, threads per
@@ -138,27 +138,27 @@ constexpr UnifiedSize UnfSizes[] = {
     {4, 0.112, 48, 2.3, 3.0, 0.25},           {5, 0.125, 44, 2.6, 3.3, 0.3125},
     {6, 0.138, 40, 2.9, 3.7, 0.3125},         {8, 0.164, 36, 3.5, 4.3, 0.3437},
     {10, 0.190, 32, 4.1, 5.0, 0.375},         {12, 0.216, 28, 4.6, 5.6, 0.4375},
-    {-1, Fr(1, 4), 28, 5.5, 6.5, 0.4375},     {-1, Fr(5, 16), 24, 6.9, 8.1, 0.5},
-    {-1, Fr(3, 8), 24, 8.5, 9.7, 0.5625},     {-1, Fr(7, 16), 20, 9.9, 11.3, 0.6875},
-    {-1, Fr(1, 2), 20, 11.5, 12.8, 0.75},     {-1, Fr(9, 16), 18, 12.9, 14.5, 0.875},
-    {-1, Fr(5, 8), 18, 14.5, 16.0, 0.9375},   {-1, Fr(3, 4), 16, 17.5, 19.5, 1.125},
-    {-1, Fr(7, 8), 14, 20.5, 22.5, 1.3125},   {-1, 1.0, 12, 23.25, 25.5, 1.5},
-    {-1, Fr(9, 8), 12, 26.5, 29.0, 1.6875},   {-1, Fr(5, 4), 12, 29.75, 32.0, 1.875},
-    {-1, Fr(11, 8), 12, 32.75, 35.5, 2.0625}, {-1, Fr(3, 2), 12, 36.0, 38.5, 2.25},
+    {-1, fr(1, 4), 28, 5.5, 6.5, 0.4375},     {-1, fr(5, 16), 24, 6.9, 8.1, 0.5},
+    {-1, fr(3, 8), 24, 8.5, 9.7, 0.5625},     {-1, fr(7, 16), 20, 9.9, 11.3, 0.6875},
+    {-1, fr(1, 2), 20, 11.5, 12.8, 0.75},     {-1, fr(9, 16), 18, 12.9, 14.5, 0.875},
+    {-1, fr(5, 8), 18, 14.5, 16.0, 0.9375},   {-1, fr(3, 4), 16, 17.5, 19.5, 1.125},
+    {-1, fr(7, 8), 14, 20.5, 22.5, 1.3125},   {-1, 1.0, 12, 23.25, 25.5, 1.5},
+    {-1, fr(9, 8), 12, 26.5, 29.0, 1.6875},   {-1, fr(5, 4), 12, 29.75, 32.0, 1.875},
+    {-1, fr(11, 8), 12, 32.75, 35.5, 2.0625}, {-1, fr(3, 2), 12, 36.0, 38.5, 2.25},
 };
 constexpr UnifiedSize UncSizes[] = {
     {1, 0.073, 64, 1.5, 2.0, 0.1562},       {2, 0.086, 56, 1.7, 2.3, 0.1875},
     {3, 0.099, 48, 2.0, 2.7, 0.1875},       {4, 0.112, 40, 2.2, 3.0, 0.25},
     {5, 0.125, 40, 2.6, 3.3, 0.3125},       {6, 0.138, 32, 2.7, 3.7, 0.3125},
     {8, 0.164, 32, 3.4, 4.3, 0.3437},       {10, 0.190, 24, 3.8, 5.0, 0.375},
-    {12, 0.216, 24, 4.5, 5.6, 0.4375},      {-1, Fr(1, 4), 20, 5.1, 6.5, 0.4375},
-    {-1, Fr(5, 16), 18, 6.6, 8.1, 0.5},     {-1, Fr(3, 8), 16, 8.0, 9.7, 0.5625},
-    {-1, Fr(7, 16), 14, 9.3, 11.3, 0.6875}, {-1, Fr(1, 2), 13, 10.8, 12.8, 0.75},
-    {-1, Fr(9, 16), 12, 12.2, 14.5, 0.875}, {-1, Fr(5, 8), 11, 13.6, 16.0, 0.9375},
-    {-1, Fr(3, 4), 10, 16.5, 19.5, 1.125},  {-1, Fr(7, 8), 9, 19.5, 22.5, 1.3125},
-    {-1, 1.0, 8, 22.25, 25.5, 1.5},         {-1, Fr(9, 8), 7, 25.0, 29.0, 1.6875},
-    {-1, Fr(5, 4), 7, 28.25, 32.0, 1.875},  {-1, Fr(11, 8), 6, 30.75, 35.5, 2.0625},
-    {-1, Fr(3, 2), 6, 34.0, 38.5, 2.25},    {-1, Fr(7, 4), 5, 39.5, 45.0, 2.625},
+    {12, 0.216, 24, 4.5, 5.6, 0.4375},      {-1, fr(1, 4), 20, 5.1, 6.5, 0.4375},
+    {-1, fr(5, 16), 18, 6.6, 8.1, 0.5},     {-1, fr(3, 8), 16, 8.0, 9.7, 0.5625},
+    {-1, fr(7, 16), 14, 9.3, 11.3, 0.6875}, {-1, fr(1, 2), 13, 10.8, 12.8, 0.75},
+    {-1, fr(9, 16), 12, 12.2, 14.5, 0.875}, {-1, fr(5, 8), 11, 13.6, 16.0, 0.9375},
+    {-1, fr(3, 4), 10, 16.5, 19.5, 1.125},  {-1, fr(7, 8), 9, 19.5, 22.5, 1.3125},
+    {-1, 1.0, 8, 22.25, 25.5, 1.5},         {-1, fr(9, 8), 7, 25.0, 29.0, 1.6875},
+    {-1, fr(5, 4), 7, 28.25, 32.0, 1.875},  {-1, fr(11, 8), 6, 30.75, 35.5, 2.0625},
+    {-1, fr(3, 2), 6, 34.0, 38.5, 2.25},    {-1, fr(7, 4), 5, 39.5, 45.0, 2.625},
     {-1, 2.0, 4.5, 45.25, 51.0, 3.0},
 };
 
@@ -169,32 +169,32 @@ struct AmericanSize {
     double diameter, tpi, drill;
 };
 constexpr AmericanSize UssSizes[] = {
-    {Fr(1, 16), 64, 0.0468}, {Fr(5, 64), 60, 0.0625},  {Fr(3, 32), 48, 49},
-    {Fr(7, 64), 48, 43},     {Fr(1, 8), 40, 38},       {Fr(9, 64), 40, 32},
-    {Fr(5, 32), 32, 0.125},  {Fr(11, 64), 32, 0.1406}, {Fr(3, 16), 24, 26},
-    {Fr(13, 64), 24, 20},    {Fr(7, 32), 24, 16},      {Fr(15, 64), 24, 10},
-    {Fr(1, 4), 20, 12},      {Fr(5, 16), 18, 625},     {Fr(3, 8), 16, 0.3125},
-    {Fr(7, 16), 14, 0.3593}, {Fr(1, 2), 13, 0.4062},   {Fr(9, 16), 12, 0.4843},
-    {Fr(5, 8), 11, 0.5312},  {Fr(11, 16), 11, 0.5937}, {Fr(3, 4), 10, 0.6562},
+    {fr(1, 16), 64, 0.0468}, {fr(5, 64), 60, 0.0625},  {fr(3, 32), 48, 49},
+    {fr(7, 64), 48, 43},     {fr(1, 8), 40, 38},       {fr(9, 64), 40, 32},
+    {fr(5, 32), 32, 0.125},  {fr(11, 64), 32, 0.1406}, {fr(3, 16), 24, 26},
+    {fr(13, 64), 24, 20},    {fr(7, 32), 24, 16},      {fr(15, 64), 24, 10},
+    {fr(1, 4), 20, 12},      {fr(5, 16), 18, 625},     {fr(3, 8), 16, 0.3125},
+    {fr(7, 16), 14, 0.3593}, {fr(1, 2), 13, 0.4062},   {fr(9, 16), 12, 0.4843},
+    {fr(5, 8), 11, 0.5312},  {fr(11, 16), 11, 0.5937}, {fr(3, 4), 10, 0.6562},
 };
 constexpr AmericanSize UsfSizes[] = {
-    {Fr(1, 16), 60, 56},    {Fr(1, 16), 72, 0.0468},  {Fr(5, 64), 72, 52},
-    {Fr(3, 32), 48, 49},    {Fr(3, 32), 56, 48},      {Fr(3, 32), 60, 0.0781},
-    {Fr(1, 8), 32, 0.0937}, {Fr(1, 8), 36, 40},       {Fr(1, 8), 48, 37},
-    {Fr(9, 64), 32, 35},    {Fr(9, 64), 38, 32},      {Fr(5, 32), 32, 0.125},
-    {Fr(5, 32), 40, 30},    {Fr(11, 64), 32, 0.1406}, {Fr(3, 16), 30, 23},
-    {Fr(3, 16), 32, 22},    {Fr(3, 16), 36, 20},      {Fr(13, 64), 24, 20},
-    {Fr(7, 32), 28, 13},    {Fr(7, 32), 32, 12},      {Fr(15, 64), 28, 8},
-    {Fr(15, 64), 32, 6},    {Fr(1, 4), 24, 7},        {Fr(1, 4), 32, 0.2187},
-    {Fr(5, 16), 20, 635},   {Fr(5, 16), 32, 0.2812},  {Fr(3, 8), 18, 820},
-    {Fr(3, 8), 20, 0.3281}, {Fr(7, 16), 20, 0.3906},  {Fr(1, 2), 12, 0.4218},
-    {Fr(1, 2), 24, 0.4531}, {Fr(5, 8), 18, 0.5781},   {Fr(11, 16), 16, 0.625},
-    {Fr(3, 4), 16, 0.6875},
+    {fr(1, 16), 60, 56},    {fr(1, 16), 72, 0.0468},  {fr(5, 64), 72, 52},
+    {fr(3, 32), 48, 49},    {fr(3, 32), 56, 48},      {fr(3, 32), 60, 0.0781},
+    {fr(1, 8), 32, 0.0937}, {fr(1, 8), 36, 40},       {fr(1, 8), 48, 37},
+    {fr(9, 64), 32, 35},    {fr(9, 64), 38, 32},      {fr(5, 32), 32, 0.125},
+    {fr(5, 32), 40, 30},    {fr(11, 64), 32, 0.1406}, {fr(3, 16), 30, 23},
+    {fr(3, 16), 32, 22},    {fr(3, 16), 36, 20},      {fr(13, 64), 24, 20},
+    {fr(7, 32), 28, 13},    {fr(7, 32), 32, 12},      {fr(15, 64), 28, 8},
+    {fr(15, 64), 32, 6},    {fr(1, 4), 24, 7},        {fr(1, 4), 32, 0.2187},
+    {fr(5, 16), 20, 635},   {fr(5, 16), 32, 0.2812},  {fr(3, 8), 18, 820},
+    {fr(3, 8), 20, 0.3281}, {fr(7, 16), 20, 0.3906},  {fr(1, 2), 12, 0.4218},
+    {fr(1, 2), 24, 0.4531}, {fr(5, 8), 18, 0.5781},   {fr(11, 16), 16, 0.625},
+    {fr(3, 4), 16, 0.6875},
 };
 constexpr AmericanSize SaeSizes[] = {
-    {Fr(1, 4), 28, 4},       {Fr(5, 16), 24, 705},    {Fr(3, 8), 24, 845},
-    {Fr(7, 16), 20, 0.3906}, {Fr(1, 2), 20, 0.4531},  {Fr(9, 16), 18, 0.5156},
-    {Fr(5, 8), 18, 0.5781},  {Fr(11, 16), 16, 0.625}, {Fr(3, 4), 16, 0.6875},
+    {fr(1, 4), 28, 4},       {fr(5, 16), 24, 705},    {fr(3, 8), 24, 845},
+    {fr(7, 16), 20, 0.3906}, {fr(1, 2), 20, 0.4531},  {fr(9, 16), 18, 0.5156},
+    {fr(5, 8), 18, 0.5781},  {fr(11, 16), 16, 0.625}, {fr(3, 4), 16, 0.6875},
 };
 
 static_assert(std::size(BaSizes) == RowCounts[0]);
@@ -255,132 +255,132 @@ const PublishedRow PublishedRows[] = {
 
 // ---------------------------------------------------------- the rules --
 
-void FillBa()
+void fillBa()
 {
     int row = 1;
     for (const BaSize &s : BaSizes) {
         const double p = s.pitchMm / shell::kMmPerInch;
-        const double d = Round4(s.diameterMm / shell::kMmPerInch);
-        const double tap = Cut4(s.tapMm / shell::kMmPerInch);
+        const double d = round4(s.diameterMm / shell::kMmPerInch);
+        const double tap = cut4(s.tapMm / shell::kMmPerInch);
         // BA nuts are 1.75 D across flats.
-        const double flats = Cut4(1.75 * s.diameterMm / shell::kMmPerInch);
-        Store(1, row,
-              {static_cast<double>(row - 1), d, Cut4(1.0 / Round4(p)), s.pitchMm, Cut4(1.1363 * p),
-               Cut4(0.6 * p), Cut4(0.2681 * p), Cut4(0.1808 * p), Cut4(d - 0.6 * p), tap,
-               Cut4(tap * shell::kMmPerInch), Cut4(s.clearMm / shell::kMmPerInch), s.clearMm, flats,
-               Cut4(flats * shell::kMmPerInch)});
+        const double flats = cut4(1.75 * s.diameterMm / shell::kMmPerInch);
+        store(1, row,
+              {static_cast<double>(row - 1), d, cut4(1.0 / round4(p)), s.pitchMm, cut4(1.1363 * p),
+               cut4(0.6 * p), cut4(0.2681 * p), cut4(0.1808 * p), cut4(d - 0.6 * p), tap,
+               cut4(tap * shell::kMmPerInch), cut4(s.clearMm / shell::kMmPerInch), s.clearMm, flats,
+               cut4(flats * shell::kMmPerInch)});
         ++row;
     }
 }
 
-void FillMetric(int series, std::span<const MetricSize> sizes)
+void fillMetric(int series, std::span<const MetricSize> sizes)
 {
     int row = 1;
     for (const MetricSize &s : sizes) {
         const double p = s.pitch;
-        Store(series, row++,
-              {s.diameter, Cut4(shell::kMmPerInch / p), p, Cut4(0.866 * p), Cut4(0.5413 * p),
-               Cut4(0.1083 * p), Cut4(0.2165 * p), Cut4(s.diameter - 0.6495 * p), s.tap,
-               Cut4(s.tap / shell::kMmPerInch), s.clear, Cut4(s.clear / shell::kMmPerInch), s.flats,
+        store(series, row++,
+              {s.diameter, cut4(shell::kMmPerInch / p), p, cut4(0.866 * p), cut4(0.5413 * p),
+               cut4(0.1083 * p), cut4(0.2165 * p), cut4(s.diameter - 0.6495 * p), s.tap,
+               cut4(s.tap / shell::kMmPerInch), s.clear, cut4(s.clear / shell::kMmPerInch), s.flats,
                0, 0});
     }
 }
 
-Row WhitworthRow(double nominal, double tpi, double flats)
+Row whitworthRow(double nominal, double tpi, double flats)
 {
-    const double d = Round4(nominal);
+    const double d = round4(nominal);
     const double p = 1.0 / tpi;
     const double depth = 0.6403 * p;
-    const double tap = Cut4(d - 1.6 * depth); // 80 % of thread
+    const double tap = cut4(d - 1.6 * depth); // 80 % of thread
     return {d,
             tpi,
-            Cut4(p),
-            Cut4(0.9605 * p),
-            Cut4(depth),
-            Cut4(0.0736 * p),
-            Cut4(0.1601 * p),
-            Cut4(0.1373 * p),
-            Cut4(d - depth),
+            cut4(p),
+            cut4(0.9605 * p),
+            cut4(depth),
+            cut4(0.0736 * p),
+            cut4(0.1601 * p),
+            cut4(0.1373 * p),
+            cut4(d - depth),
             tap,
-            Cut4(tap * shell::kMmPerInch),
+            cut4(tap * shell::kMmPerInch),
             0,
             0,
             flats,
             0};
 }
 
-void FillModelEngineer()
+void fillModelEngineer()
 {
     int row = 1;
     for (double tpi : {32.0, 40.0}) {
         for (int i = 0; i < 10; ++i) {
-            Row r = WhitworthRow(MeDiameters[i], tpi, MeFlats[i]);
-            r[11] = Round4(r[0] + 0.010);
-            r[12] = Cut4(r[11] * shell::kMmPerInch);
-            Store(4, row++, r);
+            Row r = whitworthRow(MeDiameters[i], tpi, MeFlats[i]);
+            r[11] = round4(r[0] + 0.010);
+            r[12] = cut4(r[11] * shell::kMmPerInch);
+            store(4, row++, r);
         }
     }
 }
 
-void FillWhitworth(int series, std::span<const WhitworthSize> sizes)
+void fillWhitworth(int series, std::span<const WhitworthSize> sizes)
 {
     int row = 1;
     for (const WhitworthSize &s : sizes) {
-        Row r = WhitworthRow(s.diameter, s.tpi, s.flats);
-        r[11] = Cut4(s.clearMm / shell::kMmPerInch);
-        r[12] = Cut4(r[11] * shell::kMmPerInch);
-        Store(series, row++, r);
+        Row r = whitworthRow(s.diameter, s.tpi, s.flats);
+        r[11] = cut4(s.clearMm / shell::kMmPerInch);
+        r[12] = cut4(r[11] * shell::kMmPerInch);
+        store(series, row++, r);
     }
 }
 
-void FillUnified(int series, std::span<const UnifiedSize> sizes)
+void fillUnified(int series, std::span<const UnifiedSize> sizes)
 {
     int row = 1;
     for (const UnifiedSize &s : sizes) {
-        const double d = Round4(s.diameter);
+        const double d = round4(s.diameter);
         const double p = 1.0 / s.tpi;
-        Store(series, row++,
-              {s.gauge >= 0 ? static_cast<double>(s.gauge) : d, s.tpi, Cut4(p), d, Cut4(0.866 * p),
-               Cut4(0.5413 * p), Cut4(0.1083 * p), Cut4(0.2165 * p), Cut4(0.1443 * p), s.tapMm,
-               Cut4(s.tapMm / shell::kMmPerInch), s.clearMm, Cut4(s.clearMm / shell::kMmPerInch),
+        store(series, row++,
+              {s.gauge >= 0 ? static_cast<double>(s.gauge) : d, s.tpi, cut4(p), d, cut4(0.866 * p),
+               cut4(0.5413 * p), cut4(0.1083 * p), cut4(0.2165 * p), cut4(0.1443 * p), s.tapMm,
+               cut4(s.tapMm / shell::kMmPerInch), s.clearMm, cut4(s.clearMm / shell::kMmPerInch),
                s.flats, s.flats});
     }
 }
 
-void FillAmerican(int series, std::span<const AmericanSize> sizes)
+void fillAmerican(int series, std::span<const AmericanSize> sizes)
 {
     int row = 1;
     for (const AmericanSize &s : sizes) {
-        const double d = Round4(s.diameter);
+        const double d = round4(s.diameter);
         const double p = 1.0 / s.tpi;
         const double depth = 0.6495 * p;
-        Store(series, row++,
-              {d, s.tpi, Cut4(p), d, Cut4(0.866 * p), Cut4(depth), Cut4(d - depth),
-               Cut4(d - 2 * depth), Cut4(p / 8), Cut4(0.1083 * p), s.drill, 0, 0, 0, 0});
+        store(series, row++,
+              {d, s.tpi, cut4(p), d, cut4(0.866 * p), cut4(depth), cut4(d - depth),
+               cut4(d - 2 * depth), cut4(p / 8), cut4(0.1083 * p), s.drill, 0, 0, 0, 0});
     }
 }
 
 // The sharp V thread takes the sizes, pitches and drills of the USS series.
 // Its crests carry a small flat (0.04 p wide, 0.0346 p deep); field 5 is the
 // major diameter less the two crest truncations.
-void FillSharpV()
+void fillSharpV()
 {
     int row = 1;
     for (const AmericanSize &s : UssSizes) {
-        const double d = Round4(s.diameter);
+        const double d = round4(s.diameter);
         const double p = 1.0 / s.tpi;
         const double h = 0.866 * p;
-        Store(12, row++,
-              {d, s.tpi, Cut4(p), d, Cut4(d - 2 * 0.0346 * p), Cut4(h), Cut4(d - h),
-               Cut4(d - 2 * h), Cut4(0.04 * p), Cut4(0.0346 * p), s.drill, 0, 0, 0, 0});
+        store(12, row++,
+              {d, s.tpi, cut4(p), d, cut4(d - 2 * 0.0346 * p), cut4(h), cut4(d - h),
+               cut4(d - 2 * h), cut4(0.04 * p), cut4(0.0346 * p), s.drill, 0, 0, 0, 0});
     }
 }
 
-void StorePublishedRows(int firstSeries, int lastSeries)
+void storePublishedRows(int firstSeries, int lastSeries)
 {
     for (const PublishedRow &r : PublishedRows)
         if (r.series >= firstSeries && r.series <= lastSeries)
-            Store(r.series, r.row, r.fields);
+            store(r.series, r.row, r.fields);
 }
 
 struct SeriesInfo {
@@ -403,7 +403,7 @@ constexpr SeriesInfo Series[ThreadSeriesCount] = {
     {"V form", "V form", 60},
 };
 
-bool ValidSeries(int series)
+bool validSeries(int series)
 {
     return series >= 1 && series <= ThreadSeriesCount;
 }
@@ -413,33 +413,33 @@ bool ValidSeries(int series)
 void FillThreadTables1To6()
 {
     for (int s = 1; s <= 6; ++s)
-        ClearSeries(s);
-    FillBa();
-    FillMetric(2, MetricFineSizes);
-    FillMetric(3, MetricCoarseSizes);
-    FillModelEngineer();
-    FillWhitworth(5, BsfSizes);
-    FillWhitworth(6, BswSizes);
-    StorePublishedRows(1, 6);
+        clearSeries(s);
+    fillBa();
+    fillMetric(2, MetricFineSizes);
+    fillMetric(3, MetricCoarseSizes);
+    fillModelEngineer();
+    fillWhitworth(5, BsfSizes);
+    fillWhitworth(6, BswSizes);
+    storePublishedRows(1, 6);
 }
 
 void FillThreadTables7To12()
 {
     for (int s = 7; s <= 12; ++s)
-        ClearSeries(s);
-    FillUnified(7, UnfSizes);
-    FillUnified(8, UncSizes);
-    FillAmerican(9, UssSizes);
-    FillAmerican(10, UsfSizes);
-    FillAmerican(11, SaeSizes);
-    FillSharpV();
-    StorePublishedRows(7, 12);
+        clearSeries(s);
+    fillUnified(7, UnfSizes);
+    fillUnified(8, UncSizes);
+    fillAmerican(9, UssSizes);
+    fillAmerican(10, UsfSizes);
+    fillAmerican(11, SaeSizes);
+    fillSharpV();
+    storePublishedRows(7, 12);
 }
 
 double ThreadData(int field, int row, int series)
 {
     if (field < 1 || field > ThreadFieldCount || row < 1 || row > ThreadMaxRows ||
-        !ValidSeries(series))
+        !validSeries(series))
         return 0.0;
     return Table[series - 1][row - 1][field - 1];
 }
@@ -447,12 +447,12 @@ double ThreadData(int field, int row, int series)
 void clearThreadData()
 {
     for (int s = 1; s <= ThreadSeriesCount; ++s)
-        ClearSeries(s);
+        clearSeries(s);
 }
 
 int threadRowCount(int series)
 {
-    return ValidSeries(series) ? static_cast<int>(RowCounts[series - 1]) : 0;
+    return validSeries(series) ? static_cast<int>(RowCounts[series - 1]) : 0;
 }
 
 QStringList threadSizeKeys(int series)
@@ -494,22 +494,22 @@ QStringList threadSizeKeys(int series)
         {" 1/4", " 5/16", " 3/8", " 7/16", " 1/2", " 9/16", " 5/8", "11/16", " 3/4"},
         inchSmall,
     };
-    return ValidSeries(series) ? keys[series - 1] : QStringList();
+    return validSeries(series) ? keys[series - 1] : QStringList();
 }
 
 QString seriesCaption(int series)
 {
-    return ValidSeries(series) ? QString::fromLatin1(Series[series - 1].caption) : QString();
+    return validSeries(series) ? QString::fromLatin1(Series[series - 1].caption) : QString();
 }
 
 double threadAngle(int series)
 {
-    return ValidSeries(series) ? Series[series - 1].angle : 0.0;
+    return validSeries(series) ? Series[series - 1].angle : 0.0;
 }
 
 QString SeriesName(std::int16_t series)
 {
-    return ValidSeries(series) ? QString::fromLatin1(Series[series - 1].name) : QString();
+    return validSeries(series) ? QString::fromLatin1(Series[series - 1].name) : QString();
 }
 
 QString LetterDrill(double &code)
@@ -529,4 +529,4 @@ QString LetterDrill(double &code)
     return QString();
 }
 
-} // namespace Module1
+} // namespace threads

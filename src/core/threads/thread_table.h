@@ -57,7 +57,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace Module1
+namespace threads
 {
 
 inline constexpr int ThreadSeriesCount = 12;
@@ -98,4 +98,4 @@ QString SeriesName(std::int16_t series);
 // gives the empty string. The argument is replaced by its whole part.
 QString LetterDrill(double &code);
 
-} // namespace Module1
+} // namespace threads

@@ -1,9 +1,10 @@
 #include "forms/beams/Beams.h"
 
+#include "core/beams/beam_drawings.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
-#include "forms/beams/beam_drawings.h"
+#include "core/shell/shared_state.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -122,8 +123,8 @@ void Beams::load()
     Option2->setChecked(true);
     Shapes[0]->setChecked(true);
     Label5->setText(QStringLiteral("Temperature Rise"));
-    Label6->setText(Module1::Shell().DegreeSign + QStringLiteral("C"));
-    Module1::Shell().UnitsMetric = true;
+    Label6->setText(Module1::Shared().DegreeSign + QStringLiteral("C"));
+    Module1::Shared().UnitsMetric = true;
     List1->clear();
     List1->addItems(beams::materialRows());
     List1->setCurrentRow(11); // Steel 080M40, EN8
@@ -148,7 +149,7 @@ void Beams::setUnits(bool metric)
     const QString row = ui::listText(List1, List1->currentRow());
     List2->clear();
     List2->addItems(beams::selectMaterial(row, metric, Module1::Beam()));
-    Module1::Shell().UnitsMetric = metric;
+    Module1::Shared().UnitsMetric = metric;
     calculateSection();
 }
 
@@ -162,7 +163,7 @@ void Beams::calculateSection()
     in.box[2] = Module1::Val(Text2->text());
     for (int i = 3; i <= 16; ++i)
         in.box[i] = Module1::Val(Text[i]->text());
-    in.metric = Module1::Shell().UnitsMetric;
+    in.metric = Module1::Shared().UnitsMetric;
     const beams::SectionResult r = beams::calculateSection(in, Module1::Beam());
     if (r.lengthReplaced)
         Text1->setText(QStringLiteral("1"));
@@ -174,7 +175,7 @@ void Beams::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    beams::drawSections(p, palette().color(QPalette::WindowText),
-                        palette().color(QPalette::Midlight));
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintStrokes(p, beams::sectionsDrawing(ui::toRgb(palette().color(QPalette::WindowText)),
+                                               ui::toRgb(palette().color(QPalette::Midlight))));
 }

@@ -3,7 +3,7 @@
 // one of twelve cross-section shapes with its dimensions, the beam length,
 // a temperature rise and the unit system. It shows the material's and the
 // section's properties and keeps them in the shared beam values
-// (Module1::Beam(), Module1::Shell().UnitsMetric) for the analysis forms.
+// (Module1::Beam(), Module1::Shared().UnitsMetric) for the analysis forms.
 
 #include "core/beams/sections.h"
 #include "ui/form.h"

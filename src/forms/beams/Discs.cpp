@@ -2,9 +2,10 @@
 
 #include "core/beams/buckling_discs.h"
 #include "core/beams/materials.h"
+#include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
-#include "ui/colours.h"
+#include "core/shell/shared_state.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 
@@ -101,7 +102,7 @@ void Discs::calculate()
 {
     ui::Canvas &c = canvas();
     c.clear();
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     Label10->setText(QStringLiteral("Length Units= ") +
                      (metric ? QStringLiteral("mm") : QStringLiteral("in")));
     List1->clear();
@@ -129,12 +130,7 @@ void Discs::calculate()
         return;
     }
 
-    for (const beams::DiscLine &l : beams::discSection(r.shape, x0_, y0_)) {
-        const QColor ink = l.ink == beams::DiscLine::Ink::Blue    ? ui::Blue
-                           : l.ink == beams::DiscLine::Ink::Green ? ui::Green
-                                                                  : ui::Black;
-        c.line(l.x1, l.y1, l.x2, l.y2, ink);
-    }
+    c.draw(beams::discDrawing(r.shape, x0_, y0_));
     // The diameter boxes stand just right of the hub, kept on the form.
     placeDiameterBoxes(beams::discBoxLeft(r.shape, x0_, y0_, 120,
                                           kFormWidth - 120 - kLabelWidth - 60 - kBoxWidth));

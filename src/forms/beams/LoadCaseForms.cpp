@@ -1,9 +1,10 @@
 #include "forms/beams/LoadCaseForms.h"
 
+#include "core/beams/beam_drawings.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
-#include "forms/beams/beam_drawings.h"
+#include "core/shell/shared_state.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 
@@ -22,12 +23,6 @@ constexpr int kFormWidth = 11400;
 constexpr int kHeadingWidth = 4200;
 constexpr int kInputWidth = 1200;
 
-// The sketch's place on the form, in 1/1440 inch.
-QRectF sketchArea()
-{
-    return {600, 1400, 10200, 2700};
-}
-
 int clampX(double x, int width)
 {
     return static_cast<int>(std::clamp(x, 120.0, double(kFormWidth - 120 - width)));
@@ -45,7 +40,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
     Print = addButton(QStringLiteral("Print"), QStringLiteral("&Print"), 2760, 120, 1200, 450);
 
     // The heading and box of the load stand over the load in the sketch.
-    const QRectF sketch = sketchArea();
+    const QRectF sketch = beams::loadSketchArea();
     const double loadX = sketch.left() + sketch.width() * beams::loadPlace(c);
     const bool endMoments = c == beams::LoadCase::A4;
     const double headingX = endMoments ? sketch.left() + sketch.width() * 0.1 : loadX;
@@ -88,7 +83,7 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
 void LoadCaseForm::load()
 {
     const beams::CaseInfo &info = beams::caseInfo(case_);
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     Label1->setText(metric ? info.labelMetric : info.labelInch);
     Text1->setText(info.text1);
     if (case_ == beams::LoadCase::A4) {
@@ -120,7 +115,7 @@ void LoadCaseForm::calculate()
     if (Text2)
         in.position = Module1::Val(Text2->text());
     const beams::CaseResult r =
-        beams::Calculate(case_, in, Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Calculate(case_, in, Module1::Shared().UnitsMetric, Module1::Beam());
     if (r.position && Text2)
         Text2->setText(*r.position);
     List1->addItems(r.lines);
@@ -130,7 +125,9 @@ void LoadCaseForm::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    beams::drawLoadCase(p, sketchArea(), case_, palette().color(QPalette::WindowText),
-                        palette().color(QPalette::Midlight), false);
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintStrokes(p,
+                     beams::loadCaseDrawing(beams::loadSketchArea(), case_,
+                                            ui::toRgb(palette().color(QPalette::WindowText)),
+                                            ui::toRgb(palette().color(QPalette::Midlight)), false));
 }

@@ -1,8 +1,9 @@
 #include "forms/beams/Loading.h"
 
+#include "core/beams/beam_drawings.h"
 #include "core/beams/load_cases.h"
 #include "core/beams/materials.h"
-#include "forms/beams/beam_drawings.h"
+#include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
@@ -26,8 +27,14 @@ class SketchIcon : public QIconEngine
         const QPalette pal;
         const QColor ink = pal.color(
             mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
-        beams::drawLoadCase(*painter, QRectF(rect), case_, ink, pal.color(QPalette::Midlight),
-                            true);
+        const QRectF units(rect.x() * ui::kTwipsPerPixel, rect.y() * ui::kTwipsPerPixel,
+                           rect.width() * ui::kTwipsPerPixel, rect.height() * ui::kTwipsPerPixel);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        ui::paintStrokes(*painter,
+                         beams::loadCaseDrawing(units, case_, ui::toRgb(ink),
+                                                ui::toRgb(pal.color(QPalette::Midlight)), true));
+        painter->restore();
     }
     QIconEngine *clone() const override { return new SketchIcon(case_); }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override

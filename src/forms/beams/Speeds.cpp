@@ -2,9 +2,10 @@
 
 #include "core/beams/materials.h"
 #include "core/beams/shaft_analyses.h"
+#include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
-#include "forms/beams/beam_drawings.h"
+#include "core/shell/shared_state.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 
@@ -12,38 +13,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace
 {
 constexpr int kLine = 255;
 constexpr int kBox = 315;
-// The sketch, in 1/1440 inch: the shaft's axis, the bearings, the discs'
-// centres of gravity and the dimension lines under them.
-constexpr double kAxisY = 3000;
-constexpr double kLeftCG = 1850, kLeftBearing = 3000, kRightBearing = 8400, kRightCG = 9700;
-constexpr double kOverhangY = 4700, kSpanY = 5100;
-
-void arrowHead(QPainter &p, QPointF tip, double direction)
-{
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip.x() - direction * 150, tip.y() - 60);
-    head.lineTo(tip.x() - direction * 150, tip.y() + 60);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
-
-// A dimension line with arrows at both ends and short leaders up to the sketch.
-void dimension(QPainter &p, double x1, double x2, double y)
-{
-    p.drawLine(QPointF(x1, y), QPointF(x2, y));
-    arrowHead(p, {x1, y}, -1);
-    arrowHead(p, {x2, y}, 1);
-    for (double x : {x1, x2})
-        p.drawLine(QPointF(x, y - 200), QPointF(x, y + 100));
-}
+// The sketch's places, where the boxes and labels go with it.
+using namespace beams::speedsSketch;
 } // namespace
 
 Speeds::Speeds()
@@ -96,7 +73,7 @@ Speeds::Speeds()
 
 void Speeds::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString mass = metric ? QStringLiteral("mass, kg") : QStringLiteral("mass, lb");
     const QString length = metric ? QStringLiteral("mm") : QStringLiteral("in");
     Label4->setText(mass);
@@ -125,45 +102,15 @@ void Speeds::calculate()
     in.rightMass = Module1::Val(Text2->text());
     in.leftOverhang = Module1::Val(Text3->text());
     in.rightOverhang = Module1::Val(Text4->text());
-    List1->addItems(beams::criticalSpeed(in, Module1::Shell().UnitsMetric, Module1::Beam()));
+    List1->addItems(beams::criticalSpeed(in, Module1::Shared().UnitsMetric, Module1::Beam()));
 }
 
 void Speeds::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    const auto [ink, metal] = beams::beginShaftDrawing(p, *this);
-
-    // The shaft runs out to the discs.
-    p.setBrush(metal);
-    p.drawRect(QRectF(kLeftCG, kAxisY - 110, kRightCG - kLeftCG, 220));
-    // The discs: a thin one at the left, a heavier one at the right.
-    p.drawRect(QRectF(kLeftCG - 130, kAxisY - 900, 260, 1800));
-    p.drawRect(QRectF(kRightCG - 200, kAxisY - 1050, 400, 2100));
-    // The bearings: a housing round the shaft on a footing.
-    for (double x : {kLeftBearing, kRightBearing}) {
-        p.setBrush(metal);
-        p.drawRect(QRectF(x - 220, kAxisY - 300, 440, 190));
-        p.drawRect(QRectF(x - 220, kAxisY + 110, 440, 190));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(x - 380, kAxisY + 300, 760, 300));
-        for (double h = x - 380; h < x + 380; h += 120)
-            p.drawLine(QPointF(h, kAxisY + 600), QPointF(h + 120, kAxisY + 300));
-    }
-    p.setBrush(Qt::NoBrush);
-    // The centres of gravity.
-    for (double x : {kLeftCG, kRightCG}) {
-        p.drawEllipse(QPointF(x, kAxisY), 90, 90);
-        p.drawLine(QPointF(x, kAxisY - 150), QPointF(x, kOverhangY - 200));
-    }
-    // Centre line, and the overhangs and span.
-    p.save();
-    p.setPen(QPen(ink, ui::kTwipsPerPixel, Qt::DashDotLine));
-    p.drawLine(QPointF(kLeftCG - 600, kAxisY), QPointF(kRightCG + 600, kAxisY));
-    for (double x : {kLeftBearing, kRightBearing})
-        p.drawLine(QPointF(x, kAxisY + 600), QPointF(x, kSpanY - 200));
-    p.restore();
-    dimension(p, kLeftCG, kLeftBearing, kOverhangY);
-    dimension(p, kRightBearing, kRightCG, kOverhangY);
-    dimension(p, kLeftBearing, kRightBearing, kSpanY);
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintStrokes(p,
+                     beams::criticalSpeedDrawing(ui::toRgb(palette().color(QPalette::WindowText)),
+                                                 ui::toRgb(palette().color(QPalette::Midlight))));
 }

@@ -2,9 +2,10 @@
 
 #include "core/beams/materials.h"
 #include "core/beams/shaft_analyses.h"
+#include "core/beams/shaft_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
-#include "forms/beams/beam_drawings.h"
+#include "core/shell/shared_state.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace
@@ -21,38 +21,7 @@ constexpr int kLine = 255;
 constexpr int kBox = 315;
 constexpr int kListLeft = 5520;
 constexpr int kListWidth = 5760;
-// Where each case's shaft runs on the form.
-constexpr double kShaftLeft = 900, kShaftRight = 4500;
-constexpr double kCase1Y = 1700, kCase2Y = 4300, kCase3Y = 6560;
 
-void hatch(QPainter &p, const QRectF &wall)
-{
-    p.drawRect(wall);
-    for (double y = wall.top(); y < wall.bottom(); y += 120)
-        p.drawLine(QPointF(wall.left(), y + 120), QPointF(wall.right(), y));
-}
-
-// A curved arrow round the shaft's axis at x, turning one way or the other.
-void twistArrow(QPainter &p, double x, double y, bool clockwise)
-{
-    const QRectF ring(x - 180, y - 420, 360, 840);
-    p.drawArc(ring, 16 * 100, 16 * 160);
-    // The head at the arc's lower end.
-    const double hx = x + (clockwise ? -120 : 120), hy = y + 380;
-    QPainterPath head;
-    head.moveTo(hx, hy);
-    head.lineTo(hx + (clockwise ? 150 : -150), hy - 90);
-    head.lineTo(hx + (clockwise ? 110 : -110), hy + 110);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
-
-void disc(QPainter &p, double x, double y, const QColor &fill)
-{
-    p.setBrush(fill);
-    p.drawRect(QRectF(x - 120, y - 560, 240, 1120));
-    p.setBrush(Qt::NoBrush);
-}
 } // namespace
 
 turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLiteral("Torsion "))
@@ -114,9 +83,9 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
 
 void turning::load()
 {
-    const bool metric = Module1::Shell().UnitsMetric;
+    const bool metric = Module1::Shared().UnitsMetric;
     const QString inertia =
-        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shell().SquareSign;
+        (metric ? QStringLiteral("kg mm") : QStringLiteral("lb in")) + Module1::Shared().SquareSign;
     Label1->setText(metric ? QStringLiteral("Torque, Nm") : QStringLiteral("Torque, lb in"));
     Text1->setText(metric ? QStringLiteral("340") : QStringLiteral("100"));
     Text2->setText(metric ? QStringLiteral("30") : QStringLiteral("10"));
@@ -150,7 +119,7 @@ void turning::calculate()
     in.rightDisc = Module1::Val(Text3->text());
     in.leftDisc = Module1::Val(Text4->text());
     const beams::TorsionResult r =
-        beams::Torsion(in, Module1::Shell().UnitsMetric, Module1::Beam());
+        beams::Torsion(in, Module1::Shared().UnitsMetric, Module1::Beam());
     List1->addItems(r.twist);
     List2->addItems(r.oneDisc);
     List3->addItems(r.twoDiscs);
@@ -160,36 +129,7 @@ void turning::paintEvent(QPaintEvent *event)
 {
     ui::Form::paintEvent(event);
     QPainter p(this);
-    const auto [ink, metal] = beams::beginShaftDrawing(p, *this);
-
-    auto shaft = [&](double left, double right, double y) {
-        p.setBrush(metal);
-        p.drawRect(QRectF(left, y - 120, right - left, 240));
-        p.setBrush(Qt::NoBrush);
-        QPen centre(ink, ui::kTwipsPerPixel, Qt::DashDotLine);
-        p.save();
-        p.setPen(centre);
-        p.drawLine(QPointF(left - 300, y), QPointF(right + 300, y));
-        p.restore();
-    };
-
-    // Case 1: a bar across each end of the shaft, twisted opposite ways.
-    shaft(kShaftLeft, kShaftRight, kCase1Y);
-    for (double x : {kShaftLeft, kShaftRight}) {
-        p.setBrush(metal);
-        p.drawRect(QRectF(x - 60, kCase1Y - 600, 120, 1200));
-        p.setBrush(Qt::NoBrush);
-    }
-    twistArrow(p, kShaftLeft - 250, kCase1Y, true);
-    twistArrow(p, kShaftRight + 250, kCase1Y, false);
-
-    // Case 2: built into a wall at the left, a disc at the right.
-    hatch(p, QRectF(kShaftLeft - 300, kCase2Y - 600, 300, 1200));
-    shaft(kShaftLeft, kShaftRight, kCase2Y);
-    disc(p, kShaftRight, kCase2Y, metal);
-
-    // Case 3: a disc at each end of a free shaft.
-    shaft(kShaftLeft, kShaftRight, kCase3Y);
-    disc(p, kShaftLeft, kCase3Y, metal);
-    disc(p, kShaftRight, kCase3Y, metal);
+    p.setRenderHint(QPainter::Antialiasing);
+    ui::paintStrokes(p, beams::torsionDrawing(ui::toRgb(palette().color(QPalette::WindowText)),
+                                              ui::toRgb(palette().color(QPalette::Midlight))));
 }

@@ -59,7 +59,7 @@ bend::bend()
     Text2 = addTextArea(QStringLiteral("Text2"), QString(), 60, 7140, 11280, 900, true);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    ui::onClick(List1, [this](int row) { List1Click(row); });
+    ui::onClick(List1, [this](int row) { list1Clicked(row); });
     connect(Command3, &QPushButton::clicked, this, [this] { CalculateBend(); });
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
@@ -78,7 +78,7 @@ void bend::load()
     CalculateBend();
 }
 
-void bend::List1Click(int row)
+void bend::list1Clicked(int row)
 {
     const QString entry = ui::listText(List1, row);
     if (entry.isEmpty())

@@ -23,7 +23,7 @@ class bend : public ui::Form
     void CalculateBend();
 
   private:
-    void List1Click(int row);
+    void list1Clicked(int row);
     double T = 0; // sheet thickness, inches
 
   private:

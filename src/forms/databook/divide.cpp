@@ -1,6 +1,7 @@
 #include "forms/databook/divide.h"
 
 #include "core/databook/dividing.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
@@ -13,11 +14,6 @@
 
 namespace
 {
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 QString indexed(const char *name, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
@@ -64,9 +60,9 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
     for (int p = 0; p < 4; ++p) {
         frames[p] = addFrame(QStringLiteral("Frame%1").arg(p + 1), QString::fromLatin1(titles[p]),
                              left, 120 + p * (kFrameHeight + 60), frameWidth, kFrameHeight);
-        for (int i = Module1::kPlateFirstCircle[p]; i < Module1::kPlateFirstCircle[p + 1]; ++i) {
-            const int col = i - Module1::kPlateFirstCircle[p];
-            Check1[i] = addCheck(indexed("Check1", i), QString::number(Module1::kPlateCircles[i]),
+        for (int i = databook::kPlateFirstCircle[p]; i < databook::kPlateFirstCircle[p + 1]; ++i) {
+            const int col = i - databook::kPlateFirstCircle[p];
+            Check1[i] = addCheck(indexed("Check1", i), QString::number(databook::kPlateCircles[i]),
                                  120 + col * kCircleStep, 300, kCircleStep - 60, 285, frames[p]);
         }
     }
@@ -77,8 +73,8 @@ divide::divide() : ui::Form(QStringLiteral("divide"), 11040, 7380, QStringLitera
 
     Frame5 = addFrame(QStringLiteral("Frame5"), QStringLiteral("Others"), left,
                       120 + 4 * (kFrameHeight + 60), frameWidth, kFrameHeight);
-    for (int k = 0; k < Module1::kOtherCircles; ++k) {
-        const int i = Module1::kPlateCircles.size() + k;
+    for (int k = 0; k < databook::kOtherCircles; ++k) {
+        const int i = databook::kPlateCircles.size() + k;
         Check1[i] =
             addCheck(indexed("Check1", i), QString(), 120 + k * 1620, 330, 300, 285, Frame5);
         Text4[k] =
@@ -111,7 +107,8 @@ void divide::plateClick(int plate)
 {
     const bool ticked = plateBoxes()[plate]->isChecked();
     plateFrames()[plate]->setVisible(ticked);
-    for (int i = Module1::kPlateFirstCircle[plate]; i < Module1::kPlateFirstCircle[plate + 1]; ++i)
+    for (int i = databook::kPlateFirstCircle[plate]; i < databook::kPlateFirstCircle[plate + 1];
+         ++i)
         Check1[i]->setChecked(ticked);
 }
 
@@ -121,9 +118,10 @@ void divide::Calculate()
     for (int i = 0; i < int(Check1.size()); ++i) {
         if (!Check1[i]->isChecked())
             continue;
-        const int k = i - int(Module1::kPlateCircles.size());
-        circles.append(k < 0 ? double(Module1::kPlateCircles[i])
-                             : Module1::typedCircleHoles(Text4[k]->text()));
+        const int k = i - int(databook::kPlateCircles.size());
+        circles.append(k < 0 ? double(databook::kPlateCircles[i])
+                             : databook::typedCircleHoles(Text4[k]->text()));
     }
-    Text3->setPlainText(lines(Module1::dividingText(Text1->text(), Text2->text(), circles)));
+    Text3->setPlainText(
+        ui::shownLines(databook::dividingText(Text1->text(), Text2->text(), circles)));
 }

@@ -17,14 +17,6 @@
 #include <QRadioButton>
 #include <cmath>
 
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 endless::endless()
     : ui::Form(QStringLiteral("endless"), 13200, 8100, QStringLiteral("Endless Belt Drives "))
 {
@@ -84,7 +76,7 @@ void endless::load()
     Text1->setText(QStringLiteral("224.0"));
     Text2->setText(QStringLiteral("316.0"));
     Text3->setText(QStringLiteral("345.0"));
-    List1->addItems(Module1::vBeltList());
+    List1->addItems(databook::vBeltList());
     List1->setCurrentRow(3);
     Calculate();
 }
@@ -93,20 +85,20 @@ void endless::Calculate()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    Module1::VBeltInput in;
-    in.section = Module1::parseVBeltSection(ui::listText(List1, SelectedSection));
+    databook::VBeltInput in;
+    in.section = databook::parseVBeltSection(ui::listText(List1, SelectedSection));
     in.d1 = Text1->text();
     in.d2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed =
-        Option4->isChecked() ? Module1::BeltFixed::BeltLength : Module1::BeltFixed::CentreDistance;
+    in.fixed = Option4->isChecked() ? databook::BeltFixed::BeltLength
+                                    : databook::BeltFixed::CentreDistance;
     in.inch = Option2->isChecked();
-    const Module1::VBeltResult r = Module1::calculateVBelt(in);
+    const databook::VBeltResult r = databook::calculateVBelt(in);
     if (r.dataShown) {
-        Text5->setPlainText(lines(r.beltText));
-        Text7->setPlainText(lines(r.pulley1Text));
-        Text8->setPlainText(lines(r.pulley2Text));
+        Text5->setPlainText(ui::shownLines(r.beltText));
+        Text7->setPlainText(ui::shownLines(r.pulley1Text));
+        Text8->setPlainText(ui::shownLines(r.pulley2Text));
     }
     if (!r.centresText.isEmpty())
         Text3->setText(r.centresText);
@@ -120,7 +112,7 @@ void endless::Calculate()
             ? Module1::ArcCos((r.pulley2.pitchDiameter - r.pulley1.pitchDiameter) / 2 / r.centres)
             : std::nan("");
     if (!std::isfinite(beta)) {
-        Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
+        Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/shell/numbers.h"
 #include "core/shell/units.h"
 #include "ui/colours.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 
@@ -16,14 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
-
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
 
 gears::gears()
     : ui::Form(
@@ -82,10 +75,10 @@ gears::gears()
 
 void gears::load()
 {
-    List1->addItems(Module1::diametralPitchList());
-    List2->addItems(Module1::moduleList());
-    List1->setCurrentRow(int(Module1::diametralPitchList().indexOf(QStringLiteral("20"))));
-    List2->setCurrentRow(int(Module1::moduleList().indexOf(QStringLiteral("1"))));
+    List1->addItems(databook::diametralPitchList());
+    List2->addItems(databook::moduleList());
+    List1->setCurrentRow(int(databook::diametralPitchList().indexOf(QStringLiteral("20"))));
+    List2->setCurrentRow(int(databook::moduleList().indexOf(QStringLiteral("1"))));
     Text1->setText(QStringLiteral("20.0"));
     Text2->setText(QStringLiteral("25"));
     Text3->setText(QStringLiteral("4.00"));
@@ -105,12 +98,12 @@ void gears::Calculate()
     const QListWidget *list = dp ? List1 : List2;
     const QListWidgetItem *item = list->currentItem();
     const double pitch = item ? Module1::Val(item->text()) : 0;
-    const Module1::GearInput in = Module1::readGearInput(
-        dp ? Module1::PitchSystem::Diametral : Module1::PitchSystem::Module, pitch, Text1->text(),
+    const databook::GearInput in = databook::readGearInput(
+        dp ? databook::PitchSystem::Diametral : databook::PitchSystem::Module, pitch, Text1->text(),
         Text2->text(), Text3->text(), Option4->isChecked());
-    const Module1::GearFigures g = Module1::gearsFor(in);
-    Text5->setPlainText(lines(Module1::cutterDataText(g)));
-    Text4->setPlainText(lines(Module1::gearDataText(g)));
+    const databook::GearFigures g = databook::gearsFor(in);
+    Text5->setPlainText(ui::shownLines(databook::cutterDataText(g)));
+    Text4->setPlainText(ui::shownLines(databook::gearDataText(g)));
     if (!g.gearOk)
         return;
 

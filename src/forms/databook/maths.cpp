@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -300,7 +299,10 @@ maths::maths()
             [this] { cylinderChanged(databook::volumeDiameter(read(Text14), false)); });
     connect(Text16, &QLineEdit::textChanged, this,
             [this] { coneChanged(databook::volumeDiameter(read(Text14), false)); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
+    // Enter in a triangle box solves the triangle; the other calculators
+    // follow their boxes already, so Enter there has nothing to do.
+    setCalculateButton(Command3, {Text20, Text21, Text22, Text25, Text24, Text23});
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
@@ -315,25 +317,6 @@ void maths::load()
     UpdatingBoxes = false;
     for (QCheckBox *c : Check1)
         c->setChecked(true);
-}
-
-void maths::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in a triangle box solves the triangle; the other calculators
-    // follow their boxes already, so Enter there has nothing to do.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *box = qobject_cast<QLineEdit *>(focusWidget());
-    if (enter && box && !box->isReadOnly()) {
-        event->accept();
-        for (QLineEdit *b : sideBoxes())
-            if (b == box)
-                Command3->click();
-        for (QLineEdit *b : angleBoxes())
-            if (b == box)
-                Command3->click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void maths::circleChanged()
@@ -408,7 +391,7 @@ void maths::coneChanged(double diameter)
     Text19->setText(databook::coneText(diameter, databook::volumeLength(read(Text16))));
 }
 
-void maths::Command3Click()
+void maths::command3Clicked()
 {
     Label26->setText(QString());
     databook::TriangleInput in;

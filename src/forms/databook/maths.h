@@ -22,10 +22,7 @@ class maths : public ui::Form
     void load() override;
 
     // Solves the triangle from the ticked values and draws it.
-    void Command3Click();
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void command3Clicked();
 
   private:
     enum class SegmentBox { Diameter, Height, Angle, Chord };

@@ -5,7 +5,6 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +48,8 @@ sinebar::sinebar()
     Label12 = caption("Label12", "Select Gauge Blocks for", 3180);
     Text4 = box("Text4", "5.0", 3180);
     Command4 = addButton(QStringLiteral("Command4"), QStringLiteral("&Go"), 3900, 3180, 720, kBox);
+    // Enter in the box of a height of the user's own picks its blocks.
+    setCalculateButton(Command4, {Text4});
 
     const char *heads[] = {"81 Piece Imperial (inch)", "41 Piece Imperial (inch)",
                            "87 Piece Metric (mm)", "47 Piece Metric (mm)"};
@@ -77,8 +78,8 @@ sinebar::sinebar()
     Label8 = totalLabels[2];
     Label9 = totalLabels[3];
 
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Clicked(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { command4Clicked(); });
     setPrintFormButton(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { quit(); });
 }
@@ -91,19 +92,7 @@ void sinebar::load()
     Text4->setText(QStringLiteral("5.0"));
 }
 
-void sinebar::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in the box of a height of the user's own picks its blocks.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == Text4) {
-        event->accept();
-        Command4->click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
-}
-
-void sinebar::Command3Click()
+void sinebar::command3Clicked()
 {
     canvas().clear();
     const double length = Module1::Val(Text2->text());
@@ -121,7 +110,7 @@ void sinebar::Command3Click()
     }
 }
 
-void sinebar::Command4Click()
+void sinebar::command4Clicked()
 {
     canvas().clear();
     PickGaugeBlocks(std::abs(Module1::Val(Text4->text())));

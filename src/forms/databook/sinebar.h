@@ -20,12 +20,9 @@ class sinebar : public ui::Form
     void load() override;
 
     // The packing height for the bar, its blocks and the drawing.
-    void Command3Click();
+    void command3Clicked();
     // The blocks for the height in Text4.
-    void Command4Click();
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void command4Clicked();
 
   private:
     // Fills the four lists and their total labels for a height.

@@ -19,14 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 toothed::toothed()
     : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
 {
@@ -96,7 +88,7 @@ void toothed::load()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    List1->addItems(Module1::toothedBeltList());
+    List1->addItems(databook::toothedBeltList());
     List1->setCurrentRow(11);
     Option1->setChecked(true);
     Option4->setChecked(true);
@@ -111,21 +103,21 @@ void toothed::Calculate()
 {
     Text6->hide();
     Text6->setPlainText(QString());
-    const bool inchProfile = SelectedProfile >= 0 && SelectedProfile < Module1::kInchProfiles;
-    Module1::ToothedInput in;
-    in.profile = Module1::parseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
+    const bool inchProfile = SelectedProfile >= 0 && SelectedProfile < databook::kInchProfiles;
+    databook::ToothedInput in;
+    in.profile = databook::parseToothedProfile(ui::listText(List1, SelectedProfile), inchProfile);
     in.teeth1 = Text1->text();
     in.teeth2 = Text2->text();
     in.centres = Text3->text();
     in.length = Text4->text();
-    in.fixed =
-        Option3->isChecked() ? Module1::BeltFixed::CentreDistance : Module1::BeltFixed::BeltLength;
+    in.fixed = Option3->isChecked() ? databook::BeltFixed::CentreDistance
+                                    : databook::BeltFixed::BeltLength;
     in.inch = Option2->isChecked();
-    const Module1::ToothedResult r = Module1::calculateToothedBelt(in);
+    const databook::ToothedResult r = databook::calculateToothedBelt(in);
     if (r.dataShown) {
-        Text8->setPlainText(lines(r.beltText));
-        Text5->setPlainText(lines(r.pulley1Text));
-        Text7->setPlainText(lines(r.pulley2Text));
+        Text8->setPlainText(ui::shownLines(r.beltText));
+        Text5->setPlainText(ui::shownLines(r.pulley1Text));
+        Text7->setPlainText(ui::shownLines(r.pulley2Text));
     }
     if (!r.lengthText.isEmpty())
         Text4->setText(r.lengthText);
@@ -140,12 +132,12 @@ void toothed::Calculate()
         r.failure.isEmpty() ? Module1::ArcCos((r.pitchDiameter2 - r.pitchDiameter1) / 2 / r.centres)
                             : std::nan("");
     if (!std::isfinite(theta)) {
-        Text6->setPlainText(r.failure.isEmpty() ? Module1::kCentreTooSmall : r.failure);
+        Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }
 
-    const Module1::ToothedProfile &pr = in.profile;
+    const databook::ToothedProfile &pr = in.profile;
     const double w = formWidth(), h = formHeight();
     const double c = r.centres, p1 = r.pitchDiameter1, p2 = r.pitchDiameter2;
     const double y0 = Module1::roundHalfEven(h / 2);
@@ -171,11 +163,10 @@ void toothed::Calculate()
     cv.setFillSolid(false);
     cv.circle(x0, y0, 10, ui::Black);
     cv.circle(x2, y0, 10, ui::Black);
-    const double pi = shell::kPi;
-    cv.circle(x0, y0, (r.outside1 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red, pi - theta,
-              pi + theta);
+    cv.circle(x0, y0, (r.outside1 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
+              shell::kPi - theta, shell::kPi + theta);
     cv.circle(x0 + c * s, y0, (r.outside2 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
-              pi + theta, pi - theta);
+              shell::kPi + theta, shell::kPi - theta);
 }
 
 void toothed::DrawToothedPulley(double x, double y, double outside, double teeth, double s,

@@ -1,7 +1,7 @@
 #include "forms/electronics/Capacitor.h"
 
 #include "core/shell/checked.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/electronics/capacitor_drawings.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -114,7 +114,7 @@ Capacitor::Capacitor()
 void Capacitor::load()
 {
     // The sign characters are set at start-up; a form opened on its own sets them too.
-    if (Module1::Shell().MicroSign.isEmpty())
+    if (Module1::Shared().MicroSign.isEmpty())
         Module1::setSignCharacters();
     CapPair = {{{10, 10}, {10, 10}}};
     Label8->setText(QStringLiteral("This is not a comprehensive list of capacitors. It is based on "
@@ -154,7 +154,7 @@ void Capacitor::ShowCapacitor()
     canvas().clear();
     Label7->setText(QString());
     const QString line = ui::listText(List2, List2->currentRow());
-    const QString micro = Module1::Shell().MicroSign;
+    const QString micro = Module1::Shared().MicroSign;
     const electronics::CapacitorShown shown = electronics::ShowCapacitor(type_, line, micro);
     CapValuePf = shown.CapValuePf;
     CapTolerance = shown.CapTolerance;

@@ -1,7 +1,7 @@
 #include "forms/electronics/Colour.h"
 
 #include "core/shell/checked.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -116,7 +116,7 @@ Colour::Colour()
 void Colour::load()
 {
     // The sign characters are set at start-up; a form opened on its own sets them too.
-    if (Module1::Shell().MicroSign.isEmpty())
+    if (Module1::Shared().MicroSign.isEmpty())
         Module1::setSignCharacters();
     centreX_ = Module1::toInt32(formWidth() / 3.0, Module1::Rounding::HalfEven).value_or(0);
     centreY_ = Module1::toInt32(formHeight() / 2.0, Module1::Rounding::HalfEven).value_or(0);
@@ -144,7 +144,7 @@ electronics::ColourDigits Colour::digits() const
 void Colour::digitsChanged()
 {
     const electronics::ColourDigits d = digits();
-    const QString micro = Module1::Shell().MicroSign;
+    const QString micro = Module1::Shared().MicroSign;
     const electronics::ColourReading r = electronics::readColourDigits(d, micro);
     for (std::size_t i = 0; i < 6; ++i)
         Label7[i]->setText(r.digitTexts[i]);

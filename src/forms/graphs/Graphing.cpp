@@ -29,6 +29,8 @@
 #include <optional>
 
 using namespace Module1;
+using namespace graphs;
+using namespace ui;
 
 using ui::Black;
 using ui::Blue;
@@ -43,7 +45,6 @@ const QColor GridColour(192, 255, 255);
 
 const QString Arial = QStringLiteral("Arial");
 constexpr double PointRadius = 50;
-constexpr double Pi = shell::kPiTwelveFigures;
 
 int RoundedInt(double x)
 {
@@ -757,7 +758,7 @@ void Graphing::drawCircularGraph(bool withY1)
     const auto radiusY = radiusOf(Extremes.MinY, Extremes.MaxY, yRange);
     const auto radiusY1 = radiusOf(Extremes.MinY1, Extremes.MaxY1, withY1 ? y1Range : 1.0);
     auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * Pi;
+        const double a = x / xRange * 2 * shell::kPiTwelveFigures;
         return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
     };
 
@@ -863,7 +864,8 @@ void Graphing::printGraph()
         const Restore restore{this, !showy->isHidden(), !hidey->isHidden()};
         showy->hide();
         hidey->hide();
-        Label7->setText(QStringLiteral("Printed ") + Format(0, QStringLiteral("ddddd ttttt")));
+        Label7->setText(QStringLiteral("Printed ") +
+                        Format(platform::services().clock(), QStringLiteral("ddddd ttttt")));
         printed = ui::PrintForm(this);
     }
     if (!printed)
@@ -875,8 +877,8 @@ bool Graphing::saveGraphFile()
     QStringList lines;
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
-    return Module1::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
-                                  fileNeedsBackup_, lastBackup_);
+    return graphs::saveGraphFile(platform::dataFilePath(QStringLiteral("graph.dat")), lines,
+                                 fileNeedsBackup_, lastBackup_);
 }
 
 void Graphing::quit()

@@ -48,7 +48,7 @@ class Graphing : public ui::Form
     // The height of a line of the drawing's text, in form units.
     int textUnit() const { return TextUnit; }
     // The rows of the last graph, sorted by x, and its four axes.
-    const std::vector<Module1::GraphRow> &graphData() const { return GraphData; }
+    const std::vector<graphs::GraphRow> &graphData() const { return GraphData; }
     std::array<const Axis *, 4> axes() const { return {&AxisX, &AxisY, &AxisY1, &AxisP}; }
 
     // True when graph.dat could not be read whole at load (or not at all
@@ -76,8 +76,8 @@ class Graphing : public ui::Form
     int TextUnit = 0;
 
     // The rows of the last graph, sorted by x, and its axes.
-    std::vector<Module1::GraphRow> GraphData;
-    Module1::GraphExtremes Extremes;
+    std::vector<graphs::GraphRow> GraphData;
+    graphs::GraphExtremes Extremes;
     Axis AxisX, AxisY, AxisY1, AxisP;
 
     void updateLineCount();

@@ -68,7 +68,7 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLit
         Label2[i] = count;
         Command1[i] = addButton(QStringLiteral("Command1(%1)").arg(i), QStringLiteral("Zero"),
                                 left + 802, 2565, 1095, 375);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { command1Clicked(i); });
     }
 
     Picture1 = new ui::PictureBox(this);
@@ -93,7 +93,7 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLit
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
 
     // Leaving the program while counting keeps the counts.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -171,7 +171,7 @@ void Counter::showCount(int channel)
     fitCount(Label2[channel], instruments::countText(counter_.counts()[channel]));
 }
 
-void Counter::Timer1_Timer()
+void Counter::timer1Tick()
 {
     if (ticking_ || !chart_)
         return;
@@ -197,7 +197,7 @@ void Counter::Timer1_Timer()
     ticking_ = false;
 }
 
-void Counter::Command1_Click(int index)
+void Counter::command1Clicked(int index)
 {
     if (index < 0 || index >= instruments::kChannels)
         return;

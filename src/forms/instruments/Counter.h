@@ -25,8 +25,8 @@ class Counter : public ui::Form
     void quit() override;
     void unloading() override;
 
-    void Timer1_Timer();
-    void Command1_Click(int index);
+    void timer1Tick();
+    void command1Clicked(int index);
 
     const instruments::Counts &counts() const { return counter_.counts(); }
     // The strip chart's column for the next reading, in 1/1440 inch.

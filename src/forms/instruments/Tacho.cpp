@@ -107,7 +107,7 @@ Tacho::Tacho()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(80);
-    connect(Timer1, &QTimer::timeout, this, &Tacho::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &Tacho::timer1Tick);
 
     // The input is released however the program ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stopMeasuring(); });
@@ -220,7 +220,7 @@ void Tacho::showPulsesPerRev(int channel)
     Label6[channel]->setText(Module1::Str(VScroll1[channel]->value() + VScroll2[channel]->value()));
 }
 
-void Tacho::Timer1Timer()
+void Tacho::timer1Tick()
 {
     Module2::SoundCaptureState &capture = Module2::soundCapture();
     // A tick never runs inside another (a message box runs the event loop).

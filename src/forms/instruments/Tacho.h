@@ -24,7 +24,7 @@ class Tacho : public ui::Form
     void unloading() override;
 
     // The measurement tick of Timer1.
-    void Timer1Timer();
+    void timer1Tick();
 
   protected:
     void showEvent(QShowEvent *event) override;

@@ -116,7 +116,7 @@ WebCam::WebCam()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
     StartWait = new QTimer(this);
     StartWait->setObjectName(QStringLiteral("StartWait"));
     StartWait->setSingleShot(true);
@@ -128,10 +128,10 @@ WebCam::WebCam()
     });
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
-    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
-    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
-    connect(ShowGrat, &QPushButton::clicked, this, [this] { ShowGrat_Click(); });
-    connect(HideGrat, &QPushButton::clicked, this, [this] { HideGrat_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStartClicked(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStopClicked(); });
+    connect(ShowGrat, &QPushButton::clicked, this, [this] { showGratClicked(); });
+    connect(HideGrat, &QPushButton::clicked, this, [this] { hideGratClicked(); });
 
     // Leaving the program with the camera running stops it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -161,7 +161,7 @@ void WebCam::load()
     capture_->setLostHandler([this] {
         // A device that fails or is unplugged is stopped as Stop does.
         if (cameraConnected())
-            cmdStop_Click();
+            cmdStopClicked();
     });
     lstDevices->clear();
     for (const platform::VideoCapture::Device &d : capture_->devices())
@@ -200,7 +200,7 @@ void WebCam::setGraticuleVisible(bool shown)
     GraticuleShown = shown;
 }
 
-void WebCam::cmdStart_Click()
+void WebCam::cmdStartClicked()
 {
     Timer1->stop();
     CameraIndex = lstDevices->currentRow();
@@ -218,7 +218,7 @@ void WebCam::cmdStart_Click()
     StartWait->start();
 }
 
-void WebCam::cmdStop_Click()
+void WebCam::cmdStopClicked()
 {
     Timer1->stop();
     StartWait->stop();
@@ -237,13 +237,13 @@ void WebCam::stopDevice()
         capture_->disconnectDevice();
 }
 
-void WebCam::ShowGrat_Click()
+void WebCam::showGratClicked()
 {
     setGraticuleVisible(true);
     Timer1->start();
 }
 
-void WebCam::HideGrat_Click()
+void WebCam::hideGratClicked()
 {
     setGraticuleVisible(false);
     Timer1->stop();
@@ -256,7 +256,7 @@ void WebCam::quit()
     StartWait->stop();
     instruments::writeGraticuleSettings(graticuleFile(), graticuleSettings());
     if (cameraConnected())
-        cmdStop_Click();
+        cmdStopClicked();
     // Stop may have taken the graticule up again; a hidden form needs no tick.
     Timer1->stop();
     ui::Hide(this);
@@ -343,7 +343,7 @@ QColor WebCam::graticuleColour() const
     return ui::Red;
 }
 
-void WebCam::Timer1_Timer()
+void WebCam::timer1Tick()
 {
     if (ticking_)
         return;

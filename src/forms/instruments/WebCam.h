@@ -55,11 +55,11 @@ class WebCam : public ui::Form
     int cameraIndex() const { return CameraIndex; }
     bool graticuleShown() const { return GraticuleShown; }
 
-    void cmdStart_Click();
-    void cmdStop_Click();
-    void ShowGrat_Click();
-    void HideGrat_Click();
-    void Timer1_Timer();
+    void cmdStartClicked();
+    void cmdStopClicked();
+    void showGratClicked();
+    void hideGratClicked();
+    void timer1Tick();
 
     // The graticule's settings as the scroll bars hold them.
     instruments::GraticuleSettings graticuleSettings() const;

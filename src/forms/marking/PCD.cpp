@@ -69,7 +69,7 @@ PCD::PCD()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] {
@@ -124,7 +124,7 @@ marking::PcdInput PCD::inputs() const
             Text4->text(), Text1->text(), Option2->isChecked()};
 }
 
-void PCD::Timer1_Timer()
+void PCD::timer1Tick()
 {
     if (ticking_)
         return;

@@ -27,7 +27,7 @@ class PCD : public ui::Form
 
     // One tick of the refresh: the list and drawing are rebuilt when an
     // input or the unit changed since the last one.
-    void Timer1_Timer();
+    void timer1Tick();
 
   protected:
     void showEvent(QShowEvent *event) override;

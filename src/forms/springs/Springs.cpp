@@ -32,11 +32,6 @@ constexpr int kInner = 4380;        // full width inside a frame
 constexpr int kHalf = 2160;         // half of it, less a gap
 constexpr int kDrawingWidth = 6660; // the drawing area, from the left edge
 
-QString displayed(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 void write(QLabel *label, const QString &text)
 {
     if (label->text() != text)
@@ -45,7 +40,7 @@ void write(QLabel *label, const QString &text)
 
 void write(QPlainTextEdit *box, const QString &text)
 {
-    const QString shown = displayed(text);
+    const QString shown = ui::shownLines(text);
     if (box->toPlainText() != shown)
         box->setPlainText(shown);
 }
@@ -254,7 +249,7 @@ Springs::Springs()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(prn, &QPushButton::clicked, this, [this] { print(); });
@@ -282,7 +277,7 @@ Springs::Springs()
 
 void Springs::load()
 {
-    Text10->setPlainText(displayed(springs::leafNote()));
+    Text10->setPlainText(ui::shownLines(springs::leafNote()));
     showKind(Kind::Coil);
 
     List1->addItems(springs::coilMaterialRows());
@@ -520,7 +515,7 @@ void Springs::calculateTorsion()
         torsion_ = r.shape;
 }
 
-void Springs::Timer1Timer()
+void Springs::timer1Tick()
 {
     if (ticking_)
         return;

@@ -34,7 +34,7 @@ class Springs : public ui::Form
     void quit() override;
 
     // One tick of Timer1: the animation moves on, typed values are taken up.
-    void Timer1Timer();
+    void timer1Tick();
     // The drawing area as last painted, in device pixels.
     const QImage &drawing() const { return picture_.image(); }
 

@@ -1,11 +1,11 @@
 #include "forms/threads/LatheFeeds.h"
-#include "core/shell/units.h"
-#include "ui/colours.h"
 
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/threads/lathe_finish.h"
+#include "core/threads/thread_drawings.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -115,7 +115,7 @@ void LatheFeeds::showEvent(QShowEvent *event)
 
 void LatheFeeds::setUnits(bool metric)
 {
-    const QString micro = Module1::Shell().MicroSign;
+    const QString micro = Module1::Shared().MicroSign;
     Label9->setText(metric ? QStringLiteral("mm") : QStringLiteral("inch"));
     Label10->setText(micro + (metric ? QStringLiteral("m") : QStringLiteral("in")));
     UpdateFinish();
@@ -125,23 +125,14 @@ void LatheFeeds::UpdateFinish()
 {
     ui::Canvas &c = canvas();
     c.clear();
-    const Module1::LatheFinish fin =
-        Module1::updateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
-                                    !Option4->isChecked(), Module1::Shell().MicroSign);
+    const threads::LatheFinish fin =
+        threads::updateFinishValues(Module1::Val(Text1->text()), Module1::Val(Text2->text()),
+                                    !Option4->isChecked(), Module1::Shared().MicroSign);
     FeedPerRevInch = fin.FeedPerRevInch;
     Label6->setText(fin.FeedText);
     Label8->setText(fin.RaText);
     Label13->setText(fin.FinishClass);
-    if (!fin.Valid)
-        return;
-
-    // Three nose arcs one feed apart, meeting in the cusps of the surface.
-    const double k = 2.0 * CentreY; // form units per millimetre
-    const double r = fin.RadiusMm, f = fin.FeedMm, t = fin.DrawHalfAngle;
-    const double a0 = 1.5 * shell::kPi - t, a1 = 1.5 * shell::kPi + t;
-    c.setDrawWidth(2);
-    for (const double dx : {-f * k, 0.0, f * k})
-        c.circle(CentreX + dx, CentreY - r * k, r * k, ui::Black, a0, a1);
+    c.draw(threads::finishDrawing(fin, CentreX, CentreY));
 }
 
 void LatheFeeds::quit()

@@ -1,40 +1,23 @@
 #include "forms/threads/Screwcutting.h"
-#include "core/shell/units.h"
 
-#include "core/shell/checked.h"
 #include "core/threads/current_thread.h"
-#include "forms/threads/thread_profile_drawing.h"
+#include "core/threads/thread_drawings.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
 #include "ui/colours.h"
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <cmath>
 
-using ui::Black;
 using ui::Blue;
 using ui::Red;
 using ui::White;
-
-namespace
-{
-
-constexpr double Pi = shell::kPi;
-
-// The boxes show CR LF as one line break.
-QString Lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-} // namespace
 
 Screwcutting::Screwcutting()
     : ui::Form(QStringLiteral("Screwcutting"), 11400, 8130, QStringLiteral("Screwcutting Help "))
@@ -159,7 +142,7 @@ void Screwcutting::unloading()
 void Screwcutting::FillScrewcutting()
 {
     canvas().clear();
-    const Module1::ScrewcuttingFigures f = Module1::fillScrewcuttingFigures(thread_);
+    const threads::ScrewcuttingFigures f = threads::fillScrewcuttingFigures(thread_);
     Text1->setText(f.PitchMm);
     Text2->setText(f.PitchInch);
     Text3->setText(f.Tpi);
@@ -167,127 +150,22 @@ void Screwcutting::FillScrewcutting()
     Text12->setText(f.SizeText);
     Text5->setText(f.VToolAngle);
     Text6->setText(f.SetoverAngle);
-    Text7->setPlainText(Lines(f.ExternalTip));
-    Text8->setPlainText(Lines(f.InternalTip));
+    Text7->setPlainText(ui::shownLines(f.ExternalTip));
+    Text8->setPlainText(ui::shownLines(f.InternalTip));
     ThreadDepth = f.ThreadDepth;
     TopslideTravel = f.TopslideTravel;
     BoreDiameter = f.BoreDiameter;
-    Text13->setPlainText(Lines(f.Notes));
+    Text13->setPlainText(ui::shownLines(f.Notes));
     drawScrewcutting(f);
 }
 
-void Screwcutting::drawScrewcutting(const Module1::ScrewcuttingFigures &figures)
+void Screwcutting::drawScrewcutting(const threads::ScrewcuttingFigures &figures)
 {
-    const Module1::CurrentThreadState &ct = thread_;
-    const int series = ct.CurrentSeries;
-    const double H = ct.TriangleHeight, p = ct.PitchInch, r = ct.RootRadius;
-    const double c1 = ct.CrestTruncation, c2 = ct.RootTruncation, alpha = ct.HalfAngle;
-    const double cx = Module1::roundHalfEven(formWidth() / 2.0),
-                 cy = Module1::roundHalfEven(formHeight() / 2.0);
-    ui::Canvas &c = canvas();
-
-    // The topslide travel: one line, or the external and the internal
-    // thread's lines.
-    c.setFont(font());
-    c.setForeColor(Black);
-    const QFontMetricsF metrics(font());
-    const double lineHeight = metrics.height() * ui::kTwipsPerPixel;
-    double textBottom = 0;
-    // A line long enough to reach the tool-tip column ends above its caption.
-    const double column = Label9->x() * ui::kTwipsPerPixel;
-    const double columnTop = Label9->y() * ui::kTwipsPerPixel - 3 * ui::kTwipsPerPixel;
-    TravelTextAreas = {};
-    TopslideArrowAreas = {};
-    const auto travelLine = [&](std::size_t i, double y, const QString &text) {
-        const double width = metrics.horizontalAdvance(text) * ui::kTwipsPerPixel;
-        if (cx + width > column)
-            y = std::min(y, columnTop - lineHeight);
-        canvas().printAt(cx, y, text);
-        TravelTextAreas[i] = QRectF(cx, y, width, lineHeight);
-        textBottom = std::max(textBottom, y + lineHeight);
-    };
-    if (figures.SeparateInternalTravel) {
-        travelLine(0, 0.7 * cy, figures.TravelText[0]);
-        travelLine(1, 0.9 * cy, figures.TravelText[1]);
-    } else {
-        travelLine(0, 0.8 * cy, figures.TravelText[0]);
-    }
-    // Three pitches of each profile from x = cx, the triangle's height taking
-    // cy / 4. A level is a depth below the profile's line: roots c2 below it,
-    // crests H - c1.
-    const double S = 2 * cy / (8 * H);
-    const double E = H * S;
-    const double tanA = std::tan(alpha), sinA = std::sin(alpha), cosA = std::cos(alpha);
-    const Module1::ThreadProfile profile{series, H, p, r, c1, c2, alpha};
-    for (const bool bolt : {true, false}) {
-        const double line = (bolt ? 1.1 : 0.3) * cy;
-        const double y0 = line + E / 90;
-        const QColor colour = bolt ? Red : Blue;
-        const auto X = [&](double inch) { return cx + inch * S; };
-        const auto Y = [&](double level) { return y0 + level * S; };
-        c.setDrawWidth(1);
-        c.line(X(0), line, X(3 * p), line, ui::DarkGreen);
-        c.line(X(0), Y(H), X(3 * p), Y(H), ui::DarkGreen);
-        c.setDrawWidth(2);
-        Module1::drawThreadProfile(c, profile, bolt, cx, y0, S, true, colour);
-
-        if (!bolt)
-            continue;
-        // The V tool at the external thread's full depth in the bolt's middle
-        // groove: its tip at the bottom of the cut, its flanks on the
-        // thread's flanks, its shank below the crests.
-        c.setDrawWidth(2);
-        const double xt = X(2 * p), yt = Y(H - c1 - figures.ThreadDepth);
-        // (Short enough to stay clear of the lathe details below.)
-        const double yFlank = Y(H - c1) + E / 10, yShank = yFlank + E / 12;
-        double leftX, rightX, tipY;
-        const bool rounded = series >= 1 && series <= 8;
-        if (rounded && r > 0) {
-            const double rs = r * S;
-            c.circle(xt, yt + rs, rs, Black, alpha, Pi - alpha);
-            leftX = xt - rs * cosA;
-            rightX = xt + rs * cosA;
-            tipY = yt + rs - rs * sinA;
-        } else {
-            const double flat = (series == 12 ? p / 25 : p / 8) * S;
-            leftX = xt - flat / 2;
-            rightX = xt + flat / 2;
-            tipY = yt;
-            c.line(leftX, tipY, rightX, tipY, Black);
-        }
-        const double run = (yFlank - tipY) * tanA;
-        c.line(leftX, tipY, leftX - run, yFlank, Black);
-        c.line(rightX, tipY, rightX + run, yFlank, Black);
-        c.line(leftX - run, yFlank, leftX - run, yShank, Black);
-        c.line(rightX + run, yFlank, rightX + run, yShank, Black);
-        c.line(leftX - run, yShank, rightX + run, yShank, Black);
-    }
-
-    // Two arrows along the topslide's feed, inclined at 90 degrees - alpha,
-    // side by side above the tool: below the travel lines and clear of the
-    // bolt's line, shortened only if the gap between them is too small.
-    c.setDrawWidth(1);
-    const double W = formWidth(), pitch = p * S;
-    const double dirX = -sinA, dirY = cosA; // towards the work
-    const double gap = 2 * ui::kTwipsPerPixel;
-    const double top = textBottom + gap, bottom = 1.1 * cy - gap;
-    const double len = std::min(W / 20, std::max(0.0, bottom - top) / dirY), head = len / 3;
-    const auto arrow = [&](std::size_t i, double x, double y) {
-        const double ex = x + len * dirX, ey = y + len * dirY;
-        c.line(x, y, ex, ey, Black);
-        QRectF area(QPointF(std::min(x, ex), y), QPointF(std::max(x, ex), ey));
-        for (const double turn : {Pi / 6, -Pi / 6}) {
-            const double bx = -dirX * std::cos(turn) + dirY * std::sin(turn);
-            const double by = -dirX * std::sin(turn) - dirY * std::cos(turn);
-            c.line(ex, ey, ex + head * bx, ey + head * by, Black);
-            area = area.united(QRectF(QPointF(ex + head * bx, ey + head * by), QSizeF(0, 0)));
-        }
-        TopslideArrowAreas[i] = area;
-    };
-    if (len > 0) {
-        const double ax = 2 * pitch + W / 2;
-        arrow(0, ax, top);
-        arrow(1, ax - pitch / 2, top);
-    }
-    c.setDrawWidth(1);
+    // The tool-tip column's caption, which a long travel line stays above.
+    const QPointF column(Label9->x() * ui::kTwipsPerPixel, Label9->y() * ui::kTwipsPerPixel);
+    const threads::ScrewcuttingDrawing drawing = threads::screwcuttingDrawing(
+        thread_, figures, formWidth(), formHeight(), column, ui::textExtent);
+    TravelTextAreas = drawing.travelTextAreas;
+    TopslideArrowAreas = drawing.topslideArrowAreas;
+    canvas().draw(drawing.strokes);
 }

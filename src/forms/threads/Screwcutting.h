@@ -58,7 +58,7 @@ class Screwcutting : public ui::Form, public LatheDetailsPanel
 
     Module1::CurrentThreadState thread_;
     QString returnTo_ = QStringLiteral("Threading");
-    void drawScrewcutting(const Module1::ScrewcuttingFigures &figures);
+    void drawScrewcutting(const threads::ScrewcuttingFigures &figures);
 
   private:
     // The controls; from outside the form they are found by objectName.

@@ -14,7 +14,7 @@
 #include <QRectF>
 #include <array>
 
-namespace Module1
+namespace threads
 {
 struct ThreadBoxes;
 }
@@ -44,7 +44,7 @@ class Threading : public ui::Form
     void ShowSeriesDimensions();
     void ShowEngagement();
     // Writes the value boxes of a size (Text11 apart).
-    void showBoxes(const Module1::ThreadBoxes &boxes);
+    void showBoxes(const threads::ThreadBoxes &boxes);
     // Draws text with its top left at (x, y) in the drawing's current font and colour.
     void PrintAtThreading(double x, double y, const QString &text);
 
@@ -56,8 +56,6 @@ class Threading : public ui::Form
 
     void optionClick(int series);
     void openScrewcutting();
-    void drawArtwork();
-    void drawThreadForm(double cx, double cy);
 
     // Index 1..12 (0 unused): the size lists and the series options.
     std::array<QListWidget *, 13> sizeLists_{};

@@ -15,15 +15,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-namespace
-{
-// The boxes show CR LF as one line break.
-QString lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-} // namespace
-
 drill::drill()
     : ui::Form(QStringLiteral("drill"), 9075, 6315,
                QStringLiteral("Standard Drill Sizes up to 1 inch "))
@@ -67,7 +58,7 @@ drill::drill()
 void drill::load()
 {
     Option1->setChecked(true);
-    List1->addItems(Module1::standardDrillList());
+    List1->addItems(threads::standardDrillList());
     List1->setCurrentRow(10);
     Text1->setText(QStringLiteral("6.0"));
     Text2->setPlainText(QString());
@@ -78,7 +69,7 @@ void drill::listClick(int row)
     const QString entry = ui::listText(List1, row);
     if (entry.isEmpty())
         return;
-    Text3->setPlainText(lines(Module1::drillSizeText(entry)));
+    Text3->setPlainText(ui::shownLines(threads::drillSizeText(entry)));
 }
 
 void drill::findNearest()
@@ -91,11 +82,11 @@ void drill::findNearest()
     list.reserve(List1->count());
     for (int i = 0; i < List1->count(); ++i)
         list << List1->item(i)->text();
-    WantedSize = Module1::wantedDrillInch(Text1->text(), Option1->isChecked());
-    const Module1::NearestDrills found = Module1::findNearestDrill(list, WantedSize);
+    WantedSize = threads::wantedDrillInch(Text1->text(), Option1->isChecked());
+    const threads::NearestDrills found = threads::findNearestDrill(list, WantedSize);
     List1->setCurrentRow(found.row);
     if (QListWidgetItem *item = List1->item(found.row))
         List1->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     ResultText = found.text;
-    Text2->setPlainText(lines(ResultText));
+    Text2->setPlainText(ui::shownLines(ResultText));
 }

@@ -2,6 +2,7 @@
 
 #include "core/shell/numbers.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -24,12 +25,6 @@ const QString Filter = QStringLiteral("Lathe details (*.det)");
 constexpr std::pair<int, const char *> DefaultWheels[] = {
     {0, "2"},  {4, "2"},  {9, "1"},  {17, "1"}, {19, "1"}, {23, "1"},
     {27, "1"}, {36, "1"}, {41, "1"}, {43, "1"}, {44, "1"}, {52, "1"}};
-
-// The results box shows CR LF as one line break.
-QString Lines(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 } // namespace
 
@@ -158,9 +153,9 @@ void LatheDetailsPanel::clearResults()
     updateResultsButton();
 }
 
-Module1::LatheDetails LatheDetailsPanel::latheDetails() const
+threads::LatheDetails LatheDetailsPanel::latheDetails() const
 {
-    Module1::LatheDetails d;
+    threads::LatheDetails d;
     for (std::size_t i = 0; i < Text9.size(); ++i)
         d.Quantities[i] = Text9[i]->text();
     d.Leadscrew = Text10->text();
@@ -171,7 +166,7 @@ Module1::LatheDetails LatheDetailsPanel::latheDetails() const
     return d;
 }
 
-void LatheDetailsPanel::applyLatheDetails(const Module1::LatheDetails &d)
+void LatheDetailsPanel::applyLatheDetails(const threads::LatheDetails &d)
 {
     for (std::size_t i = 0; i < Text9.size(); ++i)
         Text9[i]->setText(d.Quantities[i]);
@@ -221,15 +216,13 @@ void LatheDetailsPanel::findChangewheels(double targetInch, double tolerancePerc
     Text11->setPlainText(calculatingText());
     haveResults_ = false;
     Command5->setVisible(false);
-    worker_->start(
-        q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); },
-        platform::services().changewheelSearch);
+    worker_->start(q, [this](const Module1::ChangewheelResult &r) { searchEnded(r); });
     showResults();
 }
 
 void LatheDetailsPanel::searchEnded(const Module1::ChangewheelResult &result)
 {
-    Text11->setPlainText(Lines(Module1::changewheelsText(result)));
+    Text11->setPlainText(ui::shownLines(Module1::changewheelsText(result)));
     haveResults_ = true;
     Command5->setVisible(true);
     updateResultsButton();
@@ -251,8 +244,8 @@ void LatheDetailsPanel::saveDetails()
     auto *dialogs = platform::services().fileDialogs;
     if (!dialogs)
         return;
-    const Module1::LatheDetails details = latheDetails();
-    if (!Module1::latheDetailsFitAFile(details)) {
+    const threads::LatheDetails details = latheDetails();
+    if (!threads::latheDetailsFitAFile(details)) {
         ui::msgBox(form_, QStringLiteral("A box of the lathe details holds far more text than a "
                                          "number: shorten it before saving. Nothing was saved."));
         return;
@@ -262,7 +255,7 @@ void LatheDetailsPanel::saveDetails()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".det");
-    if (!Module1::saveLatheDetailsFile(path, details)) {
+    if (!threads::saveLatheDetailsFile(path, details)) {
         ui::msgBox(form_, QStringLiteral("The lathe details could not be saved to\n%1").arg(path));
         return;
     }
@@ -278,7 +271,7 @@ void LatheDetailsPanel::reloadDetails()
         dialogs->openFileName(form_, QStringLiteral("Reload Lathe Details"), Filter);
     if (path.isEmpty())
         return;
-    const auto details = Module1::loadLatheDetailsFile(path);
+    const auto details = threads::loadLatheDetailsFile(path);
     if (!details) {
         ui::msgBox(form_, QStringLiteral(
                               "This is not a lathe details file that can be read, so nothing has "

@@ -42,8 +42,8 @@ class LatheDetailsPanel
     static QString showResultsCaption();
 
     // The details as the controls hold them, and back.
-    Module1::LatheDetails latheDetails() const;
-    void applyLatheDetails(const Module1::LatheDetails &details);
+    threads::LatheDetails latheDetails() const;
+    void applyLatheDetails(const threads::LatheDetails &details);
 
     bool searching() const { return worker_ && worker_->running(); }
 

@@ -3,7 +3,7 @@
 #include "core/beams/sections.h"
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 
 #include <cmath>
@@ -47,10 +47,10 @@ class Struts : public ::testing::Test
   protected:
     Struts()
     {
-        Module1::resetShell();
+        Module1::resetShared();
         Module1::setSignCharacters();
     }
-    ~Struts() override { Module1::resetShell(); }
+    ~Struts() override { Module1::resetShared(); }
 };
 
 TEST_F(Struts, RoundSteelBarUnderAHundredNewtons)

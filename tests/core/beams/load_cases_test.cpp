@@ -1,6 +1,6 @@
 #include "core/beams/load_cases.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 #include "support/print_qstring.h"
 
@@ -36,10 +36,10 @@ class Cases : public ::testing::Test
   protected:
     Cases()
     {
-        Module1::resetShell();
+        Module1::resetShared();
         Module1::setSignCharacters();
     }
-    ~Cases() override { Module1::resetShell(); }
+    ~Cases() override { Module1::resetShared(); }
     Module1::BeamValues v = steel();
 
     beams::CaseResult run(LoadCase c, double load, double position = 0, bool metric = true)

@@ -1,7 +1,7 @@
 #include "core/beams/materials.h"
 #include "core/beams/sections.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 #include "support/print_qstring.h"
 
@@ -17,13 +17,13 @@ class Beams : public ::testing::Test
   protected:
     Beams()
     {
-        Module1::resetShell();
+        Module1::resetShared();
         Module1::setSignCharacters();
         Module1::resetBeam();
     }
     ~Beams() override
     {
-        Module1::resetShell();
+        Module1::resetShared();
         Module1::resetBeam();
     }
     Module1::BeamValues v;

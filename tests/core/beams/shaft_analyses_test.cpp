@@ -2,7 +2,7 @@
 #include "core/beams/sections.h"
 #include "core/beams/shaft_analyses.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "core/shell/units.h"
 #include "support/print_qstring.h"
 
@@ -63,10 +63,10 @@ class Shafts : public ::testing::Test
   protected:
     Shafts()
     {
-        Module1::resetShell();
+        Module1::resetShared();
         Module1::setSignCharacters();
     }
-    ~Shafts() override { Module1::resetShell(); }
+    ~Shafts() override { Module1::resetShared(); }
 };
 
 TEST_F(Shafts, SolidSteelShaftTwistsAndFailsUnderAHeavyTorque)

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-using namespace Module1;
+using namespace databook;
 
 namespace
 {

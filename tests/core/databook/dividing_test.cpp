@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Module1;
+using namespace databook;
 
 namespace
 {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 using namespace databook;
 
@@ -75,15 +77,14 @@ TEST(GaugeBlocks, StacksForKnownHeights)
         {GaugeSet::Inch41, 3.1416,
          rows({"3.1416 =", "0.1006 inch Block ", "0.101 inch Block ", "0.14 inch Block ",
                "0.8 inch Block ", "2.0 inch Block"})},
-        {GaugeSet::Inch81, 0.155, rows({"Cannot be done"})},
-        {GaugeSet::Inch41, 0.155, rows({"Cannot be done"})},
+        // The 0.1xx block overshoots 0.155, but 0.105 + 0.05 makes it.
+        {GaugeSet::Inch81, 0.155, rows({"0.155 =", "0.105 inch Block ", "0.05 inch Block "})},
+        {GaugeSet::Inch41, 0.155, rows({"0.155 =", "0.105 inch Block ", "0.05 inch Block "})},
         {GaugeSet::Metric87, 12.345,
          rows({"12.345 =", "1.005 mm Block ", "1.34 mm Block ", "10.0 mm Block"})},
         {GaugeSet::Metric47, 12.345,
          rows({"12.345 =", "1.005 mm Block ", "1.04 mm Block ", "1.3 mm Block ", "9.0 mm Block"})},
-        {GaugeSet::Metric47, 37, rows({"Cannot be done E"})},
         {GaugeSet::Metric47, 124, rows({"124.000 =", "24.0 mm Block", "100.0 mm Block"})},
-        {GaugeSet::Metric87, 124, rows({"Cannot be done"})},
         {GaugeSet::Metric87, 98.7,
          rows({"98.700 =", "1.49 mm Block ", "1.21 mm Block ", "6.0 mm Block ", "90.0 mm Block"})},
         {GaugeSet::Inch81, 9.9999,
@@ -92,8 +93,7 @@ TEST(GaugeBlocks, StacksForKnownHeights)
         {GaugeSet::Inch81, 30, rows({"Too Big"})},
         {GaugeSet::Inch41, 30, rows({"Too Big"})},
         {GaugeSet::Inch81, 26.5296, rows({"Too Big"})},
-        {GaugeSet::Inch81, 26.52951, rows({"Cannot be done"})}, // 26.5295, the whole set
-        {GaugeSet::Inch41, 11, rows({"Cannot be done"})},
+        {GaugeSet::Inch81, 26.5296, rows({"Too Big"})},
         {GaugeSet::Metric47, 1000, rows({"Too Big"})},
         {GaugeSet::Inch81, 0.04, rows({"Too Small"})},
         {GaugeSet::Inch41, 0.04, rows({"Too Small"})},
@@ -177,6 +177,103 @@ TEST(GaugeBlocks, EveryStackOfManyHeightsIsMadeOfItsSet)
         // Most heights within reach of the sets' usual use are made.
         EXPECT_GT(made, tried / 20) << "set " << int(w.set);
     }
+}
+
+namespace
+{
+// The fewest blocks of the set adding up to the steps, tried by brute force
+// up to three blocks (none: more than three, or no stack at all).
+std::optional<int> fewestByTrying(GaugeSet set, long long steps)
+{
+    const auto &b = gaugeSetBlocks(set);
+    const std::size_t n = b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (b[i] == steps)
+            return 1;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (b[i] + b[j] == steps)
+                return 2;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            for (std::size_t k = j + 1; k < n; ++k)
+                if (b[i] + b[j] + b[k] == steps)
+                    return 3;
+    return std::nullopt;
+}
+
+long long sumOf(const std::vector<long long> &blocks)
+{
+    return std::accumulate(blocks.begin(), blocks.end(), 0LL);
+}
+} // namespace
+
+TEST(GaugeBlocks, WhereTheProcedureFailsTheFewestBlocksThatMakeTheHeightAreShown)
+{
+    const struct {
+        GaugeSet set;
+        double height;
+        long long steps; // the height in the set's steps
+        int blocks;      // the fewest blocks that make it
+    } cases[] = {
+        {GaugeSet::Inch81, 0.05, 500, 1}, // one block of the set
+        {GaugeSet::Inch41, 0.05, 500, 1},        {GaugeSet::Inch81, 0.15, 1500, 1},
+        {GaugeSet::Metric87, 0.5, 500, 1},       {GaugeSet::Metric87, 1.5, 1500, 1},
+        {GaugeSet::Inch81, 0.155, 1550, 2},      // 0.105 + 0.05
+        {GaugeSet::Metric47, 30, 30000, 2},      // 16 + 14
+        {GaugeSet::Metric47, 37, 37000, 2},      // 19 + 18
+        {GaugeSet::Metric87, 124, 124000, 3},    // 70 + 50 + 4
+        {GaugeSet::Metric47, 31.3689, 31370, 4}, // 15 + 14 + 1.3 + 1.07, to the nearest 0.005
+        {GaugeSet::Inch41, 11, 110000, 6},       // 4 + 3 + 2 + 1 and the 0.9 + 0.1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "set " << int(c.set) << " height " << c.height);
+        const GaugeStack s = pickGaugeBlocks(c.set, c.height);
+        ASSERT_TRUE(s.made) << s.lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(s.height, c.steps);
+        EXPECT_EQ(sumOf(s.blocks), c.steps);
+        EXPECT_EQ(int(s.blocks.size()), c.blocks);
+        if (c.blocks <= 3)
+            EXPECT_EQ(fewestByTrying(c.set, c.steps), c.blocks);
+        else
+            EXPECT_EQ(fewestByTrying(c.set, c.steps), std::nullopt);
+    }
+    // The rows are written as the procedure writes its own.
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Metric87, 124).lines,
+              rows({"124.000 =", "4.0 mm Block ", "50.0 mm Block", "70.0 mm Block"}));
+    EXPECT_EQ(
+        pickGaugeBlocks(GaugeSet::Metric47, 31.3689).lines,
+        rows({"31.370 =", "1.07 mm Block ", "1.3 mm Block ", "14.0 mm Block", "15.0 mm Block"}));
+    // The whole 81-piece set is one stack of its total.
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Inch81, 26.5295).blocks.size(), 81u);
+}
+
+TEST(GaugeBlocks, EveryWholeMillimetreUpTo200IsMade)
+{
+    // The 47-piece procedure fails 72 of the whole millimetres to 100, the
+    // 87-piece one every one from 110 to 200; every one can be stacked.
+    for (GaugeSet set : {GaugeSet::Metric47, GaugeSet::Metric87}) {
+        for (int mm = 1; mm <= 200; ++mm) {
+            const GaugeStack s = pickGaugeBlocks(set, mm);
+            ASSERT_TRUE(s.made) << "set " << int(set) << " " << mm << " mm";
+            ASSERT_EQ(sumOf(s.blocks), mm * 1000LL);
+            if (const auto tried = fewestByTrying(set, mm * 1000LL))
+                ASSERT_EQ(int(s.blocks.size()), *tried) << mm << " mm";
+            else
+                ASSERT_GT(s.blocks.size(), 3u) << mm << " mm";
+        }
+    }
+}
+
+TEST(GaugeBlocks, CannotBeDoneOnlyWhereNoStackExists)
+{
+    // 1.235 mm needs the 1.005 for its last digit, and no block makes the
+    // 0.23 left; 0.0501 inch lies below every pair of blocks but the 0.05.
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Metric87, 1.2345).lines, rows({"Cannot be done"}));
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Metric47, 1.2345).lines, rows({"Cannot be done B"}));
+    EXPECT_EQ(pickGaugeBlocks(GaugeSet::Inch81, 0.0501).lines, rows({"Cannot be done"}));
+    EXPECT_EQ(fewestByTrying(GaugeSet::Inch81, 501), std::nullopt);
 }
 
 TEST(SineBar, PackingHeightAndDrawing)

@@ -229,6 +229,19 @@ TEST(Triangle, TwoSidesAndAnAngleOppositeOne)
     expectTriangle(solve({0, 9, 12, 0, 0, 70}), a1, 9, 12);
     EXPECT_LT(a2, 0);
 
+    // Just long enough: one triangle, right-angled opposite the other known
+    // side (5 = 10 sin 30 exactly, though the sine is worked in floating point).
+    const TriangleSolution right = solve({5, 10, 0, 30, 0, 0});
+    EXPECT_EQ(right.message, QString());
+    ASSERT_TRUE(right.sideText[2].has_value());
+    EXPECT_EQ(*right.sideText[2], QStringLiteral("8.6603")); // 10 cos 30
+    EXPECT_EQ(right.angleText[1], QStringLiteral("90.0"));
+    EXPECT_EQ(right.angleText[2], QStringLiteral("60.0"));
+    // A thousandth shorter there is no triangle, a thousandth longer two.
+    EXPECT_EQ(solve({4.999, 10, 0, 30, 0, 0}).message, QStringLiteral("Incompatible Dimensions"));
+    EXPECT_TRUE(
+        solve({5.001, 10, 0, 30, 0, 0}).message.startsWith(QLatin1String("Two Solutions!")));
+
     // Too short to reach the third side.
     const TriangleSolution none = solve({4, 10, 0, 30, 0, 0});
     EXPECT_FALSE(none.solved);
@@ -240,19 +253,33 @@ TEST(Triangle, TwoSidesAndAnAngleOppositeOne)
     EXPECT_EQ(backwards.message, QStringLiteral("err  2"));
 }
 
+TEST(Triangle, OneSideAndTwoAngles)
+{
+    // The sine rule: A = 10, beta 50, gamma 60 make alpha 70, B = 10 sin 50 /
+    // sin 70 = 8.152, C = 10 sin 60 / sin 70 = 9.216.
+    const TriangleSolution t = solve({10, 0, 0, 0, 50, 60});
+    EXPECT_EQ(t.message, QString());
+    ASSERT_TRUE(t.solved);
+    expectTriangle(t, 10, 10 * std::sin(rad(50)) / std::sin(rad(70)),
+                   10 * std::sin(rad(60)) / std::sin(rad(70)));
+    EXPECT_EQ(t.angleText[0], QStringLiteral("70.0"));
+    EXPECT_FALSE(t.sideText[0].has_value()); // the side typed stays as typed
+    // C faces one of the angles given, gamma; beta is the one to find (110).
+    expectTriangle(solve({0, 0, 7, 30, 0, 40}), 7 * std::sin(rad(30)) / std::sin(rad(40)),
+                   7 * std::sin(rad(110)) / std::sin(rad(40)), 7);
+    // Angles that leave nothing for the third: no triangle.
+    EXPECT_EQ(solve({10, 0, 0, 0, 100, 80}).message, QStringLiteral("Incompatible Dimensions"));
+}
+
 TEST(Triangle, TicksThatCannotBeSolved)
 {
     const struct {
         Given g;
         const char *message;
     } cases[] = {
-        {{0, 0, 0, 50, 60, 70}, "Too Many Angles"},
-        {{3, 4, 5, 50, 60, 70}, "Too Many Angles"},
-        {{3, 0, 0, 50, 0, 0}, "Too Few Ticks"},
-        {{3, 4, 0, 0, 0, 0}, "Too Few Ticks"},
-        {{3, 4, 5, 50, 0, 0}, "Too Many Ticks"},
-        {{3, 4, 0, 50, 60, 0}, "Too Many Ticks"},
-        {{3, 0, 0, 50, 60, 0}, ""}, // one side and two angles: nothing happens
+        {{0, 0, 0, 50, 60, 70}, "Too Many Angles"}, {{3, 4, 5, 50, 60, 70}, "Too Many Angles"},
+        {{3, 0, 0, 50, 0, 0}, "Too Few Ticks"},     {{3, 4, 0, 0, 0, 0}, "Too Few Ticks"},
+        {{3, 4, 5, 50, 0, 0}, "Too Many Ticks"},    {{3, 4, 0, 50, 60, 0}, "Too Many Ticks"},
     };
     for (const auto &c : cases) {
         const TriangleSolution t = solve(c.g);

@@ -111,46 +111,82 @@ TEST(ResistorDrawing, BodyIsALitCylinderWithRoundedCaps)
     const double w = body.width, h = body.height;
     const Rgb fill = bodyColour(4);
     const drawing::Strokes s = resistorPiece(ResistorPiece::Body, w, h, fill);
-    const std::map<double, Row> rows = rowsOf(s);
 
-    // Rows a pixel high fill the height, half a pixel kept clear at the edges.
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.begin()->first, 7.5);
-    EXPECT_EQ(rows.rbegin()->second.bottom, h - 7.5);
-    double reached = 7.5;
-    for (const auto &[top, row] : rows) {
-        EXPECT_EQ(top, reached);
-        EXPECT_LE(row.bottom - top, 15);
-        reached = row.bottom;
-        for (const auto &[x1, x2] : row.spans) {
-            EXPECT_GE(x1, 7.5);
-            EXPECT_LE(x2, w - 7.5);
-        }
-    }
-    // Through the middle the body runs end to end in its own colour; at the
-    // top only the two caps reach, rounded; lighter above, darker below.
-    const Row &middle = rows.lower_bound(h / 2)->second;
-    ASSERT_EQ(middle.spans.size(), 1u);
-    EXPECT_EQ(middle.spans[0], std::make_pair(7.5, w - 7.5));
-    EXPECT_EQ(middle.colour, fill);
-    const Row &top = rows.begin()->second, &lowest = rows.rbegin()->second;
-    ASSERT_EQ(top.spans.size(), 2u);
-    EXPECT_GT(top.spans[0].first, 7.5 + 60);
-    EXPECT_LT(top.spans[1].second, w - 7.5 - 60);
-    EXPECT_GT(top.colour.blue, fill.blue);
-    EXPECT_LT(lowest.colour.red, fill.red);
-    EXPECT_LT(lowest.colour.blue, fill.blue);
-
-    // The outline, a shade darker: round the caps and along the thinner middle.
-    int arcs = 0, edges = 0;
+    // The shading: fills without outlines, row by row; each row the slices
+    // of the two end caps and, where it reaches it, the thinner middle.
+    struct Fill {
+        double left = 1e9, right = -1e9;
+        Rgb colour;
+    };
+    std::map<std::pair<double, double>, std::vector<Fill>> rows; // by top and bottom
+    const Stroke *outline = nullptr;
     for (const Stroke &k : s) {
-        if (k.kind == Kind::Box)
+        if (k.outline) {
+            EXPECT_EQ(outline, nullptr) << "one outline";
+            outline = &k;
             continue;
-        EXPECT_EQ(k.colour, darkened(fill, 220));
-        arcs += k.kind == Kind::Arc;
-        edges += k.kind == Kind::Line && k.y1 == k.y2 && k.x2 - k.x1 > w / 2;
+        }
+        ASSERT_TRUE(k.fill.has_value());
+        Fill f;
+        f.colour = *k.fill;
+        double top = 1e9, bottom = -1e9;
+        if (k.kind == Kind::Box) {
+            f.left = k.x1, f.right = k.x2, top = k.y1, bottom = k.y2;
+        } else {
+            ASSERT_EQ(k.kind, Kind::Path);
+            for (const Stroke::Step &step : k.path) {
+                if (step.op == Stroke::Step::Op::Close)
+                    continue;
+                f.left = std::min(f.left, step.x), f.right = std::max(f.right, step.x);
+                top = std::min(top, step.y), bottom = std::max(bottom, step.y);
+            }
+        }
+        EXPECT_GE(f.left, 7.5);
+        EXPECT_LE(f.right, w - 7.5);
+        // Within a pixel row (or between the middle's edge and one).
+        EXPECT_EQ(std::floor(top / 15), std::ceil(bottom / 15) - 1) << top << ' ' << bottom;
+        rows[{std::floor(top / 15), 0}].push_back(f);
     }
-    EXPECT_EQ(arcs, 8);
+    // Every pixel row of the height, half a pixel kept clear at the edges.
+    EXPECT_EQ(rows.size(), std::size_t(h / 15));
+    for (const auto &[row, fills] : rows)
+        for (const Fill &f : fills)
+            EXPECT_EQ(f.colour, fills.front().colour) << "one colour a row";
+
+    // Through the middle the body runs end to end in its own colour; at the
+    // top only the caps, rounded; lighter above, darker below.
+    const std::vector<Fill> &middle = rows.at({std::floor(h / 2 / 15), 0});
+    ASSERT_EQ(middle.size(), 3u);
+    EXPECT_DOUBLE_EQ(middle[0].left, 7.5);
+    EXPECT_DOUBLE_EQ(middle[1].right, w - 7.5);
+    EXPECT_LT(middle[2].left, middle[0].right); // the middle joins the caps
+    EXPECT_GT(middle[2].right, middle[1].left);
+    EXPECT_EQ(middle[0].colour, fill);
+    const std::vector<Fill> &top = rows.begin()->second, &lowest = rows.rbegin()->second;
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_GT(top[0].left, 7.5 + 60);
+    EXPECT_LT(top[1].right, w - 7.5 - 60);
+    EXPECT_GT(top[0].colour.blue, fill.blue);
+    EXPECT_LT(lowest[0].colour.red, fill.red);
+    EXPECT_LT(lowest[0].colour.blue, fill.blue);
+
+    // The outline, a shade darker, one closed line over the caps and along
+    // the middle between them.
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->kind, Kind::Path);
+    EXPECT_EQ(outline->colour, darkened(fill, 220));
+    EXPECT_FALSE(outline->fill.has_value());
+    ASSERT_FALSE(outline->path.empty());
+    EXPECT_EQ(outline->path.back().op, Stroke::Step::Op::Close);
+    int edges = 0;
+    for (std::size_t i = 1; i < outline->path.size(); ++i) {
+        const Stroke::Step &a = outline->path[i - 1], &b = outline->path[i];
+        edges += b.op == Stroke::Step::Op::LineTo && a.y == b.y && std::fabs(b.x - a.x) > w / 2;
+        EXPECT_GE(b.x, 0);
+        EXPECT_LE(b.x, w);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.y, h);
+    }
     EXPECT_EQ(edges, 2);
 }
 
@@ -160,15 +196,22 @@ TEST(ResistorDrawing, BandsLeadsAndBoxes)
     for (ResistorPiece piece : {ResistorPiece::Band, ResistorPiece::Lead}) {
         const drawing::Strokes s = resistorPiece(piece, 240, 720, red);
         const std::map<double, Row> rows = rowsOf(s);
-        EXPECT_EQ(rows.size(), s.size()); // rows only, one span each
-        EXPECT_EQ(rows.size(), 48u);
-        for (const auto &[top, row] : rows)
-            EXPECT_EQ(row.spans[0], std::make_pair(7.5, 232.5));
+        EXPECT_EQ(rows.size(), 48u); // rows only, each across the whole width
+        for (const auto &[top, row] : rows) {
+            double reached = 7.5;
+            for (const auto &[x1, x2] : row.spans) {
+                EXPECT_EQ(x1, reached);
+                reached = x2;
+            }
+            EXPECT_EQ(reached, 232.5);
+        }
         EXPECT_EQ(rows.lower_bound(360)->second.colour, red);
     }
     const drawing::Strokes box = resistorPiece(ResistorPiece::Box, 300, 900, red);
     ASSERT_EQ(box.size(), 1u);
-    EXPECT_EQ(box[0], drawing::box(7.5, 7.5, 292.5, 892.5, drawing::kBlack, red));
+    drawing::Stroke outlined = drawing::box(7.5, 7.5, 292.5, 892.5, drawing::kBlack, red);
+    outlined.corners = Stroke::Corners::Bevelled;
+    EXPECT_EQ(box[0], outlined);
     // Too small to leave anything inside its clear edge: nothing.
     EXPECT_TRUE(resistorPiece(ResistorPiece::Body, 15, 900, red).empty());
     EXPECT_TRUE(resistorPiece(ResistorPiece::Band, 240, std::nan(""), red).empty());

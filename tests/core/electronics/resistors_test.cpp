@@ -84,7 +84,7 @@ TEST(ColourCode, EveryDigitAndMultiplierColour)
     };
     std::set<std::tuple<int, int, int>> distinct;
     for (const auto &c : table) {
-        EXPECT_EQ(Module1::digitColourRgb(c.digit), c.rgb) << c.digit << ' ' << c.name;
+        EXPECT_EQ(electronics::digitColourRgb(c.digit), c.rgb) << c.digit << ' ' << c.name;
         if (c.digit >= -2 && c.digit <= 9)
             distinct.insert({c.rgb.red, c.rgb.green, c.rgb.blue});
     }
@@ -97,15 +97,17 @@ TEST(ColourCode, TextIsReadAsAWholeDigitAndOnlyOneToNineHaveColours)
         const char *text;
         Rgb rgb;
     } table[] = {
-        {"1", Module1::kBrown},     {" 7 ", Module1::kViolet}, {"9", Module1::kWhite},
-        {"2.5", Module1::kRed},     {"3.5", Module1::kYellow}, {"0.6", Module1::kBrown},
-        {"8.4", Module1::kGrey},    {"0", Module1::kBlack},    {"-1", Module1::kBlack},
-        {"-2", Module1::kBlack},    {"10", Module1::kBlack},   {"9.5", Module1::kBlack},
-        {"", Module1::kBlack},      {"abc", Module1::kBlack},  {"1e10", Module1::kBlack},
-        {"1e400", Module1::kBlack},
+        {"1", electronics::kBrown},    {" 7 ", electronics::kViolet},
+        {"9", electronics::kWhite},    {"2.5", electronics::kRed},
+        {"3.5", electronics::kYellow}, {"0.6", electronics::kBrown},
+        {"8.4", electronics::kGrey},   {"0", electronics::kBlack},
+        {"-1", electronics::kBlack},   {"-2", electronics::kBlack},
+        {"10", electronics::kBlack},   {"9.5", electronics::kBlack},
+        {"", electronics::kBlack},     {"abc", electronics::kBlack},
+        {"1e10", electronics::kBlack}, {"1e400", electronics::kBlack},
     };
     for (const auto &c : table)
-        EXPECT_EQ(Module1::ColourCodeRgb(QString::fromLatin1(c.text)), c.rgb) << c.text;
+        EXPECT_EQ(electronics::ColourCodeRgb(QString::fromLatin1(c.text)), c.rgb) << c.text;
 }
 
 TEST(BandLayouts, RangesRolesAndTheToleranceBandsGoldAndSilver)
@@ -134,17 +136,17 @@ TEST(BandLayouts, RangesRolesAndTheToleranceBandsGoldAndSilver)
 
     // The tolerance band shows 3 as gold and 4 as silver; elsewhere they are
     // orange and yellow, and -1, -2 are gold and silver.
-    EXPECT_EQ(bandColour(4, 3, 3), Module1::kGold);
-    EXPECT_EQ(bandColour(4, 3, 4), Module1::kSilver);
-    EXPECT_EQ(bandColour(4, 3, 0), Module1::kBlack);
-    EXPECT_EQ(bandColour(5, 4, 3), Module1::kGold);
-    EXPECT_EQ(bandColour(6, 4, 4), Module1::kSilver);
-    EXPECT_EQ(bandColour(6, 4, 8), Module1::kGrey);
-    EXPECT_EQ(bandColour(5, 3, 3), Module1::kOrange) << "the 5-band multiplier";
-    EXPECT_EQ(bandColour(4, 2, -1), Module1::kGold);
-    EXPECT_EQ(bandColour(4, 2, -2), Module1::kSilver);
-    EXPECT_EQ(bandColour(3, 3, 4), Module1::kYellow) << "no tolerance band with 3 bands";
-    EXPECT_EQ(bandColour(6, 5, 9), Module1::kWhite);
+    EXPECT_EQ(bandColour(4, 3, 3), electronics::kGold);
+    EXPECT_EQ(bandColour(4, 3, 4), electronics::kSilver);
+    EXPECT_EQ(bandColour(4, 3, 0), electronics::kBlack);
+    EXPECT_EQ(bandColour(5, 4, 3), electronics::kGold);
+    EXPECT_EQ(bandColour(6, 4, 4), electronics::kSilver);
+    EXPECT_EQ(bandColour(6, 4, 8), electronics::kGrey);
+    EXPECT_EQ(bandColour(5, 3, 3), electronics::kOrange) << "the 5-band multiplier";
+    EXPECT_EQ(bandColour(4, 2, -1), electronics::kGold);
+    EXPECT_EQ(bandColour(4, 2, -2), electronics::kSilver);
+    EXPECT_EQ(bandColour(3, 3, 4), electronics::kYellow) << "no tolerance band with 3 bands";
+    EXPECT_EQ(bandColour(6, 5, 9), electronics::kWhite);
 }
 
 TEST(BandLayouts, ToleranceCodesLettersAndTemperatureCoefficients)
@@ -300,7 +302,7 @@ TEST(PreferredSeries, ThreeBandsCompareTwoFiguresWithE48AndE96)
 
 TEST(BandReadings, BandSettingsAgainstTheTextsShown)
 {
-    const QString pm = Module1::PlusMinusSign();
+    const QString pm = electronics::PlusMinusSign();
     EXPECT_EQ(pm, QString(QChar(177)));
     const struct {
         int bands;

@@ -148,10 +148,10 @@ TEST(Limits, EachRangeIncludesItsUpperBound)
 
 TEST(Limits, SignedDeviation)
 {
-    EXPECT_EQ(Module1::SignedDeviation(0.01), "+  0.010");
-    EXPECT_EQ(Module1::SignedDeviation(-0.0165), "-  0.0165");
-    EXPECT_EQ(Module1::SignedDeviation(0), "+  0.000");
-    EXPECT_EQ(Module1::SignedDeviation(-0.88), "-  0.880");
+    EXPECT_EQ(fits::SignedDeviation(0.01), "+  0.010");
+    EXPECT_EQ(fits::SignedDeviation(-0.0165), "-  0.0165");
+    EXPECT_EQ(fits::SignedDeviation(0), "+  0.000");
+    EXPECT_EQ(fits::SignedDeviation(-0.88), "-  0.880");
 }
 
 TEST(Limits, OpeningValues)
@@ -173,12 +173,27 @@ TEST(Limits, RangeBoundaryOnTheForm)
     // H7: +10 up to 3 mm, +12 over 3 mm.
     EXPECT_EQ(calc("3", 5).holeDeviations, "+  0.010\n +  0.000");
     EXPECT_EQ(calc("3.001", 5).holeDeviations, "+  0.012\n +  0.000");
-    // 600 mm takes the values of 450 to 500: H7-s6 +63, +292/+252.
-    const LimitsFigures big = calc("600", 9);
-    EXPECT_EQ(big.holeLine, "Hole Diameter= 600 mm");
-    EXPECT_EQ(big.shaftDeviations, "+  0.292\n +  0.252");
-    EXPECT_EQ(big.largestClearance, "-  0.189 mm");
-    EXPECT_EQ(big.smallestClearance, "-  0.292 mm");
+    // The size is shown as typed beside the limits of its range.
+    EXPECT_EQ(calc("3.001", 5).holeLine, "Hole Diameter= 3.001 mm");
+    EXPECT_EQ(calc("3.001", 5).shaftLine, "Shaft Diameter= 3.001 mm");
+    // 500 mm is the table's last size: H7-s6 +63, +292/+252 (ISO 286-2,
+    // over 450 up to 500 mm).
+    const LimitsFigures last = calc("500", 9);
+    EXPECT_EQ(last.holeDeviations, "+  0.063\n +  0.000");
+    EXPECT_EQ(last.shaftDeviations, "+  0.292\n +  0.252");
+    // Beyond it ISO 286 goes on with other figures (600 mm H7: +0.070): the
+    // form says the table ends and shows no limits.
+    for (const char *beyond : {"600", "500.001", "1e308", "20 "}) {
+        const bool inch = QByteArray(beyond) == "20 ";
+        const LimitsFigures big = calc(beyond, 9, inch);
+        EXPECT_EQ(big.clearanceHeading, "The table ends at 500 mm (19.685 inch).") << beyond;
+        EXPECT_EQ(big.holeDeviations, "") << beyond;
+        EXPECT_EQ(big.shaftDeviations, "") << beyond;
+        EXPECT_EQ(big.largestClearance, "") << beyond;
+        EXPECT_EQ(big.smallestClearance, "") << beyond;
+    }
+    EXPECT_EQ(calc("600", 9).holeLine, "Hole Diameter= 600 mm");
+    EXPECT_EQ(calc("1e308", 9).holeLine, "Hole Diameter= 1E+308 mm");
 }
 
 TEST(Limits, InchesConvertTheDiameterAndEveryResult)
@@ -223,7 +238,26 @@ TEST(Limits, WhatIsNotANumber)
     EXPECT_EQ(none.temperatureChange, "Change in Diameter due to Temperature= 0.000 mm");
     // Too large to work with: told as such, never "inf".
     const LimitsFigures huge = calc("1e308", 5);
-    EXPECT_EQ(huge.holeDeviations, "+  0.063\n +  0.000");
+    EXPECT_EQ(huge.holeDeviations, ""); // beyond the table
     EXPECT_FALSE(huge.temperatureChange.contains("inf"));
     EXPECT_TRUE(huge.temperatureChange.contains("Infinity"));
+}
+
+TEST(Limits, ExpansionOfTheAluminiumAlloyAndOfInvar)
+{
+    // Linear expansion at 20-100 deg C: 7075-T6 23.4 um/(m K) (ASM Handbook
+    // vol. 2, wrought aluminium alloys); Invar 36 about 1.3 um/(m K)
+    // (Carpenter Invar 36 data sheet, 25-93 deg C).
+    const auto rowOf = [](const char *start) {
+        for (const QString &row : beams::materialRows())
+            if (row.startsWith(QLatin1String(start)))
+                return row;
+        return QString();
+    };
+    EXPECT_EQ(beams::readMaterialRow(rowOf("Al Alloy 7075TF")).expansion, 23.4);
+    EXPECT_EQ(beams::readMaterialRow(rowOf("Invar, 64 Fe")).expansion, 1.3);
+    // 100 mm of 7075 warmed by 100 K grows 0.234 mm.
+    const LimitsFigures r = CalculateLimits(
+        {QStringLiteral("100"), QStringLiteral("100"), false, 5, rowOf("Al Alloy 7075TF")});
+    EXPECT_EQ(r.temperatureChange, "Change in Diameter due to Temperature= 0.234 mm");
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace Module1;
+using namespace graphs;
 
 TEST(AxisLabels, SpacedOutOnlyWhereTheyWouldCrowd)
 {

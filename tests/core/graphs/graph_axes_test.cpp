@@ -5,7 +5,7 @@
 #include <limits>
 #include <random>
 
-using namespace Module1;
+using namespace graphs;
 
 namespace
 {

@@ -3,11 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace Module1;
+using namespace graphs;
 
 namespace
 {
@@ -262,4 +263,24 @@ TEST(GraphDataRows, ExtremesStartAtAMillion)
     EXPECT_EQ(far.MaxX, 3e6);
     EXPECT_EQ(far.MinY, -3e6);
     EXPECT_EQ(far.MaxY, -1e6);
+}
+
+TEST(GraphFile, ALinkAtItsNameIsLeftAloneAndTheSaveFails)
+{
+    // Someone who may write where graph.dat is kept puts a link there to
+    // another file of the user's: the next Quit must not replace that file.
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("precious\n");
+    v.close();
+    const QString path = dir.filePath(QStringLiteral("graph.dat"));
+    ASSERT_TRUE(QFile::link(victim, path));
+    bool needsBackup = false;
+    QString backup;
+    EXPECT_FALSE(saveGraphFile(path, {QStringLiteral("Title")}, needsBackup, backup));
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("precious\n"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

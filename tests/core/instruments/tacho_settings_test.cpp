@@ -98,3 +98,20 @@ TEST(TachoSettingsFile, NoHangOnWhatIsNotAPlainFile)
     EXPECT_FALSE(instruments::writeTachoSettings(fifo, TachoSettings{0, 30, 9, 1}));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
+
+TEST(InstrumentSettings, ALinkAtTheSettingsFileIsLeftAloneAndTheSaveFails)
+{
+    // tacho.dat, graticule.dat and counter.dat are saved alike.
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("precious\n");
+    v.close();
+    const QString path = dir.filePath(QStringLiteral("tacho.dat"));
+    ASSERT_TRUE(QFile::link(victim, path));
+    EXPECT_FALSE(instruments::writeTachoSettings(path, TachoSettings{}));
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("precious\n"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+}

@@ -1,5 +1,5 @@
 #include "core/optics/thin_lens.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "support/print_qstring.h"
 
 #include <cmath>

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using shell::ReadStatus;
 using shell::WriteStatus;
@@ -139,3 +141,75 @@ TEST_F(FileIo, WritesWholeFilesAndLeavesEverythingElseAlone)
 }
 
 } // namespace
+
+TEST_F(FileIo, TheProgramsOwnFilesAreNeverWrittenThroughALink)
+{
+    // A link at graph.dat aimed at another of the user's files: the file it
+    // leads to and the link stay as they were, and the save fails.
+    const QString victim = plain("passwd", "root:x:0:0\n");
+    const QString planted = link("graph.dat", victim);
+    EXPECT_EQ(shell::writeFile(planted, "\"x\"\r\n", shell::Links::Refuse),
+              WriteStatus::NotRegularFile);
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(shell::readFile(victim, 100).bytes, QByteArray("root:x:0:0\n"));
+    // A plain file there is replaced as always.
+    EXPECT_EQ(shell::writeFile(path("tacho.dat"), "1,2", shell::Links::Refuse), WriteStatus::Ok);
+    EXPECT_EQ(shell::writeFile(path("tacho.dat"), "3,4", shell::Links::Refuse), WriteStatus::Ok);
+    EXPECT_EQ(shell::readFile(path("tacho.dat"), 100).bytes, QByteArray("3,4"));
+}
+
+// A small file system of its own, mounted for the test (root only, as the
+// tests run in CI), so that a disk can really fill up.
+class FullDisk : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a file system takes root";
+        ASSERT_TRUE(dir.isValid());
+        const QByteArray where = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        mounted = true;
+    }
+    void TearDown() override
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Fills the file system to its last byte.
+    void fill()
+    {
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+    }
+
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, ASaveThatDoesNotFitLeavesTheOldFileAndFails)
+{
+    const QByteArray old = "\"Test on Warp Engine\"\r\n1,2\r\n";
+    ASSERT_EQ(shell::writeFile(path("graph.dat"), old), WriteStatus::Ok);
+    fill();
+    // A small file, as every data file of the program is: the bytes would sit
+    // in a buffer until the commit.
+    EXPECT_EQ(shell::writeFile(path("graph.dat"), "\"New\"\r\n3,4\r\n", shell::Links::Refuse),
+              WriteStatus::Failed);
+    EXPECT_EQ(shell::readFile(path("graph.dat"), 1000).bytes, old);
+    EXPECT_EQ(shell::writeFile(path("new.det"), QByteArray(100, 'y')), WriteStatus::Failed);
+    EXPECT_EQ(shell::fileKind(path("new.det")), ReadStatus::Missing);
+    // Once there is room again, it saves.
+    ASSERT_TRUE(QFile::remove(path("filler")));
+    EXPECT_EQ(shell::writeFile(path("graph.dat"), "\"New\"\r\n", shell::Links::Refuse),
+              WriteStatus::Ok);
+    EXPECT_EQ(shell::readFile(path("graph.dat"), 1000).bytes, QByteArray("\"New\"\r\n"));
+}

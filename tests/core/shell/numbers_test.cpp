@@ -269,15 +269,11 @@ TEST(Format, ScientificForm)
     EXPECT_EQ(Format(1234567, "scientific"), "1.23E+06");
 }
 
-TEST(Format, DateAndTimeFromTheClock)
+TEST(Format, DateAndTime)
 {
-    setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
-    EXPECT_EQ(Format(0, "ddddd ttttt"), "05/03/2024 14:07:09");
-    EXPECT_EQ(Format(123, "DDDDD TTTTT"), "05/03/2024 14:07:09");
-    setClock({});
-    const QDateTime shown = QDateTime::fromString(Format(0, "ddddd ttttt"), "dd/MM/yyyy HH:mm:ss");
-    ASSERT_TRUE(shown.isValid());
-    EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTime())), 2);
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(Format(when, "ddddd ttttt"), "05/03/2024 14:07:09");
+    EXPECT_EQ(Format(when, "DDDDD TTTTT"), "05/03/2024 14:07:09");
 }
 
 TEST(Str, ShortestFormWithSignPlace)

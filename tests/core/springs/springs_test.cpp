@@ -101,11 +101,11 @@ TEST(SpringFactors, WahlAndRateFactorsMatchTheTextbook)
         double C, wahl;
     } cases[] = {{4, 1.404}, {5, 1.311}, {6, 1.253}, {8, 1.184}, {10, 1.145}, {12, 1.119}};
     for (const auto &c : cases) {
-        EXPECT_NEAR(Module1::WahlFactor(c.C), c.wahl, 0.001) << c.C;
+        EXPECT_NEAR(springs::WahlFactor(c.C), c.wahl, 0.001) << c.C;
         // (2C^2 + C - 1) / (2C^2) = (1 + 1/(2C)) (1 - 1/C) ... worked out another way.
-        EXPECT_NEAR(Module1::RateFactor(c.C), (2 * c.C - 1) * (c.C + 1) / (2 * c.C * c.C), 1e-12);
+        EXPECT_NEAR(springs::RateFactor(c.C), (2 * c.C - 1) * (c.C + 1) / (2 * c.C * c.C), 1e-12);
     }
-    EXPECT_NEAR(Module1::RateFactor(1e6), 1.0, 1e-6);
+    EXPECT_NEAR(springs::RateFactor(1e6), 1.0, 1e-6);
 }
 
 TEST(CoilSpring, DefaultsGiveTheKnownFigures)
@@ -219,7 +219,7 @@ TEST(CoilSpring, InchPoundReadsAndShowsConverted)
     EXPECT_TRUE(r.deflection.endsWith(QStringLiteral(" in")));
     // Inch values are not rounded in place: the rate is the exact metric rate converted.
     const double d = 1.422, D = 10.16 + d, C = D / d;
-    const double k = Module1::RateFactor(C) * 83000 * std::pow(d, 4) / (8 * std::pow(D, 3) * 8);
+    const double k = springs::RateFactor(C) * 83000 * std::pow(d, 4) / (8 * std::pow(D, 3) * 8);
     expectNear3(shown(r.rate), k * 25.4 / 4.448, "rate lb/in");
     expectNear3(shown(r.deflection), 20 / k / 25.4, "deflection in");
     // The same force in newtons gives the same stress.
@@ -523,6 +523,9 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     EXPECT_EQ(p.size(), std::size_t(5001 + 2 * 101 + 2));
     EXPECT_EQ(p[p.size() - 2].colour, (drawing::Rgb{0, 255, 0}));
     EXPECT_EQ(p.back().colour, (drawing::Rgb{255, 0, 0}));
+    // Every dot is the stroke drawing::dot makes.
+    for (const Stroke &d : {p.front(), p.back()})
+        EXPECT_EQ(d, drawing::dot(d.x1, d.y1, d.x2, d.colour));
     // The free end turns on by the whole deflection at mid-swing: its angle
     // on the coil's axis differs from the resting one by 41 degrees.
     const Strokes rest = torsionPicture(t.shape, 0, kSheet);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Module1;
+using namespace threads;
 
 TEST(DrillFinder, SizeOfAPickedDrill)
 {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-using namespace Module1;
+using namespace threads;
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-using namespace Module1;
+using namespace threads;
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace Module1;
+using namespace threads;
 
 namespace
 {

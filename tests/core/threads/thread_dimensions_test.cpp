@@ -6,7 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace Module1;
+using namespace threads;
 
 namespace
 {

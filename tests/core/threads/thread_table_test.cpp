@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-using namespace Module1;
+using namespace threads;
 
 namespace
 {

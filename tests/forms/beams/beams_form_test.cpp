@@ -1,6 +1,6 @@
 #include "core/beams/materials.h"
 #include "core/shell/file_io.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/Loading.h"
 #include "support/doubles.h"
@@ -10,7 +10,6 @@
 #include "support/user.h"
 #include "ui/navigation.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,17 +22,10 @@
 using testing_support::control;
 using testing_support::controls;
 using testing_support::FormTest;
+using testing_support::rows;
 
 namespace
 {
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 class BeamsForm : public FormTest
 {
@@ -98,7 +90,7 @@ TEST_F(BeamsForm, OpensFromTheMenuWithItsControlsAndDefaults)
     EXPECT_EQ(control<QListWidget>(f, "List1")->currentRow(), 11);
     EXPECT_TRUE(control<QRadioButton>(f, "Option2")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
-    EXPECT_TRUE(Module1::Shell().UnitsMetric);
+    EXPECT_TRUE(Module1::Shared().UnitsMetric);
     EXPECT_EQ(control<QListWidget>(f, "List2")->count(), 8);
     EXPECT_EQ(control<QListWidget>(f, "List3")->item(0)->text(),
               "Area of Cross Section= 0 mm" + sq);
@@ -128,7 +120,7 @@ TEST_F(BeamsForm, SolidSteelBarThenInchPoundUnits)
 
     // Inch-pound: the same numbers read as inches; the material in lb and in.
     testing_support::clickOption(control<QRadioButton>(f, "Option1"));
-    EXPECT_FALSE(Module1::Shell().UnitsMetric);
+    EXPECT_FALSE(Module1::Shared().UnitsMetric);
     EXPECT_EQ(control<QLabel>(f, "Label4")->text(), QStringLiteral("Beam Length, in"));
     EXPECT_EQ(control<QListWidget>(f, "List2")->item(0)->text(),
               QStringLiteral("Density 0.284 lb/in") + QChar(0xB3));
@@ -273,14 +265,14 @@ TEST_F(BeamsForm, HelpPagesExistAndF1OpensThem)
     for (const char *page : {"Beams.html", "Loading.html"})
         EXPECT_TRUE(QFileInfo::exists(testing_support::helpPagePath(QLatin1String(page)))) << page;
     Beams *f = open();
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Beams.html")));
-    QApplication::setActiveWindow(f);
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), QStringLiteral("Beams.html"));
+    expectF1Opens(f, QStringLiteral("Beams.html"));
     testing_support::click(control<QPushButton>(f, "Select"));
     ui::Form *menu = ui::Find(QStringLiteral("Loading"));
-    QApplication::setActiveWindow(menu);
-    QTest::keyClick(menu, Qt::Key_F1);
-    EXPECT_EQ(help.pages.last(), QStringLiteral("Loading.html"));
+    ASSERT_NE(menu, nullptr);
+    expectF1Opens(menu, QStringLiteral("Loading.html"));
+}
+
+TEST_F(BeamsForm, HelpWorkedExample)
+{
+    testing_support::followWorkedExample(open(), QStringLiteral("Beams.html"));
 }

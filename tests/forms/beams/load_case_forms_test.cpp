@@ -1,12 +1,13 @@
 #include "core/beams/load_cases.h"
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/LoadCaseForms.h"
 #include "forms/beams/Loading.h"
 #include "support/doubles.h"
 #include "support/fit_check.h"
+#include "support/help_pages.h"
 #include "support/print_qstring.h"
 #include "support/user.h"
 #include "ui/navigation.h"
@@ -20,17 +21,10 @@
 
 using testing_support::control;
 using testing_support::FormTest;
+using testing_support::rows;
 
 namespace
 {
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 class CaseForms : public FormTest
 {
@@ -117,9 +111,8 @@ TEST_F(CaseForms, WorkedExampleOfTheHelp)
     beams(QStringLiteral("15"), QStringLiteral("2000"));
     LoadCaseForm *f = openCase(1);
     ASSERT_NE(f, nullptr);
-    testing_support::type(control<QLineEdit>(f, "Text1"), QStringLiteral("10"));
-    control<QLineEdit>(f, "Text1")->setFocus();
-    QTest::keyClick(control<QLineEdit>(f, "Text1"), Qt::Key_Return);
+    testing_support::followWorkedExample(f, QStringLiteral("Loading.html"));
+    // Every line as it stands, the material and section included.
     const QString sq = QString(QChar(0xB2));
     EXPECT_EQ(rows(control<QListWidget>(f, "List1")),
               (QStringList{"Material= Steel 080M40, EN8      ", "Beam Length= 2,000 mm",

@@ -1,6 +1,6 @@
 #include "core/beams/materials.h"
 #include "core/shell/numbers.h"
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 #include "forms/beams/Beams.h"
 #include "forms/beams/Buckling.h"
 #include "forms/beams/Discs.h"
@@ -29,20 +29,13 @@ using testing_support::click;
 using testing_support::clickOption;
 using testing_support::control;
 using testing_support::FormTest;
+using testing_support::rows;
 using testing_support::type;
 
 using testing_support::followWorkedExample;
 
 namespace
 {
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 int pixelsOf(ui::Form *f, const QColor &colour, QRect area = {})
 {

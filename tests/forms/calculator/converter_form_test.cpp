@@ -54,10 +54,7 @@ class ConverterForm : public FormTest
     }
     QStringList listing() const
     {
-        QStringList lines;
-        for (int i = 0; i < control<QListWidget>(form, "List1")->count(); ++i)
-            lines << control<QListWidget>(form, "List1")->item(i)->text();
-        return lines;
+        return testing_support::rows(control<QListWidget>(form, "List1"));
     }
     int visiblePairButtons() const
     {

@@ -24,32 +24,18 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 using testing_support::click;
 using testing_support::clickOption;
 using testing_support::clickRow;
 using testing_support::control;
 using testing_support::FormTest;
+using testing_support::rows;
 using testing_support::type;
 
 namespace
 {
-QStringList items(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-QStringList rows(std::initializer_list<const char *> texts)
-{
-    QStringList out;
-    for (const char *t : texts)
-        out << QString::fromLatin1(t);
-    return out;
-}
-
 // Enter in a box the user is typing in.
 void enter(QLineEdit *box)
 {
@@ -326,7 +312,18 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Ticks"));
     click(control<QCheckBox>(f, "Check1", 0));
     click(control<QPushButton>(f, "Command3"));
-    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString()); // one side and two angles: nothing
+    // One side and two angles: the sine rule gives the other sides.
+    EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QString());
+    {
+        auto box = [f](const char *name) {
+            return Module1::Val(control<QLineEdit>(f, name)->text());
+        };
+        const double perSine = box("Text21") / std::sin(box("Text24") * std::numbers::pi / 180);
+        EXPECT_NEAR(box("Text20"), perSine * std::sin(box("Text25") * std::numbers::pi / 180),
+                    0.001);
+        EXPECT_NEAR(box("Text22"), perSine * std::sin(box("Text23") * std::numbers::pi / 180),
+                    0.001);
+    }
     click(control<QCheckBox>(f, "Check2", 2));
     click(control<QPushButton>(f, "Command3"));
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Angles"));
@@ -351,39 +348,15 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
 
 TEST_F(DataBook, MathsHelpExampleWorksOnTheForm)
 {
+    maths *f = open<maths>("maths");
+    testing_support::followWorkedExample(f, QStringLiteral("maths.html"));
+    // The page names the form's boxes and buttons by their captions.
     const QString help = helpPage("maths");
-    ASSERT_FALSE(help.isEmpty());
-    for (const char *figure : {"10.583", "148.347", "14.24", "31.223", "36.87", "53.13", "90.0",
-                               "Area= 6.0", "11.9769", "5.3436"})
-        EXPECT_TRUE(help.contains(QLatin1String(figure))) << figure;
     for (const char *caption :
          {"Diameter", "Chord C", "Height H", "Angle of Arc in Degrees",
           "Circumferential Length of Arc", "Area of segment", "Area of Sector", "Cylinder Length",
           "Cone Height", "Length", "Angle", "Calc"})
         EXPECT_TRUE(help.contains(QLatin1String(caption))) << caption;
-
-    maths *f = open<maths>("maths");
-    type(control<QLineEdit>(f, "Text5"), QStringLiteral("11"));
-    type(control<QLineEdit>(f, "Text7"), QStringLiteral("4"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text6")->text(), QStringLiteral("10.583"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("148.347"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text9")->text(), QStringLiteral("14.24"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text4")->text(), QStringLiteral("31.223"));
-    type(control<QLineEdit>(f, "Text20"), QStringLiteral("3"));
-    type(control<QLineEdit>(f, "Text21"), QStringLiteral("4"));
-    type(control<QLineEdit>(f, "Text22"), QStringLiteral("5"));
-    click(control<QPushButton>(f, "Command3"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text25")->text() + control<QLineEdit>(f, "Text24")->text() +
-                  control<QLineEdit>(f, "Text23")->text() + control<QLabel>(f, "Label23")->text(),
-              QStringLiteral("36.8753.1390.0Area= 6.0"));
-    click(control<QCheckBox>(f, "Check1", 2));
-    click(control<QCheckBox>(f, "Check2", 0));
-    type(control<QLineEdit>(f, "Text20"), QStringLiteral("6"));
-    type(control<QLineEdit>(f, "Text21"), QStringLiteral("10"));
-    type(control<QLineEdit>(f, "Text25"), QStringLiteral("30"));
-    click(control<QPushButton>(f, "Command3"));
-    EXPECT_EQ(control<QLabel>(f, "Label26")->text(),
-              QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
 }
 
 // ---- Sine bar and gauge blocks -----------------------------------------------
@@ -408,14 +381,14 @@ TEST_F(DataBook, SineBarPacksAThirtyDegreeAngle)
 
     click(control<QPushButton>(f, "Command3"));
     EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
-              rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List2")),
-              rows({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
-              rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List4")),
-              rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List1")),
+              QStringList({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List2")),
+              QStringList({"2.5 =", "0.5 inch Block ", "2.0 inch Block"}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List3")),
+              QStringList({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List4")),
+              QStringList({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
     EXPECT_EQ(control<QLabel>(f, "Label6")->text(), QStringLiteral("26.5295 inch total"));
     EXPECT_EQ(control<QLabel>(f, "Label7")->text(), QStringLiteral("17.7495 inch total"));
     EXPECT_EQ(control<QLabel>(f, "Label8")->text(), QStringLiteral("715.295 mm total"));
@@ -431,14 +404,15 @@ TEST_F(DataBook, SineBarPacksAThirtyDegreeAngle)
     // its box does the same.
     type(control<QLineEdit>(f, "Text4"), QStringLiteral("12.345"));
     click(control<QPushButton>(f, "Command4"));
-    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
-              rows({"12.345 =", "1.005 mm Block ", "1.34 mm Block ", "10.0 mm Block"}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List3")),
+              QStringList({"12.345 =", "1.005 mm Block ", "1.34 mm Block ", "10.0 mm Block"}));
     EXPECT_EQ(pixelsOf(f, Qt::black), 0);
     type(control<QLineEdit>(f, "Text4"), QStringLiteral("1.2345"));
     enter(control<QLineEdit>(f, "Text4"));
-    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
-              rows({"1.2345 =", "0.1005 inch Block ", "0.134 inch Block ", "1.0 inch Block"}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List4")), rows({"Cannot be done B"}));
+    EXPECT_EQ(
+        rows(control<QListWidget>(f, "List1")),
+        QStringList({"1.2345 =", "0.1005 inch Block ", "0.134 inch Block ", "1.0 inch Block"}));
+    EXPECT_EQ(rows(control<QListWidget>(f, "List4")), QStringList({"Cannot be done B"}));
     EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(),
               QStringLiteral("2.5")); // the bar's height stays
 
@@ -448,7 +422,7 @@ TEST_F(DataBook, SineBarPacksAThirtyDegreeAngle)
     EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("0.0"));
     for (QListWidget *l : {control<QListWidget>(f, "List1"), control<QListWidget>(f, "List2"),
                            control<QListWidget>(f, "List3"), control<QListWidget>(f, "List4")})
-        EXPECT_EQ(items(l), rows({"Too Small"}));
+        EXPECT_EQ(rows(l), QStringList({"Too Small"}));
 
     // A bar of no length: no drawing, nothing to pack.
     type(control<QLineEdit>(f, "Text2"), QStringLiteral("0"));
@@ -474,29 +448,15 @@ TEST_F(DataBook, SineBarHeightIsReadBackWhateverTheLocale)
 
 TEST_F(DataBook, SineBarHelpExampleWorksOnTheForm)
 {
+    sinebar *f = open<sinebar>("sinebar");
+    testing_support::followWorkedExample(f, QStringLiteral("sinebar.html"));
+    // The page names the form's captions and the lists' messages.
     const QString help = helpPage("sinebar");
-    ASSERT_FALSE(help.isEmpty());
     for (const char *text :
          {"Sine Bar Length", "Sine Bar Angle in degrees", "Calculated Packing Height",
           "Select Gauge Blocks for", "81 Piece Imperial (inch)", "47 Piece Metric (mm)", "Too Big",
-          "Too Small", "Cannot be done", "2.5", "1.49 mm", "1.01 mm", "1.5 mm", "0.1005 inch",
-          "0.134 inch", "Cannot be done B"})
+          "Too Small", "Cannot be done"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
-
-    sinebar *f = open<sinebar>("sinebar");
-    type(control<QLineEdit>(f, "Text2"), QStringLiteral("5"));
-    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
-    click(control<QPushButton>(f, "Command3"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(items(control<QListWidget>(f, "List3")),
-              rows({"2.500 =", "1.49 mm Block ", "1.01 mm Block "}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List4")),
-              rows({"2.500 =", "1.5 mm Block ", "1.0 mm Block"}));
-    type(control<QLineEdit>(f, "Text4"), QStringLiteral("1.2345"));
-    click(control<QPushButton>(f, "Command4"));
-    EXPECT_EQ(items(control<QListWidget>(f, "List1")),
-              rows({"1.2345 =", "0.1005 inch Block ", "0.134 inch Block ", "1.0 inch Block"}));
-    EXPECT_EQ(items(control<QListWidget>(f, "List4")), rows({"Cannot be done B"}));
 }
 
 // ---- Bend allowance ----------------------------------------------------------
@@ -583,21 +543,11 @@ TEST_F(DataBook, BendThicknessUnitsAndAngle)
 
 TEST_F(DataBook, BendHelpExampleWorksOnTheForm)
 {
-    const QString help = helpPage("bend");
-    ASSERT_FALSE(help.isEmpty());
-    for (const char *text :
-         {"Thickness in mm, inch or SWG", "Angle of Bend in Degrees", "Inside Radius", "Units",
-          "Calculate", "77.77 mm", "27.0 mm", "47.0 mm", "1.0 mm", "0.4"})
-        EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
-
     bend *f = open<bend>("bend");
-    clickOption(control<QRadioButton>(f, "Option1"));
-    type(control<QLineEdit>(f, "Text1"), QStringLiteral("90"));
-    type(control<QLineEdit>(f, "Text3"), QStringLiteral("30"));
-    type(control<QLineEdit>(f, "Text4"), QStringLiteral("50"));
-    type(control<QLineEdit>(f, "Text5"), QStringLiteral("2"));
-    clickRow(control<QListWidget>(f, "List1"), QStringLiteral(" 1.0 mm  "));
-    EXPECT_EQ(control<QPlainTextEdit>(f, "Text2")->toPlainText(),
-              QStringLiteral("Length of blank before bending= 77.77 mm.  Length of straight "
-                             "portions= 27.0 mm, and 47.0 mm"));
+    testing_support::followWorkedExample(f, QStringLiteral("bend.html"));
+    // The page names the form's captions and the neutral line's 0.4.
+    const QString help = helpPage("bend");
+    for (const char *text : {"Thickness in mm, inch or SWG", "Angle of Bend in Degrees",
+                             "Inside Radius", "Units", "Calculate", "0.4"})
+        EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
 }

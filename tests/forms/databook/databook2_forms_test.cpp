@@ -447,9 +447,10 @@ TEST_F(DataBookForms, EndlessInInches)
         EXPECT_FALSE(control<QPlainTextEdit>(f, "Text6")->isVisible()) << row;
         EXPECT_TRUE(
             shown(control<QPlainTextEdit>(f, "Text5"))
-                .contains(QStringLiteral(" Width at Pitch Diameter= ") +
-                          Module1::Str(
-                              Module1::parseVBeltSection(Module1::vBeltList().at(row)).pitchWidth)))
+                .contains(
+                    QStringLiteral(" Width at Pitch Diameter= ") +
+                    Module1::Str(
+                        databook::parseVBeltSection(databook::vBeltList().at(row)).pitchWidth)))
             << row;
     }
 }

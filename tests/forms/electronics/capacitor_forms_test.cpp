@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -329,28 +328,7 @@ TEST_F(CapacitorForm, ColourCodesPrintEscapeAndHelp)
 // The worked example of the help page, entered on the form.
 TEST_F(CapacitorForm, HelpWorkedExample)
 {
-    QFile page(testing_support::helpPagePath(QStringLiteral("Capacitor.html")));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-
-    Capacitor *f = open();
-    clickRow(control<QListWidget>(f, "List1"), 4); // polyester layer
-    stepTo(f, rowOf(f, "0.1", "uF"));
-    QStringList shown = control<QLabel>(f, "Label3")->text().split(QLatin1Char('\n')) +
-                        control<QLabel>(f, "Label4")->text().split(QLatin1Char('\n'));
-    EXPECT_EQ(shown, QStringList({"Value= 0.1 µF", "= 100 nF", "= 100,000 pF", "Tolerance= ±5 %",
-                                  "Working Voltage= 100 Vdc"}));
-    click(control<QPushButton>(f, "C1"));
-    clickRow(control<QListWidget>(f, "List1"), 0); // ceramic plate
-    stepTo(f, rowOf(f, "4700", "pF"));
-    click(control<QPushButton>(f, "C2"));
-    shown += pairs(f);
-    EXPECT_EQ(pairs(f), QStringList({"C1= 100,000 pF ±5%", "C2= 4,700 pF ±10%",
-                                     "Equivalent Capacitance= 4,490 pF ±9.77%",
-                                     "Equivalent Capacitance= 105,000 pF ±5.21%"}));
-    for (const QString &s : shown)
-        EXPECT_TRUE(html.contains(QLatin1Char('"') + s + QLatin1Char('"')))
-            << "the help quotes " << s.toStdString();
+    followWorkedExample(open(), QStringLiteral("Capacitor.html"));
 }
 
 namespace
@@ -514,21 +492,7 @@ TEST_F(ColourForm, DialledDigitsReadAndColour)
 
 TEST_F(ColourForm, HelpWorkedExample)
 {
-    QFile page(testing_support::helpPagePath(QStringLiteral("Colour.html")));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-    Colour *f = open();
-    const int digits[] = {1, 0, 4, 5, 1, 0}; // brown, black, yellow, green, brown, black
-    for (std::size_t i = 0; i < 6; ++i)
-        dial(f, i, digits[i]);
-    QStringList shown =
-        digitTexts(f) + control<QLabel>(f, "Label8")->text().split(QLatin1Char('\n'));
-    EXPECT_EQ(shown,
-              QStringList({"1", "0", "10000", "± 5%", " 100 Vdc", "0 ppm", "Value= 100,000 pF± 5%",
-                           "= 100 nF± 5%", "= 0.1 µF± 5%", "Working Voltage=  100 Vdc"}));
-    for (const QString &s : shown)
-        EXPECT_TRUE(html.contains(QLatin1Char('"') + s + QLatin1Char('"')))
-            << "the help quotes " << s.toStdString();
+    followWorkedExample(open(), QStringLiteral("Colour.html"));
 }
 
 // Opened on its own, without the menu's start-up, a form still shows the micro sign.

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -519,33 +518,5 @@ TEST_F(ResistForm, MenuButtonOpensTheForm)
 // page quotes is what the form shows.
 TEST_F(ResistForm, HelpWorkedExample)
 {
-    QFile page(testing_support::helpPagePath(QStringLiteral("Resist.html")));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-
-    Resist *f = open();
-    clickOption(control<QRadioButton>(f, "band4"));
-    dialAll(f, {4, 7, 2, 3}); // yellow, violet, red, gold
-    const QStringList first = readings(f);
-    EXPECT_EQ(first, QStringList({"Value=  4700 Ohm ±5%", "=  4.7 k Ohm ±5%",
-                                  "Show on Circuit Diagram 4K7", "Mark on Component 4K7J",
-                                  "An E24 Series Value"}));
-    click(control<QPushButton>(f, "Command3"));
-    dialAll(f, {3, 3, 2, 3}); // orange, orange, red, gold
-    click(control<QPushButton>(f, "Command2"));
-    dialAll(f, {1, 0, 3, 3}); // brown, black, orange, gold
-    click(control<QPushButton>(f, "Command1"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text5")->text(), QStringLiteral("12"));
-
-    const QStringList shown = {
-        control<QLineEdit>(f, "Text7")->text(),  control<QLineEdit>(f, "Text8")->text(),
-        control<QLineEdit>(f, "Text6")->text(),  control<QLineEdit>(f, "Text15")->text(),
-        control<QLineEdit>(f, "Text16")->text(), control<QLineEdit>(f, "Text17")->text(),
-        control<QLineEdit>(f, "Text18")->text()};
-    EXPECT_EQ(shown, QStringList({"Equivalent Restistance= 2,480 Ohm ±5%",
-                                  "Equivalent Resistance= 13,300 Ohm ±5%", "4.15 V ± 271 mV",
-                                  "1.67 mA", "20.1 mW", "0.415 mA", "1.72 mW"}));
-    for (const QString &s : first + shown)
-        EXPECT_TRUE(html.contains(QLatin1Char('"') + s + QLatin1Char('"')))
-            << "the help quotes " << s.toStdString();
+    testing_support::followWorkedExample(open(), QStringLiteral("Resist.html"));
 }

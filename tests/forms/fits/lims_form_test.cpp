@@ -99,15 +99,15 @@ TEST_F(LimsForm, TypingWaitsForCalculateOrAClick)
     type(control<QLineEdit>(f, "Text1"), "3.001");
     EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 2.9 mm");
     click(control<QPushButton>(f, "calc"));
-    EXPECT_EQ(control<QLabel>(f, "Label3")->text(),
-              "Hole Diameter= 3 mm"); // three significant figures
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 3.001 mm"); // as typed
     EXPECT_EQ(control<QLabel>(f, "Label5")->text(), "+  0.012\n +  0.000");
     // Enter in a box presses Calculate.
     control<QLineEdit>(f, "Text1")->setFocus();
     type(control<QLineEdit>(f, "Text1"), "600");
     QTest::keyClick(control<QLineEdit>(f, "Text1"), Qt::Key_Return);
     EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Hole Diameter= 600 mm");
-    EXPECT_EQ(control<QLabel>(f, "Label5")->text(), "+  0.063\n +  0.000");
+    EXPECT_EQ(control<QLabel>(f, "Label5")->text(), ""); // beyond the table
+    EXPECT_EQ(control<QLabel>(f, "Label11")->text(), "The table ends at 500 mm (19.685 inch).");
     // A fit row, the selected row again, and a material row each recalculate.
     type(control<QLineEdit>(f, "Text1"), "3");
     clickRow(control<QListWidget>(f, "List1"), 5);
@@ -181,35 +181,7 @@ TEST_F(LimsForm, QuitHidesAndKeepsTheValuesAndPrintSaysWhenItCannot)
 // the page gives is what the form shows, and F1 opens that page.
 TEST_F(LimsForm, HelpPageWorkedExample)
 {
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Lims.html")));
     Lims *f = open();
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), "Lims.html");
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("Lims.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    type(control<QLineEdit>(f, "Text1"), attribute("diameter"));
-    type(control<QLineEdit>(f, "Text2"), attribute("temperature"));
-    clickRow(control<QListWidget>(f, "List2"), attribute("material").toInt());
-    clickRow(control<QListWidget>(f, "List1"), attribute("fit").toInt());
-    // Each line of every result label, without the blank that starts a
-    // lower deviation.
-    QStringList shown;
-    for (const QString &s : results(f))
-        for (const QString &line : s.split('\n'))
-            shown << line.trimmed();
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = it.next().captured(1).replace("&amp;", "&");
-        EXPECT_TRUE(shown.contains(text))
-            << text.toStdString() << " not in " << shown.join(" | ").toStdString();
-    }
-    EXPECT_GE(lines, 5);
+    expectF1Opens(f, QStringLiteral("Lims.html"));
+    testing_support::followWorkedExample(f, QStringLiteral("Lims.html"));
 }

@@ -37,19 +37,12 @@ using testing_support::fileBytes;
 using testing_support::writeBytes;
 
 using testing_support::FormTest;
+using testing_support::rows;
 
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-QStringList ListLines(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
 
 // Pixels of one colour on the form's drawing, in a rectangle given in 1/1440
 // inch (the whole drawing when none is given).
@@ -147,7 +140,7 @@ TEST_F(GraphingForm, OpensWithTheDemonstrationDataAndItsDefaults)
     Graphing *g = open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Draw Graphs"));
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), Module1::defaultGraphLines());
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  10"));
     EXPECT_EQ(control<QLineEdit>(g, "Text1", 0)->text(), QStringLiteral("1.2"));
@@ -217,8 +210,8 @@ TEST_F(GraphingForm, AddRemoveAndClearTheList)
     control<QListWidget>(g, "List1")->setCurrentRow(1);
     click(control<QPushButton>(g, "delete"));
     EXPECT_EQ(control<QListWidget>(g, "List1")->count(), 11);
-    EXPECT_FALSE(ListLines(control<QListWidget>(g, "List1"))
-                     .contains(QStringLiteral("2.0   9.1    -1.0    ")));
+    EXPECT_FALSE(
+        rows(control<QListWidget>(g, "List1")).contains(QStringLiteral("2.0   9.1    -1.0    ")));
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  11"));
     click(control<QPushButton>(g, "delete")); // the selection went with the line
@@ -233,11 +226,11 @@ TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
 {
     Graphing *g = open();
     QStringList lines;
-    for (int i = 0; i < Module1::MaxGraphLines; ++i)
-        lines << Module1::dataLineText(i, i % 7, 1);
+    for (int i = 0; i < graphs::MaxGraphLines; ++i)
+        lines << graphs::dataLineText(i, i % 7, 1);
     setLines(g, lines);
     click(control<QPushButton>(g, "add"));
-    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), Module1::MaxGraphLines);
+    EXPECT_EQ(control<QListWidget>(g, "List1")->count(), graphs::MaxGraphLines);
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("The list is full: it holds at most 1001 lines."));
@@ -248,7 +241,7 @@ TEST_F(GraphingForm, TheListHoldsAtMost1001Lines)
     control<QRadioButton>(g, "Option2", 3)->setChecked(true);
     control<QScrollBar>(g, "VScroll1")->setValue(9);
     click(control<QPushButton>(g, "showy"));
-    EXPECT_EQ(g->graphData().size(), std::size_t(Module1::MaxGraphLines));
+    EXPECT_EQ(g->graphData().size(), std::size_t(graphs::MaxGraphLines));
     EXPECT_GT(CountPixels(g, Black), 0);
 }
 
@@ -323,8 +316,7 @@ TEST_F(GraphingForm, LinesInFallingOrderArePlottedInRisingOrder)
         EXPECT_EQ(g->graphData()[std::size_t(i)].x, xs[i]);
         EXPECT_EQ(g->graphData()[std::size_t(i)].y, ys[i]);
     }
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), lines)
-        << "the list itself keeps its order";
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), lines) << "the list itself keeps its order";
 }
 
 TEST_F(GraphingForm, FittedCurvesAndTheirEquations)
@@ -430,7 +422,7 @@ TEST_F(GraphingForm, AwkwardDataStayOnTheGraph)
                 control<QScrollBar>(g, "VScroll1")->setValue(9);
                 click(control<QPushButton>(g, "showy"));
                 for (const Graphing::Axis *axis : g->axes())
-                    EXPECT_LE(axis->TickCount, Module1::MaxTickCount);
+                    EXPECT_LE(axis->TickCount, graphs::MaxTickCount);
                 EXPECT_FALSE(control<QLabel>(g, "Label10")
                                  ->text()
                                  .contains(QStringLiteral("nan"), Qt::CaseInsensitive));
@@ -499,9 +491,9 @@ TEST_F(GraphingForm, GraphFileRoundTrip)
     g = open();
     click(control<QPushButton>(g, "add"));
     g = reopen(g);
-    QStringList expected = Module1::defaultGraphLines();
+    QStringList expected = graphs::defaultGraphLines();
     expected << QStringLiteral(" 1.2   3.5   0  ");
-    EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), expected);
+    EXPECT_EQ(rows(control<QListWidget>(g, "List1")), expected);
     EXPECT_EQ(control<QLabel>(g, "Label11")->text(),
               QStringLiteral("Number of Lines in List=  11"));
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.bak*")}).isEmpty());
@@ -537,7 +529,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         {"whole", twenty, 20, false},
         {"unclosed record 5 of 20", unclosed, 19, true},
         {"truncated inside the last record", twenty.left(twenty.size() - 6), 19, true},
-        {"2000 records", oversized, Module1::MaxGraphLines, true},
+        {"2000 records", oversized, graphs::MaxGraphLines, true},
         {"binary garbage", garbage, -1, true},
     };
     for (const Case &c : cases) {
@@ -547,11 +539,11 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
         writeBytes(graphFile(), c.bytes);
         messages.boxes.clear();
         Graphing *g = open();
-        const QStringList loaded = ListLines(control<QListWidget>(g, "List1"));
+        const QStringList loaded = rows(control<QListWidget>(g, "List1"));
         if (c.lines >= 0) {
             EXPECT_EQ(loaded.size(), c.lines);
         }
-        for (const QString &line : Module1::defaultGraphLines())
+        for (const QString &line : graphs::defaultGraphLines())
             EXPECT_FALSE(loaded.contains(line)) << "no demonstration line mixed in";
         EXPECT_EQ(g->graphFileNeedsBackup(), c.backup);
         // The user hears of a damaged file as the form opens, not only at Quit.
@@ -573,7 +565,7 @@ TEST_F(GraphingForm, DamagedFilesLoadWhatTheyCanAndAreKeptBeforeTheyAreOverwritt
             EXPECT_FALSE(QFile::exists(backup));
         }
         EXPECT_EQ(BoxTexts(messages), told);
-        EXPECT_EQ(fileBytes(graphFile()), Module1::writeGraphFile(loaded));
+        EXPECT_EQ(fileBytes(graphFile()), graphs::writeGraphFile(loaded));
         // A second Quit writes over the file the form itself wrote, and says nothing.
         click(control<QPushButton>(g, "quit"));
         EXPECT_EQ(BoxTexts(messages), told);
@@ -634,7 +626,7 @@ TEST_F(GraphingForm, AFileThatCannotBeReadOrWrittenNeverStopsTheForm)
         messages.boxes.clear();
         c.make();
         Graphing *g = open();
-        EXPECT_EQ(ListLines(control<QListWidget>(g, "List1")), Module1::defaultGraphLines());
+        EXPECT_EQ(rows(control<QListWidget>(g, "List1")), graphs::defaultGraphLines());
         click(control<QPushButton>(g, "quit"));
         EXPECT_EQ(BoxTexts(messages),
                   QStringList({graphFile() + " is not a file that can be read: the list holds "
@@ -653,10 +645,10 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
 {
     QStringList rising, grid;
     for (int i = 1; i <= 10; ++i)
-        rising << Module1::dataLineText(i, i, 0);
+        rising << graphs::dataLineText(i, i, 0);
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j)
-            grid << Module1::dataLineText(i, j, 0);
+            grid << graphs::dataLineText(i, j, 0);
     const struct {
         const char *name;
         QStringList lines;
@@ -665,8 +657,8 @@ TEST_F(GraphingForm, TheEquationHidesNeitherPointsNorTheCurve)
         bool outside; // no corner is free: the box goes beside the plotting area
     } cases[] = {
         {"a rising straight line", rising, 1, 2, false},
-        {"the default data, straight line", Module1::defaultGraphLines(), 1, 2, false},
-        {"the default data, degree 9", Module1::defaultGraphLines(), 3, 9, false},
+        {"the default data, straight line", graphs::defaultGraphLines(), 1, 2, false},
+        {"the default data, degree 9", graphs::defaultGraphLines(), 3, 9, false},
         {"points everywhere", grid, 3, 2, true},
     };
     Graphing *g = open();
@@ -707,7 +699,7 @@ TEST_F(GraphingForm, YTitlesKeepClearOfTheButtonsAndTheGraphTitle)
     // plotting area into the Quit button.
     QStringList rising;
     for (int i = 1; i <= 10; ++i)
-        rising << Module1::dataLineText(i, 0.5 + i * i, 1 + i);
+        rising << graphs::dataLineText(i, 0.5 + i * i, 1 + i);
     Graphing *g = open();
     setLines(g, rising);
     control<QLineEdit>(g, "Text3")->setText(QStringLiteral("Force on the piston rod, N"));
@@ -734,7 +726,7 @@ TEST_F(GraphingForm, EveryCaptionFits)
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(testing_support::captionsThatDoNotFit(g), QStringList());
     // The longest equation fits the fitting frame.
-    std::vector<Module1::GraphRow> rows;
+    std::vector<graphs::GraphRow> rows;
     for (int i = 0; i < 12; ++i) {
         const double x = -1 + i * 0.2;
         double y = 0;
@@ -744,7 +736,7 @@ TEST_F(GraphingForm, EveryCaptionFits)
     }
     QStringList lines;
     for (const auto &r : rows)
-        lines << Module1::dataLineText(r.x, r.y, 0);
+        lines << graphs::dataLineText(r.x, r.y, 0);
     setLines(g, lines);
     control<QRadioButton>(g, "Option2", 3)->setChecked(true);
     control<QScrollBar>(g, "VScroll1")->setValue(9);

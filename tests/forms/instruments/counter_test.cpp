@@ -315,7 +315,7 @@ class CounterForm : public InstrumentTest
     static void ticks(Counter *f, int n)
     {
         for (int i = 0; i < n; ++i)
-            f->Timer1_Timer();
+            f->timer1Tick();
     }
     static QStringList shown(Counter *f)
     {

@@ -164,7 +164,7 @@ TEST_F(TachoForm, ReadsBothSpeedsFromTheLatestBlock)
     EXPECT_EQ(card.blockBytesAsked, 77536);
     setPulses(t, 0, 0, 1);
     EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 1"));
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("6,000"));
     EXPECT_EQ(control<QLabel>(t, "Label2")->text(),
               QStringLiteral("92")); // 65 pulses per revolution
@@ -177,13 +177,13 @@ TEST_F(TachoForm, ReadsBothSpeedsFromTheLatestBlock)
     // No pulses per revolution counts as one.
     setPulses(t, 1, 0, 0);
     EXPECT_EQ(control<QLabel>(t, "Label6", 1)->text(), QStringLiteral(" 0"));
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label2")->text(), QStringLiteral("6,000"));
 
     // The next block is read at the next tick: 1,000 frames with 7 pulses.
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(1000, 20), FakeSoundCard::square(441));
     setPulses(t, 0, 0, 7);
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("378"));
 
     // The timer runs the tick by itself.
@@ -211,10 +211,10 @@ TEST_F(TachoForm, NoSignalReadsZeroAndDrawsNothing)
         FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
     for (const auto &c : cases) {
         card.block = good;
-        t->Timer1Timer();
+        t->timer1Tick();
         ASSERT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("92"));
         card.block = c.block;
-        t->Timer1Timer();
+        t->timer1Tick();
         EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0")) << c.what;
         EXPECT_EQ(control<QLabel>(t, "Label2")->text(), QStringLiteral("0")) << c.what;
         EXPECT_EQ(pixels(control<ui::PictureBox>(t, "Picture1"), qRgb(0, 0, 255)), 0) << c.what;
@@ -282,7 +282,7 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     EXPECT_TRUE(Module2::soundCapture().StopRequested);
     EXPECT_FALSE(control<QTimer>(t, "Timer1")->isActive());
     // A late tick after Quit reads nothing.
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0"));
 
     // Shown again: settings read, measuring and capture started afresh.
@@ -293,7 +293,7 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     EXPECT_FALSE(Module2::soundCapture().StopRequested);
     EXPECT_TRUE(control<QTimer>(t, "Timer1")->isActive());
     EXPECT_EQ(control<QLabel>(t, "Label6", 0)->text(), QStringLiteral(" 1"));
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("6,000"));
 
     // The window manager's close runs the same Quit.
@@ -307,10 +307,8 @@ TEST_F(TachoForm, QuitStopsCaptureOnceAndShowingAgainRestartsIt)
     // The main menu's Quit with the form measuring releases the input once.
     t = show();
     EXPECT_EQ(card.open, 1);
-    ui::setProgramExit([] {});
-    ui::quitProgram();
+    ui::quitProgram([] {});
     settle();
-    ui::setProgramExit({});
     EXPECT_EQ(card.stops, 3);
     EXPECT_EQ(card.open, 0);
     EXPECT_EQ(card.starts, 3);
@@ -327,7 +325,7 @@ TEST_F(TachoForm, AnInputThatCannotOpenIsToldAndTheReadoutsStay)
     EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Chipforge"));
     EXPECT_FALSE(Module2::soundCapture().Capturing);
     EXPECT_TRUE(t->isVisible());
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("0"));
     t->quit();
     EXPECT_EQ(card.stops, 0);
@@ -338,15 +336,15 @@ TEST_F(TachoForm, AnInputLostWhileCapturingIsToldOnce)
 {
     card.block = FakeSoundCard::stereo(FakeSoundCard::square(441, 100), FakeSoundCard::square(441));
     Tacho *t = show();
-    t->Timer1Timer();
+    t->timer1Tick();
     ASSERT_EQ(control<QLabel>(t, "Label1")->text(), QStringLiteral("92"));
     card.failure = QStringLiteral("The sound input could not be read.");
-    t->Timer1Timer();
+    t->timer1Tick();
     ASSERT_EQ(messages.boxes.size(), 1);
     EXPECT_EQ(messages.boxes[0].text, card.failure);
     EXPECT_EQ(card.stops, 1);
     EXPECT_FALSE(Module2::soundCapture().Capturing);
-    t->Timer1Timer();
+    t->timer1Tick();
     EXPECT_EQ(messages.boxes.size(), 1);
     // Quit after that stops nothing more.
     t->quit();

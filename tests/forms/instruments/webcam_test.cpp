@@ -225,7 +225,7 @@ TEST_F(WebCamForm, NoDeviceOffersNoStart)
     EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
     // Even asked by code, Start connects nothing.
     control<QListWidget>(f, "lstDevices")->setCurrentRow(0);
-    f->cmdStart_Click();
+    f->cmdStartClicked();
     EXPECT_EQ(camera.connects, 0);
     EXPECT_TRUE(control<QPushButton>(f, "cmdStop")->isHidden());
 }
@@ -279,7 +279,7 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(control<QPushButton>(f, "ShowGrat")->isHidden());
 
-    f->Timer1_Timer();
+    f->timer1Tick();
     const QSize size = control<StillPicture>(f, "Picture1")->innerSize();
     ASSERT_EQ(control<StillPicture>(f, "Picture1")->image().size(), size);
     EXPECT_EQ(control<StillPicture>(f, "PicCapture")->image().size(),
@@ -297,15 +297,15 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
 
     // Colours: Red, Black.
     control<QRadioButton>(f, "Option1")->setChecked(true);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(255, 0, 0));
     control<QRadioButton>(f, "Option3")->setChecked(true);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(Qt::black));
 
     // An empty clipboard gives a plain picture with the graticule on it.
     clipboard.held = QImage();
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, midY), QColor(Qt::black));
     EXPECT_NE(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::black));
 
@@ -337,13 +337,13 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
     control<QScrollBar>(f, "HScroll2")->setValue(0);
     control<QScrollBar>(f, "HScroll1")->setValue(-1000);
     control<QScrollBar>(f, "VScroll1")->setValue(-1000);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_TRUE(whiteColumn(0));
     EXPECT_TRUE(whiteRow(0));
     EXPECT_FALSE(whiteColumn(1));
     control<QScrollBar>(f, "HScroll1")->setValue(1000);
     control<QScrollBar>(f, "VScroll1")->setValue(1000);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_TRUE(whiteColumn(w - 1));
     EXPECT_TRUE(whiteRow(h - 1));
     EXPECT_FALSE(whiteColumn(w - 2));
@@ -353,7 +353,7 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
     control<QScrollBar>(f, "HScroll1")->setValue(0);
     control<QScrollBar>(f, "VScroll1")->setValue(0);
     control<QScrollBar>(f, "HScroll2")->setValue(1000);
-    f->Timer1_Timer();
+    f->timer1Tick();
     const int x = (w - 1) / 2 - 3;
     int top = -1, bottom = -1;
     for (int y = 0; y < h; ++y)
@@ -366,7 +366,7 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
     EXPECT_GE(bottom, h - 2);
     // Radius 0: no circle, only the cross.
     control<QScrollBar>(f, "HScroll2")->setValue(0);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), x, 2), QColor(Qt::blue));
 }
 
@@ -376,7 +376,7 @@ TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
     QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
     camera.newFrame(solid({640, 480}, Qt::green));
     QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), 3, 3), QColor(Qt::green));
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::green));
     EXPECT_EQ(clipboard.sets, 1);
@@ -385,7 +385,7 @@ TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
 
     // A new frame shows at once, but the clipboard is not rewritten every tick.
     camera.newFrame(solid({640, 480}, Qt::magenta));
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::magenta));
     EXPECT_EQ(clipboard.sets, 1);
     // Stop leaves the latest frame in the clipboard.
@@ -401,7 +401,7 @@ TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
     QTest::mouseClick(control<QPushButton>(f, "cmdStop"), Qt::LeftButton);
     clipboard.held = solid({64, 48}, Qt::yellow);
     QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::yellow));
 }
 

@@ -98,13 +98,13 @@ TEST_F(PcdForm, TicksFollowTheInputsAndTheUnits)
     type(control<QLineEdit>(f, "Text1"), "1");
     type(control<QLineEdit>(f, "Text5"), "0");
     EXPECT_EQ(list(f).size(), 7); // not yet: the next tick rebuilds
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(list(f),
               QStringList({"  Coordinates of Holes", " Hole 1, X= 13.300 mm, Y= 15.000 mm"}));
     clickOption(control<QRadioButton>(f, "Option2"));
     for (QLabel *l : controls<QLabel>(f, "Label3"))
         EXPECT_EQ(l->text(), "inch");
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(list(f)[1], " Hole 1, X= 13.3000 in, Y= 15.0000 in");
     clickOption(control<QRadioButton>(f, "Option1"));
     EXPECT_EQ(control<QLabel>(f, "Label3", 2)->text(), "mm");
@@ -114,7 +114,7 @@ TEST_F(PcdForm, ATickWithoutChangesKeepsTheUsersPlaceInTheList)
 {
     PCD *f = open();
     type(control<QLineEdit>(f, "Text1"), "200");
-    f->Timer1_Timer();
+    f->timer1Tick();
     QScrollBar *bar = control<QPlainTextEdit>(f, "Text6")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 100);
     bar->setValue(120);
@@ -122,12 +122,12 @@ TEST_F(PcdForm, ATickWithoutChangesKeepsTheUsersPlaceInTheList)
     const int caret = control<QPlainTextEdit>(f, "Text6")->textCursor().position();
     bar->setValue(120);
     for (int i = 0; i < 4; ++i)
-        f->Timer1_Timer();
+        f->timer1Tick();
     EXPECT_EQ(bar->value(), 120);
     EXPECT_EQ(control<QPlainTextEdit>(f, "Text6")->textCursor().position(), caret);
     // A change rebuilds the list and keeps the place as near as it can.
     type(control<QLineEdit>(f, "Text2"), "20");
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_TRUE(list(f)[1].startsWith(" Hole 1, X= 10.152 mm"));
     EXPECT_EQ(bar->value(), 120);
 }
@@ -136,13 +136,13 @@ TEST_F(PcdForm, AHugeHoleCountIsCappedWithANote)
 {
     PCD *f = open();
     type(control<QLineEdit>(f, "Text1"), "1e9");
-    f->Timer1_Timer();
+    f->timer1Tick();
     const QStringList l = list(f);
     EXPECT_EQ(l.size(), 1002);
     EXPECT_EQ(l.last(), " Only the first 1000 of 1,000,000,000 holes are shown");
     for (const char *n : {"0", "", "2.7", "-6"}) {
         type(control<QLineEdit>(f, "Text1"), n);
-        f->Timer1_Timer();
+        f->timer1Tick();
         EXPECT_EQ(list(f).size(), QString(n) == "2.7" ? 3 : QString(n) == "-6" ? 7 : 4) << n;
     }
 }
@@ -166,7 +166,7 @@ TEST_F(PcdForm, QuitStopsTheTimerAndShowingAgainRestartsIt)
     type(control<QLineEdit>(f, "Text1"), "2");
     EXPECT_EQ(ui::Show(QStringLiteral("PCD")), f);
     EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
-    f->Timer1_Timer();
+    f->timer1Tick();
     EXPECT_EQ(list(f).size(), 3);
 }
 
@@ -174,34 +174,10 @@ TEST_F(PcdForm, QuitStopsTheTimerAndShowingAgainRestartsIt)
 // page gives is in the list, and F1 opens that page.
 TEST_F(PcdForm, HelpPageWorkedExample)
 {
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("PCD.html")));
     PCD *f = open();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), "PCD.html");
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("PCD.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    type(control<QLineEdit>(f, "Text1"), attribute("holes"));
-    type(control<QLineEdit>(f, "Text5"), attribute("angle"));
-    type(control<QLineEdit>(f, "Text2"), attribute("diameter"));
-    type(control<QLineEdit>(f, "Text3"), attribute("to-y"));
-    type(control<QLineEdit>(f, "Text4"), attribute("to-x"));
-    f->Timer1_Timer();
-    const QStringList shown = list(f);
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = it.next().captured(1);
-        EXPECT_TRUE(shown.contains(text))
-            << text.toStdString() << " not in " << shown.join(" | ").toStdString();
-    }
-    EXPECT_EQ(lines, shown.size() - 1);
+    control<QTimer>(f, "Timer1")->start(); // the list follows the boxes as a user sees it
+    expectF1Opens(f, QStringLiteral("PCD.html"));
+    followWorkedExample(f, QStringLiteral("PCD.html"));
+    // The page's four holes are all there is: the heading and four lines.
+    EXPECT_EQ(list(f).size(), 5);
 }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextDocumentFragment>
 
 using testing_support::FormTest;
 using namespace testing_support;
@@ -161,36 +160,7 @@ TEST_F(LensForm, QuitHidesKeepingTheBoxesAndPrintSaysWhenItCannot)
 // the page gives is what the form shows, and F1 opens that page.
 TEST_F(LensForm, HelpPageWorkedExample)
 {
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Lens.html")));
     Lens *f = open();
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), "Lens.html");
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("Lens.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    type(control<QLineEdit>(f, "Text1"), "0");
-    type(control<QLineEdit>(f, "Text2"), attribute("u"));
-    type(control<QLineEdit>(f, "Text3"), attribute("f"));
-    type(control<QLineEdit>(f, "Text4"), "0");
-    type(control<QLineEdit>(f, "Text5"), attribute("s"));
-    type(control<QLineEdit>(f, "Text6"), attribute("a"));
-    click(control<QPushButton>(f, "Calc"));
-    QStringList shown{control<QLineEdit>(f, "Text1")->text().trimmed(),
-                      control<QLineEdit>(f, "Text4")->text().trimmed(),
-                      control<QLabel>(f, "Label13")->text()};
-    shown << control<QLabel>(f, "Label7")->text().split('\n');
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
-        EXPECT_TRUE(shown.contains(text))
-            << text.toStdString() << " not in " << shown.join(" | ").toStdString();
-    }
-    EXPECT_EQ(lines, 7);
+    expectF1Opens(f, QStringLiteral("Lens.html"));
+    followWorkedExample(f, QStringLiteral("Lens.html"));
 }

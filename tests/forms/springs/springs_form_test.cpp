@@ -44,7 +44,7 @@ class SpringsForm : public FormTest
     static void ticks(Springs *f, int n = 1)
     {
         for (int i = 0; i < n; ++i)
-            f->Timer1Timer();
+            f->timer1Tick();
     }
     // Types into a box one key at a time, a tick after each key, as the
     // timer sees a user typing; every text on the form is checked on the way.
@@ -422,40 +422,15 @@ TEST_F(SpringsForm, PrintingPausesTheTimerOnly)
     EXPECT_TRUE(control<QTimer>(f, "Timer1")->isActive());
 }
 
-// The worked example of the help page, entered on the form: every figure
-// the page gives is what the form shows.
+// The worked example of the help page, entered on the form with its timer
+// running, as a user has it: every figure the page gives is what the form
+// shows, and F1 opens that page.
 TEST_F(SpringsForm, HelpPageWorkedExample)
 {
-    // F1 opens the form's own page, as installed beside the program.
-    ASSERT_TRUE(testing_support::installHelpPage(folder.path(), QStringLiteral("Springs.html")));
     Springs *f = open();
-    QTest::keyClick(f, Qt::Key_F1);
-    ASSERT_FALSE(help.pages.isEmpty());
-    EXPECT_EQ(help.pages.last(), QStringLiteral("Springs.html"));
-
-    const QString html = testing_support::helpPageHtml(QStringLiteral("Springs.html"));
-    ASSERT_FALSE(html.isEmpty());
-    const auto attribute = [&](const char *name) {
-        const QRegularExpression re(
-            QStringLiteral("data-%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-        return re.match(html).captured(1);
-    };
-    clickRow(control<QListWidget>(f, "List1"), attribute("material"));
-    clickRow(control<QListWidget>(f, "List2"), attribute("wire"));
-    clickOption(control<QRadioButton>(f, "Option2"));
-    type(control<QLineEdit>(f, "Text1"), attribute("outside"));
-    type(control<QLineEdit>(f, "Text2"), attribute("force"));
-    type(control<QLineEdit>(f, "Text4"), attribute("coils"));
-    ticks(f);
-    const QRegularExpression shownLine(QStringLiteral("<li class=\"shown\">([^<]*)</li>"));
-    int lines = 0;
-    const QStringList results = coilResults(f);
-    for (auto it = shownLine.globalMatch(html); it.hasNext(); ++lines) {
-        const QString text = it.next().captured(1).replace(QLatin1String("&amp;"), "&");
-        EXPECT_TRUE(results.contains(text)) << text.toStdString() << " not among "
-                                            << results.join(QLatin1String(" | ")).toStdString();
-    }
-    EXPECT_EQ(lines, 8);
+    control<QTimer>(f, "Timer1")->start();
+    expectF1Opens(f, QStringLiteral("Springs.html"));
+    testing_support::followWorkedExample(f, QStringLiteral("Springs.html"));
 }
 
 // Every box of every kind, with numbers that make the drawing huge, tiny or

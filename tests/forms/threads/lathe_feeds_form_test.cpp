@@ -234,7 +234,7 @@ TEST_F(LatheFeedsForm, ResultsAndLatheDetailsTakeTurns)
     // While a search runs there is nothing to go back to. Ended by Quit, what
     // it found replaces the old results, which wait behind the details the
     // form opens with next time.
-    lathe_test::EndlessSearch endless(*this);
+    lathe_test::EndlessSearch endless;
     QTest::mouseClick(control<QPushButton>(f, "Command5"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
     EXPECT_FALSE(control<QPushButton>(f, "Command6")->isVisible());
@@ -257,7 +257,7 @@ TEST_F(LatheFeedsForm, ResultsAndLatheDetailsTakeTurns)
 // ends the search at once, leaving what it found in the results.
 TEST_F(LatheFeedsForm, QuitDuringASearch)
 {
-    lathe_test::EndlessSearch endless(*this);
+    lathe_test::EndlessSearch endless;
     LatheFeeds *f = open();
     control<QCheckBox>(f, "Check1")->setChecked(false);
     control<QLineEdit>(f, "Text9", 1)->setText(QStringLiteral("-2.9")); // two of 21
@@ -432,7 +432,7 @@ TEST_F(LatheFeedsForm, BadFilesChangeNothing)
     LatheFeeds *f = open();
     const QStringList before = lathe_test::DetailsShown(f);
     const QString title = f->windowTitle();
-    const QByteArray good = Module1::writeLatheDetails(f->latheDetails()).replace("\"2\"", "\"3\"");
+    const QByteArray good = threads::writeLatheDetails(f->latheDetails()).replace("\"2\"", "\"3\"");
     const struct {
         const char *name;
         QByteArray bytes;

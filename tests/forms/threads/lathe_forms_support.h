@@ -31,9 +31,9 @@ namespace lathe_test
 class EndlessSearch
 {
   public:
-    explicit EndlessSearch(testing_support::FormTest &test) : test_(test)
+    EndlessSearch()
     {
-        test_.useChangewheelSearch(
+        previous_ = Module1::replaceChangewheelSearch(
             [this](const Module1::ChangewheelQuery &q, const std::atomic<bool> &stop) {
                 query = q;
                 started = true;
@@ -46,7 +46,7 @@ class EndlessSearch
                 return r;
             });
     }
-    ~EndlessSearch() { test_.useChangewheelSearch({}); }
+    ~EndlessSearch() { Module1::replaceChangewheelSearch(std::move(previous_)); }
     EndlessSearch(const EndlessSearch &) = delete;
     EndlessSearch &operator=(const EndlessSearch &) = delete;
 
@@ -54,7 +54,7 @@ class EndlessSearch
     Module1::ChangewheelQuery query; // read only once the search has been stopped
 
   private:
-    testing_support::FormTest &test_;
+    Module1::ChangewheelSearch previous_;
 };
 
 // The thread form's twelve series options, Option1 to Option12.

@@ -227,7 +227,7 @@ TEST_F(ScrewcuttingForm, QuitDuringASearchThenSearchAgain)
 {
     Screwcutting *s = openBsw();
     {
-        lathe_test::EndlessSearch endless(*this);
+        lathe_test::EndlessSearch endless;
         QTest::mouseClick(control<QPushButton>(s, "Command5"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return endless.started.load(); }, 5000));
         EXPECT_EQ(control<QPlainTextEdit>(s, "Text11")->toPlainText(),

@@ -149,10 +149,7 @@ TEST_F(ThreadForm, ControlsAndTexts)
         EXPECT_EQ(o->text(), QString::fromLatin1(captions[s - 1]));
         auto *l = t->findChild<QListWidget *>(QStringLiteral("List%1").arg(s));
         ASSERT_NE(l, nullptr);
-        QStringList shown;
-        for (int i = 0; i < l->count(); ++i)
-            shown << l->item(i)->text();
-        EXPECT_EQ(shown, Module1::threadSizeKeys(s)) << s;
+        EXPECT_EQ(testing_support::rows(l), threads::threadSizeKeys(s)) << s;
     }
     EXPECT_TRUE(testing_support::captionsThatDoNotFit(t).isEmpty())
         << testing_support::captionsThatDoNotFit(t).join(QLatin1Char('\n')).toStdString();

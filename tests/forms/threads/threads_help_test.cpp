@@ -43,23 +43,10 @@ class ThreadsHelp : public FormTest
   protected:
     ThreadsHelp() { Module1::resetCurrentThread(); }
 
-    // The changewheel search of the page's example: the first train the
-    // page shows (data-train) heads the results box once the search ends.
-    // Answers the results.
-    static QString expectFirstTrain(ui::Form *f, const QString &page)
+    // The results of the changewheel search the page's example ran.
+    static QString searchResults(ui::Form *f)
     {
-        const QString html = testing_support::helpPageHtml(page);
-        static const QRegularExpression train(QStringLiteral("data-train=\"Text11\">([^<]*)<"));
-        const QString want = train.match(html).captured(1);
-        EXPECT_FALSE(want.isEmpty()) << page.toStdString() << " shows no train";
-        click(control<QPushButton>(f, "Command5"));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [f] { return control<QPushButton>(f, "Command5")->isVisible(); }, 10000));
-        const QString shown = control<QPlainTextEdit>(f, "Text11")->toPlainText();
-        EXPECT_TRUE(!want.isEmpty() && shown.startsWith(want.trimmed() + QLatin1Char('\n')))
-            << shown.toStdString() << "\nnot headed by\n"
-            << want.toStdString();
-        return shown;
+        return control<QPlainTextEdit>(f, "Text11")->toPlainText();
     }
 
     // The first (four-gear) train of the results: the saddle's advance per
@@ -159,8 +146,7 @@ TEST_F(ThreadsHelp, ScrewcuttingPageAndItsWorkedExample)
 
     // The default wheels, an 8 TPI leadscrew and a fixed 25-tooth driver:
     // the first train cuts the pitch exactly.
-    const Train train =
-        firstTrain(expectFirstTrain(s, QStringLiteral("Screwcutting.html")), 1.0 / 8);
+    const Train train = firstTrain(searchResults(s), 1.0 / 8);
     EXPECT_DOUBLE_EQ(train.advanceInch, p);
     EXPECT_EQ(train.shownError, 0);
 }
@@ -175,6 +161,7 @@ TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
     ASSERT_TRUE(f->isVisible());
     expectF1Opens(f, QStringLiteral("LatheFeeds.html"));
     testing_support::followWorkedExample(f, QStringLiteral("LatheFeeds.html"));
+    const QString results = searchResults(f);
 
     // Each example of the page again, against the geometry of the cut: arcs
     // of the nose radius r one feed apart, their cusps h high, so
@@ -219,7 +206,7 @@ TEST_F(ThreadsHelp, LatheFeedsPageAndItsWorkedExample)
 
     // The first train of the default wheels (8 TPI leadscrew) against the
     // last example's feed: within 10 %, its error cut to three decimals.
-    const Train train = firstTrain(expectFirstTrain(f, QStringLiteral("LatheFeeds.html")), 1.0 / 8);
+    const Train train = firstTrain(results, 1.0 / 8);
     const double error = std::abs(train.advanceInch - feedInch) / feedInch * 100;
     EXPECT_LT(error, 10);
     EXPECT_GE(error, train.shownError);

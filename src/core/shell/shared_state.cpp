@@ -1,22 +1,22 @@
-#include "core/shell/shell_state.h"
+#include "core/shell/shared_state.h"
 
 namespace Module1
 {
 
-ShellState &Shell()
+SharedState &Shared()
 {
-    static ShellState state;
+    static SharedState state;
     return state;
 }
 
-void resetShell()
+void resetShared()
 {
-    Shell() = ShellState{};
+    Shared() = SharedState{};
 }
 
 void setSignCharacters()
 {
-    ShellState &s = Shell();
+    SharedState &s = Shared();
     s.MicroSign = QString(QChar(0xB5));
     s.SquareSign = QString(QChar(0xB2));
     s.CubeSign = QString(QChar(0xB3));

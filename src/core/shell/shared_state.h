@@ -7,7 +7,7 @@
 namespace Module1
 {
 
-struct ShellState {
+struct SharedState {
     QString MicroSign;    // U+00B5
     QString SquareSign;   // U+00B2
     QString CubeSign;     // U+00B3
@@ -16,8 +16,8 @@ struct ShellState {
     bool UnitsMetric = false;
 };
 
-ShellState &Shell();
-void resetShell(); // back to the values before start-up (tests)
+SharedState &Shared();
+void resetShared(); // back to the values before start-up (tests)
 
 // Sets the five sign characters (the start-up step does this).
 void setSignCharacters();

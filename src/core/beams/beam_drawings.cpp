@@ -1,15 +1,9 @@
-#include "forms/beams/beam_drawings.h"
+#include "core/beams/beam_drawings.h"
 
+#include "core/beams/sketch_pen.h"
 #include "core/shell/units.h"
-#include "ui/canvas.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPalette>
-#include <QPen>
-#include <QPolygonF>
-#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace beams
@@ -18,9 +12,17 @@ namespace beams
 namespace
 {
 
+using drawing::Point;
+using Align = drawing::Stroke::Align;
+using Op = drawing::Stroke::Step::Op;
+
 // Row centres and the half size of a shape, in 1/1440 inch.
 constexpr double kRow1 = 5250, kRow2 = 6400, kRow3 = 7560;
 constexpr double kHalf = 300;
+
+// The letters' sizes: 12 and 11 pixels.
+constexpr double kShapeLetterPoints = 9;
+constexpr double kDimensionLetterPoints = 8.25;
 
 struct Slot {
     Shape shape;
@@ -38,64 +40,83 @@ const Slot &slot(Shape s)
     return kSlots[static_cast<int>(s)];
 }
 
-// A dimension line with arrow heads at both ends.
-void arrow(QPainter &p, QPointF a, QPointF b, double head)
+// A dimension line with arrow heads at both ends, filled with the pen's colour.
+void arrow(SketchPen &p, Point a, Point b, double head)
 {
-    p.drawLine(a, b);
-    const QPointF d = b - a;
-    const double len = std::hypot(d.x(), d.y());
+    p.line(a.x, a.y, b.x, b.y);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = std::hypot(dx, dy);
     if (len <= 0)
         return;
-    const QPointF u = d / len, n(-u.y(), u.x());
+    const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
     const double h = std::min(head, len / 2.5);
-    const QBrush old = p.brush();
-    p.setBrush(p.pen().color());
-    p.drawPolygon(QPolygonF{a, a + u * h + n * h * 0.35, a + u * h - n * h * 0.35});
-    p.drawPolygon(QPolygonF{b, b - u * h + n * h * 0.35, b - u * h - n * h * 0.35});
-    p.setBrush(old);
-}
-
-void letter(QPainter &p, QPointF at, const QString &text)
-{
-    const QRectF r(at.x() - 300, at.y() - 150, 600, 300);
-    p.drawText(r, Qt::AlignCenter, text);
+    const auto fill = p.fill;
+    p.fill = p.colour;
+    p.polygon({a,
+               {a.x + ux * h + nx * h * 0.35, a.y + uy * h + ny * h * 0.35},
+               {a.x + ux * h - nx * h * 0.35, a.y + uy * h - ny * h * 0.35}});
+    p.polygon({b,
+               {b.x - ux * h + nx * h * 0.35, b.y - uy * h + ny * h * 0.35},
+               {b.x - ux * h - nx * h * 0.35, b.y - uy * h - ny * h * 0.35}});
+    p.fill = fill;
 }
 
 // A dimension with its letter beside the middle, on the side `side` points to.
-void dimension(QPainter &p, QPointF a, QPointF b, const QString &text, QPointF side)
+void dimension(SketchPen &p, Point a, Point b, const QString &text, Point side)
 {
     arrow(p, a, b, 90);
-    letter(p, (a + b) / 2 + side, text);
+    const Point at{(a.x + b.x) / 2 + side.x, (a.y + b.y) / 2 + side.y};
+    p.text(at.x - 300, at.y - 150, 600, 300, text, kDimensionLetterPoints, Align::Centre, false,
+           true);
 }
 
-QPolygonF hexagon(double cx, double cy, double flats, bool flatsTopBottom)
+std::vector<Point> hexagon(double cx, double cy, double flats, bool flatsTopBottom)
 {
     const double r = flats / std::sqrt(3.0); // corner radius
-    QPolygonF poly;
+    std::vector<Point> poly;
     for (int i = 0; i < 6; ++i) {
         const double angle = (flatsTopBottom ? 0.0 : 30.0) + 60.0 * i;
         const double rad = angle / shell::kDegreesPerRadian;
-        poly << QPointF(cx + r * std::cos(rad), cy - r * std::sin(rad));
+        poly.push_back({cx + r * std::cos(rad), cy - r * std::sin(rad)});
     }
     return poly;
 }
 
-void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
+drawing::Stroke::Step ellipseStep(double cx, double cy, double r)
+{
+    drawing::Stroke::Step s;
+    s.op = Op::Ellipse;
+    s.x = cx;
+    s.y = cy;
+    s.cx1 = r;
+    s.cy1 = r;
+    return s;
+}
+
+drawing::Stroke::Step boxStep(double x, double y, double w, double h)
+{
+    drawing::Stroke::Step s;
+    s.op = Op::Box;
+    s.x = x;
+    s.y = y;
+    s.cx1 = x + w;
+    s.cy1 = y + h;
+    return s;
+}
+
+void drawShape(SketchPen &p, const Slot &s, drawing::Rgb fill)
 {
     const double x = s.cx, y = s.cy, h = kHalf;
-    const QPointF left(-160, 0);
-    p.setBrush(fill);
+    const Point left{-160, 0};
+    p.fill = fill;
     switch (s.shape) {
     case Shape::A:
-        p.drawEllipse(QPointF(x, y), h, h);
+        p.ellipse(x, y, h, h);
         dimension(p, {x - h, y}, {x + h, y}, QStringLiteral("D"), {0, -130});
         break;
     case Shape::B:
     case Shape::C: {
-        QPainterPath ring;
-        ring.addEllipse(QPointF(x, y), h, h);
-        ring.addEllipse(QPointF(x, y), h * 0.65, h * 0.65);
-        p.drawPath(ring);
+        p.path({ellipseStep(x, y, h), ellipseStep(x, y, h * 0.65)});
         dimension(p, {x - h, y - h - 90}, {x + h, y - h - 90}, QStringLiteral("D"), {0, -120});
         if (s.shape == Shape::B) {
             dimension(p, {x - h * 0.65, y}, {x + h * 0.65, y}, QStringLiteral("d"), {0, 120});
@@ -105,48 +126,59 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
         break;
     }
     case Shape::D:
-        p.drawRect(QRectF(x - h, y - h, 2 * h, 2 * h));
+        p.rect(x - h, y - h, 2 * h, 2 * h);
         dimension(p, {x - h - 100, y - h}, {x - h - 100, y + h}, QStringLiteral("s"), left);
         break;
     case Shape::E: {
         const double b = h * 0.6;
-        p.drawRect(QRectF(x - b, y - h, 2 * b, 2 * h));
+        p.rect(x - b, y - h, 2 * b, 2 * h);
         dimension(p, {x - b - 100, y - h}, {x - b - 100, y + h}, QStringLiteral("h"), left);
         dimension(p, {x - b, y + h + 90}, {x + b, y + h + 90}, QStringLiteral("b"), {160, 100});
         break;
     }
     case Shape::F: {
-        p.drawPolygon(hexagon(x, y, 2 * h, true));
+        p.polygon(hexagon(x, y, 2 * h, true));
         const double r = 2 * h / std::sqrt(3.0);
         dimension(p, {x - r - 100, y - h}, {x - r - 100, y + h}, QStringLiteral("s"), left);
         break;
     }
     case Shape::G: {
         const double flats = 2 * h * std::sqrt(3.0) / 2;
-        p.drawPolygon(hexagon(x, y, flats, false));
+        p.polygon(hexagon(x, y, flats, false));
         dimension(p, {x - flats / 2, y + h + 90}, {x + flats / 2, y + h + 90}, QStringLiteral("s"),
                   {160, 100});
         break;
     }
     case Shape::H: {
-        p.drawPolygon(QPolygonF{{x, y - h}, {x + h, y}, {x, y + h}, {x - h, y}});
+        p.polygon({{x, y - h}, {x + h, y}, {x, y + h}, {x - h, y}});
         dimension(p, {x - h - 70, y - 70}, {x - 70, y - h - 70}, QStringLiteral("s"), {-130, -130});
         break;
     }
     case Shape::I:
     case Shape::J: {
         const double b = h * 0.95, f = h * 0.22, w = h * 0.2;
-        QPolygonF poly;
         if (s.shape == Shape::I)
-            poly = {{x - b, y - h},         {x + b, y - h},         {x + b, y - h + f},
-                    {x + w / 2, y - h + f}, {x + w / 2, y + h - f}, {x + b, y + h - f},
-                    {x + b, y + h},         {x - b, y + h},         {x - b, y + h - f},
-                    {x - w / 2, y + h - f}, {x - w / 2, y - h + f}, {x - b, y - h + f}};
+            p.polygon({{x - b, y - h},
+                       {x + b, y - h},
+                       {x + b, y - h + f},
+                       {x + w / 2, y - h + f},
+                       {x + w / 2, y + h - f},
+                       {x + b, y + h - f},
+                       {x + b, y + h},
+                       {x - b, y + h},
+                       {x - b, y + h - f},
+                       {x - w / 2, y + h - f},
+                       {x - w / 2, y - h + f},
+                       {x - b, y - h + f}});
         else
-            poly = {{x - w / 2, y - h}, {x + w / 2, y - h},    {x + w / 2, y + h - f},
-                    {x + b, y + h - f}, {x + b, y + h},        {x - b, y + h},
-                    {x - b, y + h - f}, {x - w / 2, y + h - f}};
-        p.drawPolygon(poly);
+            p.polygon({{x - w / 2, y - h},
+                       {x + w / 2, y - h},
+                       {x + w / 2, y + h - f},
+                       {x + b, y + h - f},
+                       {x + b, y + h},
+                       {x - b, y + h},
+                       {x - b, y + h - f},
+                       {x - w / 2, y + h - f}});
         dimension(p, {x - b - 100, y - h}, {x - b - 100, y + h}, QStringLiteral("h"), left);
         dimension(p, {x - b, y + h + 90}, {x + b, y + h + 90}, QStringLiteral("b"), {160, 100});
         const double fy = s.shape == Shape::I ? y - h : y + h - f;
@@ -157,10 +189,8 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
     }
     case Shape::K: {
         const double b = h * 0.8, t = h * 0.18;
-        QPainterPath tube;
-        tube.addRect(QRectF(x - b, y - h, 2 * b, 2 * h));
-        tube.addRect(QRectF(x - b + t, y - h + t, 2 * (b - t), 2 * (h - t)));
-        p.drawPath(tube);
+        p.path({boxStep(x - b, y - h, 2 * b, 2 * h),
+                boxStep(x - b + t, y - h + t, 2 * (b - t), 2 * (h - t))});
         dimension(p, {x - b - 100, y - h}, {x - b - 100, y + h}, QStringLiteral("h"), left);
         dimension(p, {x - b, y + h + 90}, {x + b, y + h + 90}, QStringLiteral("b"), {160, 100});
         dimension(p, {x + b - t, y}, {x + b, y}, QStringLiteral("t"), {150, 0});
@@ -168,14 +198,14 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
     }
     case Shape::L: {
         const double b = h * 0.9, t = h * 0.2, c = h * 0.25;
-        p.drawPolygon(QPolygonF{{x - b, y - h},
-                                {x - b + t, y - h},
-                                {x - b + t, y + h - c},
-                                {x + b - t, y + h - c},
-                                {x + b - t, y - h},
-                                {x + b, y - h},
-                                {x + b, y + h},
-                                {x - b, y + h}});
+        p.polygon({{x - b, y - h},
+                   {x - b + t, y - h},
+                   {x - b + t, y + h - c},
+                   {x + b - t, y + h - c},
+                   {x + b - t, y - h},
+                   {x + b, y - h},
+                   {x + b, y + h},
+                   {x - b, y + h}});
         dimension(p, {x - b - 100, y - h}, {x - b - 100, y + h}, QStringLiteral("h"), left);
         dimension(p, {x - b, y + h + 90}, {x + b, y + h + 90}, QStringLiteral("b"), {160, 100});
         dimension(p, {x - b, y - h - 90}, {x - b + t, y - h - 90}, QStringLiteral("t"), {0, -130});
@@ -186,16 +216,6 @@ void drawShape(QPainter &p, const Slot &s, const QBrush &fill)
 }
 
 } // namespace
-
-DrawingColours beginShaftDrawing(QPainter &p, const QWidget &form)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1 / ui::kTwipsPerPixel, 1 / ui::kTwipsPerPixel);
-    const DrawingColours colours{form.palette().color(QPalette::WindowText),
-                                 form.palette().color(QPalette::Midlight)};
-    p.setPen(QPen(colours.ink, 1.5 * ui::kTwipsPerPixel));
-    return colours;
-}
 
 QRectF sectionsArea()
 {
@@ -229,32 +249,21 @@ QPointF shapeLetterPlace(Shape s)
     return {sl.cx - 620, sl.cy - 420};
 }
 
-void drawSections(QPainter &p, const QColor &ink, const QColor &fill)
+drawing::Strokes sectionsDrawing(drawing::Rgb ink, drawing::Rgb fill)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QFont f = p.font();
-    f.setPixelSize(180); // 12 pixels, in 1/1440 inch
-    f.setBold(true);
-    QFont small = f;
-    small.setBold(false);
-    small.setItalic(true);
-    small.setPixelSize(165);
-    p.setPen(QPen(ink, 15));
+    drawing::Strokes out;
+    SketchPen p(out, ink, 15);
     for (const Slot &s : kSlots) {
-        p.setFont(small);
-        drawShape(p, s, QBrush(fill));
-        p.setFont(f);
+        drawShape(p, s, fill);
         const QPointF at = shapeLetterPlace(s.shape);
-        p.drawText(QRectF(at.x() - 150, at.y() - 150, 300, 300), Qt::AlignCenter,
-                   shapeLetter(s.shape));
+        p.text(at.x() - 150, at.y() - 150, 300, 300, shapeLetter(s.shape), kShapeLetterPoints,
+               Align::Centre, true);
     }
     // The letter of each box in front of it.
-    p.setFont(small);
     for (const DimensionBox &b : dimensionBoxes())
-        p.drawText(QRectF(b.x - 620, b.y, 600, kBoxHeight), Qt::AlignRight | Qt::AlignVCenter,
-                   b.letter + QStringLiteral(" ="));
-    p.restore();
+        p.text(b.x - 620, b.y, 600, kBoxHeight, b.letter + QStringLiteral(" ="),
+               kDimensionLetterPoints, Align::Right, false, true);
+    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -326,38 +335,36 @@ Frame frameOf(const QRectF &r)
             unit * 0.6, unit};
 }
 
-void drawArrowDown(QPainter &p, QPointF tip, double length, double head)
+void drawArrowDown(SketchPen &p, Point tip, double length, double head)
 {
-    p.drawLine(tip - QPointF(0, length), tip - QPointF(0, head * 0.8));
-    const QBrush old = p.brush();
-    p.setBrush(p.pen().color());
-    p.drawPolygon(
-        QPolygonF{tip, tip + QPointF(-head * 0.45, -head), tip + QPointF(head * 0.45, -head)});
-    p.setBrush(old);
+    p.line(tip.x, tip.y - length, tip.x, tip.y - head * 0.8);
+    const auto fill = p.fill;
+    p.fill = p.colour;
+    p.polygon({tip, {tip.x + -head * 0.45, tip.y + -head}, {tip.x + head * 0.45, tip.y + -head}});
+    p.fill = fill;
 }
 
 // A curved arrow about c: clockwise when `clockwise`.
-void drawMoment(QPainter &p, QPointF c, double radius, bool clockwise)
+void drawMoment(SketchPen &p, Point c, double radius, bool clockwise)
 {
-    const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
-    // Qt angles: counter-clockwise from 3 o'clock, in 1/16 degree.
-    const int start = 30 * 16, span = 240 * 16;
-    p.drawArc(box, start, span);
+    p.arc(c.x, c.y, radius, radius, 30, 270);
     const double endDeg = clockwise ? 30 : 270;
     const double rad = endDeg / shell::kDegreesPerRadian;
-    const QPointF tip(c.x() + radius * std::cos(rad), c.y() - radius * std::sin(rad));
+    const Point tip{c.x + radius * std::cos(rad), c.y - radius * std::sin(rad)};
     // Tangent direction of travel at the tip.
-    const QPointF tangent =
-        clockwise ? QPointF(std::sin(rad), std::cos(rad)) : QPointF(-std::sin(rad), -std::cos(rad));
-    const QPointF n(-tangent.y(), tangent.x());
+    const Point tangent =
+        clockwise ? Point{std::sin(rad), std::cos(rad)} : Point{-std::sin(rad), -std::cos(rad)};
+    const Point n{-tangent.y, tangent.x};
     const double h = radius * 0.55;
-    const QBrush old = p.brush();
-    p.setBrush(p.pen().color());
-    p.drawPolygon(QPolygonF{tip, tip - tangent * h + n * h * 0.4, tip - tangent * h - n * h * 0.4});
-    p.setBrush(old);
+    const auto fill = p.fill;
+    p.fill = p.colour;
+    p.polygon({tip,
+               {tip.x - tangent.x * h + n.x * h * 0.4, tip.y - tangent.y * h + n.y * h * 0.4},
+               {tip.x - tangent.x * h - n.x * h * 0.4, tip.y - tangent.y * h - n.y * h * 0.4}});
+    p.fill = fill;
 }
 
-void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s)
+void drawSupport(SketchPen &p, const Frame &f, bool leftEnd, Support s)
 {
     const double x = leftEnd ? f.x0 : f.x1;
     const double u = f.unit;
@@ -367,35 +374,53 @@ void drawSupport(QPainter &p, const Frame &f, bool leftEnd, Support s)
     case Support::Fixed: {
         const double dir = leftEnd ? -1 : 1;
         const double top = f.y - u * 1.6, bottom = f.y + f.t + u * 1.6;
-        p.drawLine(QPointF(x, top), QPointF(x, bottom));
-        QPen thin = p.pen();
-        thin.setWidthF(thin.widthF() * 0.7);
-        p.save();
-        p.setPen(thin);
+        p.line(x, top, x, bottom);
+        // The wall's hatching, in a thinner line.
+        const double width = p.width;
+        p.width = width * 0.7;
         for (double yy = top; yy < bottom; yy += u * 0.45)
-            p.drawLine(QPointF(x, yy + u * 0.45), QPointF(x + dir * u * 0.45, yy));
-        p.restore();
+            p.line(x, yy + u * 0.45, x + dir * u * 0.45, yy);
+        p.width = width;
         break;
     }
     case Support::Pin:
     case Support::Prop: {
-        const QPointF top(x, f.y + f.t);
-        const QBrush old = p.brush();
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygonF{top, top + QPointF(-u * 0.6, u), top + QPointF(u * 0.6, u)});
-        p.setBrush(old);
-        const double ground = top.y() + u * (s == Support::Prop ? 1.35 : 1.0);
+        const Point top{x, f.y + f.t};
+        const auto fill = p.fill;
+        p.fill.reset();
+        p.polygon({top, {top.x + -u * 0.6, top.y + u}, {top.x + u * 0.6, top.y + u}});
+        p.fill = fill;
+        const double ground = top.y + u * (s == Support::Prop ? 1.35 : 1.0);
         if (s == Support::Prop) {
-            p.drawEllipse(QPointF(x - u * 0.3, top.y() + u * 1.17), u * 0.17, u * 0.17);
-            p.drawEllipse(QPointF(x + u * 0.3, top.y() + u * 1.17), u * 0.17, u * 0.17);
+            p.ellipse(x - u * 0.3, top.y + u * 1.17, u * 0.17, u * 0.17);
+            p.ellipse(x + u * 0.3, top.y + u * 1.17, u * 0.17, u * 0.17);
         }
-        p.drawLine(QPointF(x - u * 0.9, ground), QPointF(x + u * 0.9, ground));
+        p.line(x - u * 0.9, ground, x + u * 0.9, ground);
         break;
     }
     }
 }
 
+// A cubic step to (x, y) drawn towards the two control points.
+drawing::Stroke::Step curveTo(Point c1, Point c2, Point to)
+{
+    drawing::Stroke::Step s;
+    s.op = Op::CurveTo;
+    s.x = to.x;
+    s.y = to.y;
+    s.cx1 = c1.x;
+    s.cy1 = c1.y;
+    s.cx2 = c2.x;
+    s.cy2 = c2.y;
+    return s;
+}
+
 } // namespace
+
+QRectF loadSketchArea()
+{
+    return {600, 1400, 10200, 2700};
+}
 
 double loadPlace(LoadCase c)
 {
@@ -409,63 +434,60 @@ double positionDimensionY(const QRectF &r)
     return f.y + f.t + f.unit * 2.3;
 }
 
-void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, const QColor &fill,
-                  bool small)
+drawing::Strokes loadCaseDrawing(const QRectF &r, LoadCase c, drawing::Rgb ink, drawing::Rgb fill,
+                                 bool small)
 {
+    drawing::Strokes out;
     const Sketch s = sketchOf(c);
     const Frame f = frameOf(r);
     const double u = f.unit;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(ink, std::max(1.0, u * 0.07));
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    QFont letters = p.font();
-    letters.setPixelSize(std::max(1, static_cast<int>(u * 0.5)));
-    letters.setItalic(true);
-    p.setFont(letters);
+    // At least a pixel wide.
+    SketchPen p(out, ink, std::max(15.0, u * 0.07));
+    p.corners = SketchPen::Corners::Mitred;
+    const double width = p.width;
+    // The letters, u / 2 high in whole units.
+    const double letterPoints = std::max(1, static_cast<int>(u * 0.5)) / 20.0;
 
     // The beam; moved at its right end for the movement case.
-    p.setBrush(fill);
+    p.fill = fill;
     if (s.load == Sketch::Load::Movement) {
         const double drop = u * 1.2;
-        QPainterPath beam;
-        auto curve = [&](double offset) {
-            QPainterPath path;
-            path.moveTo(f.x0, f.y + offset);
-            path.cubicTo(QPointF((f.x0 + f.x1) / 2, f.y + offset),
-                         QPointF((f.x0 + f.x1) / 2, f.y + drop + offset),
-                         QPointF(f.x1, f.y + drop + offset));
-            return path;
-        };
-        QPainterPath top = curve(0), bottom = curve(f.t);
-        beam = top;
-        beam.lineTo(f.x1, f.y + drop + f.t);
-        beam.connectPath(bottom.toReversed());
-        beam.closeSubpath();
-        p.drawPath(beam);
-        // The end as it was, dashed, and the movement d.
-        QPen dashed = pen;
-        dashed.setStyle(Qt::DashLine);
-        dashed.setWidthF(pen.widthF() * 0.6);
-        p.save();
-        p.setPen(dashed);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(f.x0, f.y, f.x1 - f.x0, f.t));
-        p.restore();
+        const double middle = (f.x0 + f.x1) / 2;
+        drawing::Stroke::Step start;
+        start.op = drawing::Stroke::Step::Op::MoveTo;
+        start.x = f.x0;
+        start.y = f.y;
+        drawing::Stroke::Step down;
+        down.op = drawing::Stroke::Step::Op::LineTo;
+        down.x = f.x1;
+        down.y = f.y + drop + f.t;
+        drawing::Stroke::Step close;
+        close.op = drawing::Stroke::Step::Op::Close;
+        // The top edge curving down to the moved end, down its thickness,
+        // and the bottom edge back.
+        p.path({start, curveTo({middle, f.y}, {middle, f.y + drop}, {f.x1, f.y + drop}), down,
+                curveTo({middle, f.y + drop + f.t}, {middle, f.y + f.t}, {f.x0, f.y + f.t}),
+                close});
+        // The beam as it was, dashed, and the movement d.
+        p.dash = SketchPen::Dash::Dashed;
+        p.width = width * 0.6;
+        p.fill.reset();
+        p.rect(f.x0, f.y, f.x1 - f.x0, f.t);
+        p.dash = SketchPen::Dash::Solid;
+        p.width = width;
+        p.fill = fill;
         drawSupport(p, f, true, s.left);
         Frame moved = f;
         moved.y += drop;
         drawSupport(p, moved, false, s.right);
         const double ax = f.x1 + u * 1.3;
-        arrow(p, QPointF(ax, f.y), QPointF(ax, f.y + drop), u * 0.4);
+        arrow(p, {ax, f.y}, {ax, f.y + drop}, u * 0.4);
         if (!small)
-            p.drawText(QRectF(ax + u * 0.2, f.y, u * 1.5, drop), Qt::AlignVCenter | Qt::AlignLeft,
-                       QStringLiteral("d"));
-        p.restore();
-        return;
+            p.text(ax + u * 0.2, f.y, u * 1.5, drop, QStringLiteral("d"), letterPoints, Align::Left,
+                   false, true);
+        return out;
     }
-    p.drawRect(QRectF(f.x0, f.y, f.x1 - f.x0, f.t));
+    p.rect(f.x0, f.y, f.x1 - f.x0, f.t);
     drawSupport(p, f, true, s.left);
     drawSupport(p, f, false, s.right);
 
@@ -473,51 +495,48 @@ void drawLoadCase(QPainter &p, const QRectF &r, LoadCase c, const QColor &ink, c
     const double arrowLength = u * 1.8;
     switch (s.load) {
     case Sketch::Load::Point:
-        drawArrowDown(p, QPointF(loadX, f.y), arrowLength, u * 0.55);
+        drawArrowDown(p, {loadX, f.y}, arrowLength, u * 0.55);
         break;
     case Sketch::Load::Uniform:
     case Sketch::Load::Rising: {
         const int n = small ? 7 : 11;
-        QPolygonF topLine;
+        std::vector<Point> topLine;
         for (int i = 0; i <= n; ++i) {
             const double x = f.x0 + (f.x1 - f.x0) * i / n;
             const double len = s.load == Sketch::Load::Uniform
                                    ? arrowLength * 0.8
                                    : arrowLength * (0.15 + 0.85 * i / n);
-            topLine << QPointF(x, f.y - len);
+            topLine.push_back({x, f.y - len});
             if (len > u * 0.5)
-                drawArrowDown(p, QPointF(x, f.y), len, u * 0.4);
+                drawArrowDown(p, {x, f.y}, len, u * 0.4);
         }
-        p.drawPolyline(topLine);
+        p.polyline(topLine);
         if (s.load == Sketch::Load::Rising)
-            p.drawLine(QPointF(f.x0, f.y), topLine.first());
+            p.line(f.x0, f.y, topLine.front().x, topLine.front().y);
         break;
     }
     case Sketch::Load::Moment:
-        drawMoment(p, QPointF(loadX, f.y + f.t / 2), u * 0.9, true);
+        drawMoment(p, {loadX, f.y + f.t / 2}, u * 0.9, true);
         break;
     case Sketch::Load::EndMoments:
-        drawMoment(p, QPointF(f.x0, f.y + f.t / 2), u * 0.9, true);
-        drawMoment(p, QPointF(f.x1, f.y + f.t / 2), u * 0.9, false);
+        drawMoment(p, {f.x0, f.y + f.t / 2}, u * 0.9, true);
+        drawMoment(p, {f.x1, f.y + f.t / 2}, u * 0.9, false);
         break;
     case Sketch::Load::Movement:
         break;
     }
-    // The position a of an offset load, from the left-hand end.
+    // The position a of an offset load, from the left-hand end, in a thinner line.
     if (s.position) {
         const double dy = positionDimensionY(r);
-        QPen thin = pen;
-        thin.setWidthF(pen.widthF() * 0.7);
-        p.setPen(thin);
-        p.drawLine(QPointF(f.x0, f.y + f.t), QPointF(f.x0, dy + u * 0.3));
-        p.drawLine(QPointF(loadX, f.y + f.t), QPointF(loadX, dy + u * 0.3));
-        arrow(p, QPointF(f.x0, dy), QPointF(loadX, dy), u * 0.4);
-        if (!small) {
-            p.drawText(QRectF(f.x0, dy - u * 1.1, loadX - f.x0, u), Qt::AlignCenter,
-                       QStringLiteral("a"));
-        }
+        p.width = width * 0.7;
+        p.line(f.x0, f.y + f.t, f.x0, dy + u * 0.3);
+        p.line(loadX, f.y + f.t, loadX, dy + u * 0.3);
+        arrow(p, {f.x0, dy}, {loadX, dy}, u * 0.4);
+        if (!small)
+            p.text(f.x0, dy - u * 1.1, loadX - f.x0, u, QStringLiteral("a"), letterPoints,
+                   Align::Centre, false, true);
     }
-    p.restore();
+    return out;
 }
 
 } // namespace beams
