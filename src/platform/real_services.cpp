@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -16,10 +18,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace platform
 {
@@ -243,6 +247,42 @@ void HelpViewer::show(QWidget *parent, const QString &page)
         auto *browser = new HelpBrowser(window);
         browser->setObjectName(QStringLiteral("HelpText"));
         browser->setOpenExternalLinks(false);
+        // Back, Forward and the index, with the keys a browser gives them.
+        auto *buttons = new QHBoxLayout;
+        QWidget *viewer = window;
+        const auto button = [viewer, buttons](const char *name, const QString &caption,
+                                              const QKeySequence &key, const QString &tip,
+                                              const std::function<void()> &go) {
+            auto *b = new QPushButton(caption, viewer);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setToolTip(tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                          QLatin1Char(')'));
+            QObject::connect(b, &QPushButton::clicked, viewer, go);
+            auto *shortcut = new QShortcut(key, viewer);
+            QObject::connect(shortcut, &QShortcut::activated, viewer, [b, go] {
+                if (b->isEnabled())
+                    go();
+            });
+            buttons->addWidget(b);
+            return b;
+        };
+        QPushButton *back =
+            button("HelpBack", QStringLiteral("Back"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                   QStringLiteral("Back"), [browser] { browser->backward(); });
+        QPushButton *forward =
+            button("HelpForward", QStringLiteral("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right),
+                   QStringLiteral("Forward"), [browser] { browser->forward(); });
+        button("HelpIndex", QStringLiteral("Index"), QKeySequence(Qt::ALT | Qt::Key_Home),
+               QStringLiteral("The help index"), [browser] {
+                   browser->setSource(
+                       QUrl::fromLocalFile(programFile(QStringLiteral("help/index.html"))));
+               });
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+        buttons->addStretch();
+        layout->addLayout(buttons);
         layout->addWidget(browser);
         auto *close = new QPushButton(QStringLiteral("&Close"), window);
         close->setObjectName(QStringLiteral("HelpClose"));

@@ -115,6 +115,8 @@ QPen strokePen(const drawing::Stroke &s, const QColor &colour)
         p.setStyle(Qt::DashLine);
     else if (s.dash == drawing::Stroke::Dash::DashDot)
         p.setStyle(Qt::DashDotLine);
+    else if (s.dash == drawing::Stroke::Dash::Dotted)
+        p.setStyle(Qt::DotLine);
     return p;
 }
 
@@ -170,6 +172,14 @@ void boxedText(QPainter &p, const drawing::Stroke &s, const QColor &colour)
         break;
     }
     p.save();
+    if (s.wholePixels) {
+        // As text strokes and the forms' controls have it, laid out in pixels.
+        p.setFont(textFont(s.font, s.points, s.bold, s.italic));
+        p.setPen(colour);
+        p.drawText(QRectF(px(s.x1, s.y1), px(s.x2, s.y2)).normalized(), align, s.text);
+        p.restore();
+        return;
+    }
     p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
     p.setFont(f);
     p.setPen(colour);

@@ -16,6 +16,32 @@ namespace ui
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
+    // The forms' bars are inputs: Tab reaches them as it reaches a box.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    if (upsideDown() && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        // Home is the top of the bar, where the maximum stands.
+        event->accept();
+        triggerAction(event->key() == Qt::Key_Home ? SliderToMaximum : SliderToMinimum);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(1, 1, -1, -1);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 void ScrollBar::standUpsideDown()

@@ -49,6 +49,11 @@ class ScrollBar : public QScrollBar
   protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Up, Down, Page Up, Page Down, Home and End move the handle the way the
+    // arrows do: towards the top raises an upside-down bar.
+    void keyPressEvent(QKeyEvent *event) override;
+    // A bar with the keyboard's focus shows it with a focus frame.
+    void paintEvent(QPaintEvent *event) override;
 
   private:
     bool upsideDown() const;

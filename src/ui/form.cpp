@@ -173,6 +173,9 @@ QPlainTextEdit *Form::addTextArea(const QString &name, const QString &text, int 
 {
     auto *t = named(new QPlainTextEdit(text, host(parent)), name, x, y, w, h);
     t->setReadOnly(readOnly);
+    // Tab moves on to the next control, as from every other box; a tab
+    // character is never what a user of these boxes means.
+    t->setTabChangesFocus(true);
     return t;
 }
 
@@ -200,6 +203,14 @@ QListWidget *Form::addList(const QString &name, int x, int y, int w, int h, bool
     auto *l = named(new QListWidget(host(parent)), name, x, y, w, h);
     if (fixedPitch)
         l->setFont(fixedFont());
+    return l;
+}
+
+QListWidget *Form::addResultList(const QString &name, int x, int y, int w, int h, bool fixedPitch,
+                                 QWidget *parent)
+{
+    QListWidget *l = addList(name, x, y, w, h, fixedPitch, parent);
+    l->setFocusPolicy(Qt::ClickFocus);
     return l;
 }
 

@@ -70,6 +70,10 @@ class Form : public QWidget
                         QWidget *parent = nullptr);
     QListWidget *addList(const QString &name, int x, int y, int w, int h, bool fixedPitch = false,
                          QWidget *parent = nullptr);
+    // A list that shows results: Tab passes over it as over a result box,
+    // while a click still selects a line to copy.
+    QListWidget *addResultList(const QString &name, int x, int y, int w, int h,
+                               bool fixedPitch = false, QWidget *parent = nullptr);
     // A vertical bar whose up arrow raises the value, or a horizontal one.
     QScrollBar *addScroll(const QString &name, Qt::Orientation o, int x, int y, int w, int h,
                           QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "ui/navigation.h"
 
+#include "ui/accessible_names.h"
 #include "ui/form.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ Form *Load(const QString &name)
     Form *f = (*it)();
     loaded().append(QPointer<Form>(f));
     f->load();
+    nameControlsFromLabels(*f);
     return f;
 }
 

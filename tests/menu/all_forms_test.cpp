@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -63,6 +64,41 @@ TEST_F(EveryForm, IsNamedHasNamedControlsAndCaptionsThatFit)
         const QStringList bad = testing_support::captionsThatDoNotFit(form);
         EXPECT_TRUE(bad.isEmpty())
             << name.toStdString() << ": " << bad.join(QStringLiteral("; ")).toStdString();
+        ui::Unload(form);
+        settle();
+    }
+}
+
+TEST_F(EveryForm, AScreenReaderNamesEveryControl)
+{
+    // Every control a user types into, picks from, sets or presses, and every
+    // result box and list, has a name a screen reader speaks: its caption or
+    // the label beside it, never nothing (and never its objectName).
+    for (const QString &name : ui::registeredForms()) {
+        ui::Form *form = ui::Show(name);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            const bool input = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                               qobject_cast<QPlainTextEdit *>(w) ||
+                               qobject_cast<QListWidget *>(w) || qobject_cast<QAbstractSlider *>(w);
+            QWidget *parent = w->parentWidget();
+            QWidget *grandparent = parent ? parent->parentWidget() : nullptr;
+            const bool part = w->objectName().startsWith(QLatin1String("qt_")) ||
+                              (parent && parent->objectName().startsWith(QLatin1String("qt_"))) ||
+                              (qobject_cast<QAbstractSlider *>(w) &&
+                               qobject_cast<QAbstractScrollArea *>(grandparent));
+            if (!input || part || !w->isVisibleTo(form))
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(face, nullptr);
+            const QString spoken = face->text(QAccessible::Name).trimmed();
+            EXPECT_FALSE(spoken.isEmpty())
+                << name.toStdString() << ": " << w->objectName().toStdString()
+                << " has no name a screen reader can speak";
+            if (!qobject_cast<QAbstractButton *>(w)) { // a button may be named as its caption
+                EXPECT_NE(spoken, w->objectName()) << name.toStdString();
+            }
+        }
         ui::Unload(form);
         settle();
     }

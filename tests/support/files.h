@@ -23,4 +23,15 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// A file of the user's with a link to it planted at `name` in the folder:
+// a save through the program's own file of that name must leave both as
+// they are. Returns the link's path.
+inline QString plantLink(const QString &folder, const QString &name, const QString &victim)
+{
+    writeBytes(victim, "precious\n");
+    const QString link = folder + QLatin1Char('/') + name;
+    EXPECT_TRUE(QFile::link(victim, link));
+    return link;
+}
+
 } // namespace testing_support

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -33,13 +34,22 @@ class KeysForm : public ui::Form
         calculate = addButton(QStringLiteral("calculate"), QStringLiteral("&Calculate"), 2000, 100,
                               1500, 400);
         other = addButton(QStringLiteral("other"), QStringLiteral("&Other"), 2000, 600, 1500, 400);
+        title = addTextArea(QStringLiteral("title"), QString(), 4000, 100, 1500, 600, false);
+        results = addResultList(QStringLiteral("results"), 4000, 800, 1500, 600);
+        results->addItems({QStringLiteral("Area= 12"), QStringLiteral("Mass= 3")});
+        bar = addScroll(QStringLiteral("bar"), Qt::Vertical, 5700, 100, 255, 2000);
+        bar->setRange(0, 100);
+        bar->setPageStep(10);
+        bar->setValue(50);
         connect(calculate, &QPushButton::clicked, this, [this] { ++calculated; });
         connect(other, &QPushButton::clicked, this, [this] { ++others; });
     }
     void quit() override { ++quits; }
 
     QLineEdit *input, *result, *second;
-    QPlainTextEdit *notes;
+    QPlainTextEdit *notes, *title;
+    QListWidget *results;
+    QScrollBar *bar;
     QPushButton *calculate, *other;
     int calculated = 0, others = 0, quits = 0;
 };
@@ -134,4 +144,40 @@ TEST(ProgramFont, MessageBoxesAndTheHelpUseTheFormsFace)
     EXPECT_EQ(QFontInfo(box.font()).family(), QStringLiteral("Liberation Sans"));
     QTextBrowser help;
     EXPECT_EQ(QFontInfo(help.font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(Keyboard, TabLeavesEveryBoxPassesResultListsAndStopsOnScrollBars)
+{
+    // Tab out of a multi-line box moves on, typing no tab into it.
+    form.title->setFocus();
+    QTest::keyClicks(form.title, QStringLiteral("Test"));
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(form.title->toPlainText(), QStringLiteral("Test"));
+    // The result list is passed over; the scroll bar takes the focus.
+    EXPECT_EQ(focus(), form.bar);
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    EXPECT_EQ(focus(), form.title);
+    // A click still selects a result line to copy.
+    QTest::mouseClick(form.results->viewport(), Qt::LeftButton, {},
+                      form.results->visualItemRect(form.results->item(1)).center());
+    EXPECT_EQ(form.results->currentRow(), 1);
+
+    // On the bar, the keys move the handle the way its arrows do: up raises.
+    form.bar->setFocus();
+    QTest::keyClick(form.bar, Qt::Key_Up);
+    EXPECT_EQ(form.bar->value(), 51);
+    QTest::keyClick(form.bar, Qt::Key_Down);
+    EXPECT_EQ(form.bar->value(), 50);
+    QTest::keyClick(form.bar, Qt::Key_PageUp);
+    EXPECT_EQ(form.bar->value(), 60);
+    QTest::keyClick(form.bar, Qt::Key_PageDown);
+    EXPECT_EQ(form.bar->value(), 50);
+    QTest::keyClick(form.bar, Qt::Key_Home);
+    EXPECT_EQ(form.bar->value(), 100); // the top
+    QTest::keyClick(form.bar, Qt::Key_End);
+    EXPECT_EQ(form.bar->value(), 0);
+    // The bar with the focus shows it: its picture differs from the bar without.
+    const QImage focused = form.bar->grab().toImage();
+    form.other->setFocus();
+    EXPECT_NE(form.bar->grab().toImage(), focused);
 }

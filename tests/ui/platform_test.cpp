@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <cstdlib>
@@ -119,4 +121,40 @@ TEST_F(Platform, TheRealClockTellsTheSystemsTime)
     const QDateTime read = QDateTime::fromString(shown, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     ASSERT_TRUE(read.isValid()) << shown.toStdString();
     EXPECT_LE(std::abs(read.secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST_F(Platform, TheHelpLeadsBackToTheIndexWithButtonsAndKeys)
+{
+    // The shipped help: a form's page, then the index, and back and forward.
+    useProgramFolder(QString::fromLocal8Bit(qgetenv("CHIPFORGE_SOURCE_DIR")) +
+                     QStringLiteral("/data"));
+    platform::HelpViewer viewer;
+    viewer.show(nullptr, QStringLiteral("sinebar.html"));
+    QWidget *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible())
+            window = w;
+    ASSERT_NE(window, nullptr);
+    auto *text = window->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+    auto *back = window->findChild<QPushButton *>(QStringLiteral("HelpBack"));
+    auto *forward = window->findChild<QPushButton *>(QStringLiteral("HelpForward"));
+    auto *index = window->findChild<QPushButton *>(QStringLiteral("HelpIndex"));
+    ASSERT_TRUE(text && back && forward && index);
+    const auto page = [text] { return text->source().fileName(); };
+    EXPECT_EQ(page(), QStringLiteral("sinebar.html"));
+    EXPECT_FALSE(back->isEnabled());
+    QTest::mouseClick(index, Qt::LeftButton);
+    EXPECT_EQ(page(), QStringLiteral("index.html"));
+    EXPECT_TRUE(back->isEnabled());
+    QApplication::setActiveWindow(window); // the keys are the window's shortcuts
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(page(), QStringLiteral("sinebar.html"));
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(page(), QStringLiteral("index.html"));
+    text->setSource(QUrl(QStringLiteral("Lims.html")));
+    QTest::keyClick(text, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(page(), QStringLiteral("index.html"));
+    window->close();
 }

@@ -72,6 +72,10 @@ BucklingResult Buckle(double load, bool metric, Module1::BeamValues &v)
         } else {
             r.boxes[i] = S("Buckling Safety Factor= ") + shown(buckling) +
                          S("\nStress Safety Factor= ") + shown(stress);
+            // A strut that yields at a lower load than it buckles at: the
+            // material gives way first, and the buckling figure overstates it.
+            if (stress < 1)
+                r.boxes[i] += S("\nEuler does not apply: yields first");
         }
     }
 
@@ -138,6 +142,13 @@ DiscResult Disc(const DiscInput &in, bool metric, const Module1::BeamValues &v)
     g.iw = std::fabs(in.webInset) / scale;
     g.ih = in.hubInset / scale;
 
+    for (double typed : {in.bore, in.hub, in.rim, in.outside, in.web, in.hubWidth, in.rimWidth,
+                         in.webInset, in.hubInset}) {
+        if (!workshopFigure(typed)) {
+            r.lines << outOfRangeLines();
+            return r;
+        }
+    }
     // Each diameter inside the one around it; a corrected one is written back.
     auto text = [&](double radius) {
         const double d = radius * diameterScale;

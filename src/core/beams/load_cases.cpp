@@ -134,6 +134,12 @@ QStringList noMaterialLines()
             S("Go back and choose a material.")};
 }
 
+QStringList beyondSpanLines()
+{
+    return {S("Cannot do calculation: the load is placed beyond the end of the beam."),
+            S("Its distance from the left-hand end must be no more than the beam length.")};
+}
+
 QStringList outOfRangeLines()
 {
     return {S("Cannot do calculation: the figures are too large or too small."),
@@ -314,14 +320,13 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
         return r;
     }
     const double EI = v.YoungsModulus * v.SecondMomentX;
-    // A position beyond its limit is pulled back to it and written back.
-    auto limitPosition = [&](double limit) {
-        if (a > limit) {
-            a = limit;
-            if (std::isfinite(a * scale))
-                r.position = Module1::Str(a * scale);
+    // A load or a couple beyond the beam's far end is no case of this beam.
+    if (needsPosition || c == LoadCase::B5) {
+        if (a > L) {
+            r.lines = beyondSpanLines();
+            return r;
         }
-    };
+    }
 
     switch (c) {
     case LoadCase::A1:
@@ -396,20 +401,28 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
     }
     case LoadCase::A7: {
         const double W = load;
-        limitPosition(L / 2);
-        const double b = L - a;
-        double x = std::sqrt((L - a) * (L + a) / 3);
-        double slopeRight = W * a * x * x / (2 * L * EI);
-        double slopeLeft = slopeRight * (L + b) / (L + a);
-        double deflection = W * a * x * x * x / (3 * L * EI);
-        double moment = W * a * (1 - a / L), left = W * b / L, right = W * a / L;
+        // A load beyond mid-span is the load nearer the right-hand end: the
+        // beam is worked turned round, with `near` the load's distance from
+        // the end it is nearer, and its ends told the right way round.
+        const bool turned = a > L / 2;
+        const double near = turned ? L - a : a;
+        const double b = L - near;
+        double x = std::sqrt((L - near) * (L + near) / 3);
+        const double slopeFar = W * near * x * x / (2 * L * EI);
+        const double slopeNear = slopeFar * (L + b) / (L + near);
+        double slopeLeft = turned ? slopeFar : slopeNear;
+        double slopeRight = turned ? slopeNear : slopeFar;
+        double deflection = W * near * x * x * x / (3 * L * EI);
+        double moment = W * near * (1 - near / L), left = W * (L - a) / L, right = W * a / L;
         out.standard();
         out.add(S("End slope= ") + out.fig(slopeLeft) +
                 out.unit(" mm/mm at left hand end", " in/in at left hand end"));
         out.add(S("End slope= ") + out.fig(slopeRight) +
                 out.unit(" mm/mm at right hand end", " in/in at right hand end"));
         out.add(S("Max Deflection= ") + out.length(deflection) + out.unit(" mm  at ", " in at ") +
-                out.length(x) + out.unit(" mm from right hand end", " in from right hand end"));
+                out.length(x) +
+                (turned ? out.unit(" mm from left hand end", " in from left hand end")
+                        : out.unit(" mm from right hand end", " in from right hand end")));
         out.add(S("Max Bending Moment= ") + out.fig(moment) +
                 out.unit(" Nm under load", " lb in under load"));
         out.supports(left, right);
@@ -418,7 +431,7 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
         out.unloaded(kSimplySupportedC);
         // The stiffness of a simply supported beam under the load, 3 E I L /
         // (a^2 b^2), as a factor on E I / L^3 (48 at mid-span).
-        out.loaded(3 * std::pow(L, 4) / (a * a * b * b), W);
+        out.loaded(3 * std::pow(L, 4) / (near * near * b * b), W);
         break;
     }
     case LoadCase::B1: {
@@ -454,19 +467,34 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
     }
     case LoadCase::B3: {
         const double W = load;
-        limitPosition(L / 2);
-        const double b = L - a;
+        // A load beyond mid-span: the beam turned round, as for FormA7.
+        const bool turned = a > L / 2;
+        const double near = turned ? L - a : a;
+        const double b = L - near;
         double x = 2 * L * b / (L + 2 * b);
-        // Deflection under a point load at a <= L/2 of a built-in beam, at
+        // Deflection under a point load at near <= L/2 of a built-in beam, at
         // its maximum in the longer part.
-        double deflection = 2 * W * a * a * b * b * b / (3 * EI * (3 * b + a) * (3 * b + a));
-        double left = W * a * b * b / (L * L), right = W * a * a * b / (L * L);
-        double shearLeft = W * b * b * (L + 2 * a) / (L * L * L),
-               shearRight = W * a * a * (L + 2 * b) / (L * L * L);
-        const double stressMoment = left;
+        double deflection =
+            2 * W * near * near * b * b * b / (3 * EI * (3 * b + near) * (3 * b + near));
+        // The moment and the shear at the end nearer the load, and at the other.
+        double atNear = W * near * b * b / (L * L), atFar = W * near * near * b / (L * L);
+        double shearNear = W * b * b * (L + 2 * near) / (L * L * L),
+               shearFar = W * near * near * (L + 2 * b) / (L * L * L);
+        double left = turned ? atFar : atNear, right = turned ? atNear : atFar;
+        double shearLeft = turned ? shearFar : shearNear,
+               shearRight = turned ? shearNear : shearFar;
+        const double stressMoment = atNear;
         out.standard();
-        out.deflectionAt(deflection, x);
-        out.maxMomentLeft(left);
+        if (turned) {
+            out.add(S("Max Deflection= ") + out.length(deflection) +
+                    out.unit(" mm, at ", " in, at ") + out.length(x) +
+                    out.unit(" mm from left hand side", " in from left hand side"));
+            out.add(S("Max Bending Moment= ") + out.fig(atNear) +
+                    out.unit(" Nm, at right hand side", " lb in, at right hand side"));
+        } else {
+            out.deflectionAt(deflection, x);
+            out.maxMomentLeft(atNear);
+        }
         out.endMoments(left, right);
         out.endShears(shearLeft, shearRight);
         out.stress(stressMoment, " lb/in");
@@ -533,21 +561,40 @@ CaseResult Calculate(LoadCase c, const CaseInput &in, bool metric, Module1::Beam
             shear = 11 * W / 16;
             prop = 5 * W / 16;
         } else {
-            limitPosition(0.5858 * L);
             const double b = L - a;
-            x = L * std::sqrt(b / (2 * L + b));
-            deflection = W * a * a * b * x / (6 * EI * L);
             moment = W * a * b * (L + b) / (2 * L * L);
             shear = (W * b + moment) / L;
             prop = (W * a - moment) / L;
+            if (a <= 0.5858 * L) {
+                // The deflection is greatest between the load and the prop.
+                x = L * std::sqrt(b / (2 * L + b));
+                deflection = W * a * a * b * x / (6 * EI * L);
+            } else {
+                // Nearer the prop than 0.4142 L, the load puts the greatest
+                // deflection between the wall and itself, where its slope is
+                // 0: at 2 M / (W - R) from the wall (Roark, table 8.1, case 1c).
+                const double fromWall = 2 * moment / (W - prop);
+                deflection = (W * fromWall * fromWall * (3 * a - fromWall) -
+                              prop * fromWall * fromWall * (3 * L - fromWall)) /
+                             (6 * EI);
+                x = L - fromWall;
+            }
         }
+        // The moment under the load, the prop's reaction times the rest of
+        // the span, is the greatest where it passes the wall's.
+        double underLoad = c == LoadCase::B8 ? prop * (L - a) : 0;
+        const bool largestUnderLoad = underLoad > moment;
         out.standard();
         out.deflectionAt(deflection, x);
-        out.maxMomentLeft(moment);
+        if (largestUnderLoad)
+            out.add(S("Max Bending Moment= ") + out.fig(underLoad) +
+                    out.unit(" Nm, under load", " lb in, under load"));
+        else
+            out.maxMomentLeft(moment);
         out.endMomentLeft(moment);
         out.shearLeft(shear);
         out.prop(prop);
-        out.stress(moment, " lb/in");
+        out.stress(largestUnderLoad ? underLoad : moment, " lb/in");
         out.safety();
         break;
     }

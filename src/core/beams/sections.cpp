@@ -3,6 +3,7 @@
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace beams
@@ -12,6 +13,19 @@ QString shapeLetter(Shape s)
 {
     return QString(QChar(u'A' + static_cast<int>(s)));
 }
+
+namespace
+{
+// Figures beyond this are no workshop beam's, and too long to read.
+constexpr double kLargestFigure = 1e15;
+
+// The larger distance from the centroid, at `fromEdge` of a section of
+// height h, to its top or bottom fibre.
+double farthestFibre(double h, double fromEdge)
+{
+    return std::max(std::fabs(fromEdge), std::fabs(h - fromEdge));
+}
+} // namespace
 
 SectionProperties propertiesOf(Shape shape, const Dimensions &d)
 {
@@ -93,13 +107,20 @@ SectionProperties propertiesOf(Shape shape, const Dimensions &d)
             p.area == 0 ? 0 : (first * first - 4 * b * h * (b - w) * (h - f) * f * f) / 12 / p.area;
         p.secondMomentY = (std::pow(b, 3) * f + std::pow(w, 3) * (h - f)) / 12;
         p.polarMoment = p.secondMomentX + p.secondMomentY;
-        p.extremeFibre = h / 2;
+        // The stress is greatest at the fibre farthest from the centroid: the
+        // foot of the stem, below a centroid that lies nearer the flange.
+        if (p.area != 0)
+            p.extremeFibre = farthestFibre(h, first / (2 * p.area));
         break;
     }
     case Shape::K: {
+        // A rectangular tube bends about each axis with its own sides.
         const double h = d[10], b = d[12], t = d[14];
-        symmetric(h * b - (h - 2 * t) * (b - 2 * t),
-                  (b * std::pow(h, 3) - (b - 2 * t) * std::pow(h - 2 * t, 3)) / 12, h / 2);
+        p.area = h * b - (h - 2 * t) * (b - 2 * t);
+        p.secondMomentX = (b * std::pow(h, 3) - (b - 2 * t) * std::pow(h - 2 * t, 3)) / 12;
+        p.secondMomentY = (h * std::pow(b, 3) - (h - 2 * t) * std::pow(b - 2 * t, 3)) / 12;
+        p.polarMoment = p.secondMomentX + p.secondMomentY;
+        p.extremeFibre = h / 2;
         break;
     }
     case Shape::L: {
@@ -109,7 +130,9 @@ SectionProperties propertiesOf(Shape shape, const Dimensions &d)
         if (p.area != 0) {
             p.secondMomentX =
                 (first * first - 4 * b * h * (b - 2 * t) * (h - c) * c * c) / 12 / p.area;
-            p.extremeFibre = h - first / (2 * p.area);
+            // The centroid lies first / (2 area) below the open top; the
+            // farther of the top of the walls and the base takes the stress.
+            p.extremeFibre = farthestFibre(h, first / (2 * p.area));
         }
         p.secondMomentY = (h * std::pow(b, 3) - (h - c) * std::pow(b - 2 * t, 3)) / 12;
         p.polarMoment = p.secondMomentX + p.secondMomentY;
@@ -173,6 +196,20 @@ SectionResult calculateSection(const SectionInput &in, Module1::BeamValues &v)
         r.lines << QStringLiteral("Mass of Beam= ") + SigFig3(mass) + QStringLiteral(" lb")
                 << QStringLiteral("Thermal expansion of Beam Length= ") + SigFig3(growth) +
                        QStringLiteral(" in");
+    }
+    // A figure without a finite value, or one too large to read (a beam
+    // 1e308 m long weighs 400 figures' worth of kilograms): one plain line.
+    const double figures[] = {v.SectionArea, v.SecondMomentX, v.PolarMoment,
+                              v.BeamLength * v.SectionArea * v.Density,
+                              v.BeamLength * v.ExpansionCoeff * rise};
+    for (double f : figures) {
+        if (!(std::fabs(f) < kLargestFigure)) {
+            r.lines = QStringList{
+                QStringLiteral("Cannot do calculation: the figures are too large or too small."),
+                QStringLiteral("Check the beam length, the temperature rise and the cross "
+                               "section.")};
+            break;
+        }
     }
     return r;
 }

@@ -76,14 +76,14 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
     const double torque = std::fabs(in.torque);
     // Stiffness per radian.
     const double k = J * G / L;
-    if (!(k > 0) || !std::isfinite(k)) {
+    if (!(k > 0) || !std::isfinite(k) || !workshopFigure(L)) {
         out << outOfRangeLines();
         return r;
     }
     double angle = torque / k * 180 / shell::kPiTwelveFigures;
     const double stiffnessPerDegree = k / 180 * shell::kPiTwelveFigures;
     double stress = torque * D / 2 / J;
-    if (!Module1::allFinite({angle, stiffnessPerDegree, stress})) {
+    if (!Module1::allFinite({angle, stiffnessPerDegree, stress}) || !workshopFigure(torque)) {
         out << outOfRangeLines();
     } else {
         out << S("Angle of Twist= ") + Module1::SigFig3(angle) + Module1::Shared().DegreeSign;
@@ -130,6 +130,8 @@ TorsionResult Torsion(const TorsionInput &in, bool metric, Module1::BeamValues &
 QString spanText(bool metric, double beamLength)
 {
     const double span = metric ? beamLength * 1000 : beamLength;
+    if (!workshopFigure(span))
+        return QString();
     if (!std::isfinite(span))
         return Module1::nonFiniteText(span) + S(metric ? " mm " : " in ");
     return Module1::Str(span) + S(metric ? " mm " : " in ");
@@ -149,6 +151,8 @@ QStringList criticalSpeed(const SpeedsInput &in, bool metric, const Module1::Bea
         return out << noStiffnessLines();
 
     const double L = v.BeamLength;
+    if (!workshopFigure(L))
+        return out << outOfRangeLines();
     const double EI = (metric ? v.YoungsModulus : v.YoungsModulus * kInchGravity) * v.SecondMomentX;
     // Dunkerley: 1/w^2 = 1/w1^2 + 1/w2^2 + 1/w3^2, each term worked out
     // directly, so a tiny overhang adds nothing rather than dividing by zero.

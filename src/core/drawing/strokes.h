@@ -72,13 +72,16 @@ struct Stroke {
     // mitred corners.
     enum class Corners { Round, Bevelled, Mitred };
     Corners corners = Corners::Round;
-    enum class Dash { Solid, Dashed, DashDot };
+    enum class Dash { Solid, Dashed, DashDot, Dotted };
     Dash dash = Dash::Solid;
     bool outline = true; // boxes, ellipses and paths: false paints the fill alone
     bool bold = false;   // texts
     bool italic = false; // texts
     enum class Align { Left, Centre, Right };
     Align align = Align::Centre; // box texts: across the box
+    // Box texts: the font in whole pixels and the box laid out in pixels, as
+    // text strokes and the forms' controls have them, not to the exact unit.
+    bool wholePixels = false;
     friend bool operator==(const Stroke &, const Stroke &) = default;
 };
 

@@ -51,9 +51,9 @@ Beams::Beams()
     Label2 =
         addLabel(QStringLiteral("Label2"),
                  QStringLiteral("Material Properties at Room Temperature"), 120, 2520, 4700, kLine);
-    List2 = addList(QStringLiteral("List2"), 120, 2775, 4770, 1860, true);
+    List2 = addResultList(QStringLiteral("List2"), 120, 2775, 4770, 1860, true);
     List2->setFont(ui::fixedFont(8));
-    List3 = addList(QStringLiteral("List3"), 5010, 2775, 4650, 1860, true);
+    List3 = addResultList(QStringLiteral("List3"), 5010, 2775, 4650, 1860, true);
     List3->setFont(ui::fixedFont(8));
     Label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("Length of Beam"), 9780, 2520, 1560,
                       kLine);
@@ -88,9 +88,12 @@ Beams::Beams()
     Label3->setMargin(2);
 
     // The dimension boxes by their arrows.
-    for (const beams::DimensionBox &b : beams::dimensionBoxes())
+    for (const beams::DimensionBox &b : beams::dimensionBoxes()) {
         Text[b.text] = addTextBox(QStringLiteral("Text%1").arg(b.text), QString(), b.x, b.y,
                                   beams::kBoxWidth, beams::kBoxHeight);
+        // The box's letter is drawn beside it on the shapes, not a label.
+        Text[b.text]->setAccessibleName(QStringLiteral("Dimension ") + b.letter);
+    }
 
     // Tab runs from the length and temperature through the dimensions in
     // box order.

@@ -35,7 +35,7 @@ Buckling::Buckling()
     Label1 = addLabel(QStringLiteral("Label1"), QString(), 120, 780, 1200, 255);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text6 = addTextBox(QStringLiteral("Text6"), QString(), 1440, 750, 1200, 315);
-    List1 = addList(QStringLiteral("List1"), 4200, 120, 7080, 1150);
+    List1 = addResultList(QStringLiteral("List1"), 4200, 120, 7080, 1150);
 
     for (int i = 0; i < beams::kStrutCases; ++i) {
         const int y = static_cast<int>(beams::strutY(static_cast<StrutEnds>(i)));
@@ -48,8 +48,10 @@ Buckling::Buckling()
         title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         title->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         titles[i] = title;
+        // Three lines: the two factors and, for a strut that yields first,
+        // the line that says so.
         QPlainTextEdit *box = addTextArea(QStringLiteral("Text%1").arg(i + 7), QString(), kBoxLeft,
-                                          y - 150, 3420, 600, true);
+                                          y - 150, 3420, 720, true);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

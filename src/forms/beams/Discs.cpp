@@ -35,7 +35,7 @@ Discs::Discs()
     setCalculateButton(Calc);
     printing =
         addButton(QStringLiteral("printing"), QStringLiteral("&Print Form"), 2760, 120, 1200, 450);
-    List1 = addList(QStringLiteral("List1"), 4200, 120, 7185, 1500);
+    List1 = addResultList(QStringLiteral("List1"), 4200, 120, 7185, 1500);
     Label10 = addLabel(QStringLiteral("Label10"), QString(), 120, 780, 2400, kLine);
 
     auto row = [this](const char *label, const char *caption, const char *box, int y, QLabel *&l,

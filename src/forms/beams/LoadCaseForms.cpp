@@ -70,10 +70,11 @@ LoadCaseForm::LoadCaseForm(beams::LoadCase c)
         const int y = static_cast<int>(beams::positionDimensionY(sketch)) + 90;
         Text2 = addTextBox(QStringLiteral("Text2"), QString(),
                            clampX(middle - kInputWidth / 2.0, kInputWidth), y, kInputWidth, kBox);
+        Text2->setAccessibleName(QStringLiteral("Distance a from the left-hand end"));
         Label2 = addLabel(QStringLiteral("Label2"), QString(),
                           clampX(middle + kInputWidth / 2.0 + 90, 600), y + 45, 600, kLine);
     }
-    List1 = addList(QStringLiteral("List1"), 120, 4560, 11160, 3525);
+    List1 = addResultList(QStringLiteral("List1"), 120, 4560, 11160, 3525);
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calculate, &QPushButton::clicked, this, [this] { calculate(); });

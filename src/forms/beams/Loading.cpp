@@ -82,11 +82,11 @@ Loading::Loading()
         QStringLiteral("Torsion"),
         QStringLiteral("&Torsion and Torsional Oscillations for Sections A, B and C Only"), 6000,
         420, 5280, 600);
-    List1 = addList(QStringLiteral("List1"), 6000, 1080, 5280, 720);
+    List1 = addResultList(QStringLiteral("List1"), 6000, 1080, 5280, 720);
     Critical = addButton(QStringLiteral("Critical"),
                          QStringLiteral("&Shaft Critical Speed for Sections A, B and C Only"), 6000,
                          1980, 5280, 600);
-    List2 = addList(QStringLiteral("List2"), 6000, 2640, 5280, 720);
+    List2 = addResultList(QStringLiteral("List2"), 6000, 2640, 5280, 720);
     Buckle = addButton(QStringLiteral("Buckle"), QStringLiteral("&Buckling under an Axial Load"),
                        6000, 3540, 5280, 600);
     weight = addButton(QStringLiteral("weight"),

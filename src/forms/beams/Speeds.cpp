@@ -30,7 +30,7 @@ Speeds::Speeds()
     Calc = addButton(QStringLiteral("Calc"), QStringLiteral("&Calculate"), 1440, 120, 1200, 450);
     setCalculateButton(Calc);
     printer = addButton(QStringLiteral("printer"), QStringLiteral("&Print"), 2760, 120, 1200, 450);
-    List1 = addList(QStringLiteral("List1"), 4200, 120, 7185, 1000);
+    List1 = addResultList(QStringLiteral("List1"), 4200, 120, 7185, 1000);
 
     Label4 = addLabel(QStringLiteral("Label4"), QString(), 600, 1380, 1100, kLine);
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 1700, 1350, 900, kBox);
@@ -54,6 +54,9 @@ Speeds::Speeds()
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), 1500, boxY, 900, kBox);
     Label10 = addLabel(QStringLiteral("Label10"), QString(), 2440, boxY + 30, 400, kLine);
     Text4 = addTextBox(QStringLiteral("Text4"), QString(), 8450, boxY, 900, kBox);
+    // The boxes stand under dimension lines drawn on the sketch.
+    Text3->setAccessibleName(QStringLiteral("Left overhang"));
+    Text4->setAccessibleName(QStringLiteral("Right overhang"));
     Label11 = addLabel(QStringLiteral("Label11"), QString(), 9380, boxY + 30, 300, kLine);
     Label7 = addLabel(QStringLiteral("Label7"), QString(), int(kLeftBearing), int(kSpanY) + 120,
                       int(kRightBearing - kLeftBearing), kLine);

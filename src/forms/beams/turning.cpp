@@ -44,7 +44,7 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
     Label1 = addLabel(QStringLiteral("Label1"), QString(), 1500, 2640, 1500, kLine);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 3060, 2610, 1100, kBox);
-    List1 = addList(QStringLiteral("List1"), kListLeft, 750, kListWidth, 2850);
+    List1 = addResultList(QStringLiteral("List1"), kListLeft, 750, kListWidth, 2850);
 
     // Case 2: a disc on a shaft fixed at its other end.
     Label10 = addLabel(QStringLiteral("Label10"),
@@ -56,7 +56,7 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
     Label3->setWordWrap(true);
     Text2 = addTextBox(QStringLiteral("Text2"), QString(), 2880, 5100, 1100, kBox);
     Label4 = addLabel(QStringLiteral("Label4"), QString(), 4040, 5130, 900, kLine);
-    List2 = addList(QStringLiteral("List2"), kListLeft, 4130, kListWidth, 345);
+    List2 = addResultList(QStringLiteral("List2"), kListLeft, 4130, kListWidth, 345);
 
     // Case 3: a free shaft with a disc at each end.
     Label11 =
@@ -74,7 +74,7 @@ turning::turning() : ui::Form(QStringLiteral("turning"), 11400, 8205, QStringLit
     Label7->setWordWrap(true);
     Text3 = addTextBox(QStringLiteral("Text3"), QString(), kListLeft + 2760, 7260, 1100, kBox);
     Label6 = addLabel(QStringLiteral("Label6"), QString(), kListLeft + 3920, 7290, 900, kLine);
-    List3 = addList(QStringLiteral("List3"), kListLeft, 6390, kListWidth, 345);
+    List3 = addResultList(QStringLiteral("List3"), kListLeft, 6390, kListWidth, 345);
 
     connect(quitButton, &QPushButton::clicked, this, [this] { quit(); });
     connect(Calc, &QPushButton::clicked, this, [this] { calculate(); });

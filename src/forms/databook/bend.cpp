@@ -1,8 +1,8 @@
 #include "forms/databook/bend.h"
 
 #include "core/databook/bend_allowance.h"
+#include "core/databook/bend_drawing.h"
 #include "core/shell/numbers.h"
-#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -102,20 +102,5 @@ void bend::CalculateBend()
         Text1->setText(*r.angleText);
     Text2->setPlainText(r.text);
 
-    const databook::BendDrawing d = databook::bendDrawing(r, formWidth(), formHeight());
-    if (!d.drawn)
-        return;
-    for (const databook::BendArc &a : d.arcs)
-        canvas().circle(a.cx, a.cy, a.radius, ui::Blue, a.start, a.end);
-    for (const databook::Segment &s : d.part)
-        canvas().line(s.x1, s.y1, s.x2, s.y2, ui::Blue);
-    for (const databook::Segment &s : d.dimensions)
-        canvas().line(s.x1, s.y1, s.x2, s.y2, ui::Black);
-    // The dimension lines carry the names of the boxes they stand for.
-    const databook::Segment &along = d.dimensions[0], &up = d.dimensions[3];
-    canvas().setForeColor(ui::Black);
-    canvas().setCurrent((along.x1 + along.x2) / 2 - 60, along.y1 + 60);
-    canvas().print(QStringLiteral("d"));
-    canvas().setCurrent(up.x1 - 240, (up.y1 + up.y2) / 2 - 120);
-    canvas().print(QStringLiteral("e"));
+    canvas().draw(databook::bendStrokes(databook::bendDrawing(r, formWidth(), formHeight())));
 }

@@ -1,9 +1,8 @@
 #include "forms/databook/endless.h"
 
+#include "core/databook/belt_drawings.h"
 #include "core/databook/belts.h"
-#include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 endless::endless()
     : ui::Form(QStringLiteral("endless"), 13200, 8100, QStringLiteral("Endless Belt Drives "))
@@ -105,37 +103,12 @@ void endless::Calculate()
     if (!r.lengthText.isEmpty())
         Text4->setText(r.lengthText);
 
-    ui::Canvas &cv = canvas();
-    cv.clear();
-    const double beta =
-        r.failure.isEmpty()
-            ? Module1::ArcCos((r.pulley2.pitchDiameter - r.pulley1.pitchDiameter) / 2 / r.centres)
-            : std::nan("");
-    if (!std::isfinite(beta)) {
+    canvas().clear();
+    const databook::BeltDrawing d = databook::vBeltDrawing(r, formWidth(), formHeight());
+    if (!d.drawn) {
         Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }
-
-    // The drive across the middle half of the form.
-    const double w = formWidth(), h = formHeight();
-    const double c = r.centres, d1 = r.pulley1.pitchDiameter, d2 = r.pulley2.pitchDiameter;
-    const double y0 = Module1::roundHalfEven(h / 2.2);
-    const double s = w / (c + d1 / 2 + d2 / 2) / 2;
-    const double x0 = Module1::roundHalfEven(w / 2 - c / 2 * s);
-    const double cb = std::cos(beta), sb = std::sin(beta);
-    // The belt's outer edges, then its inner edges, upper and lower spans.
-    for (double off : {r.heightAbovePitch, -r.depthBelowPitch}) {
-        const double r1 = d1 / 2 + off, r2 = d2 / 2 + off;
-        for (double side : {-1.0, 1.0})
-            cv.line(x0 - r1 * cb * s, y0 + side * r1 * sb * s, x0 + (c - r2 * cb) * s,
-                    y0 + side * r2 * sb * s, ui::Black);
-    }
-    cv.setFillSolid(true);
-    cv.setFillColor(ui::White);
-    cv.circle(x0, y0, r.pulley1.outside / 2 * s, ui::Black);
-    cv.circle(x0 + c * s, y0, r.pulley2.outside / 2 * s, ui::Black);
-    cv.setFillSolid(false);
-    cv.circle(x0, y0, 10, ui::Black);
-    cv.circle(x0 + c * s, y0, 10, ui::Black);
+    canvas().draw(d.strokes);
 }

@@ -1,10 +1,8 @@
 #include "forms/databook/gears.h"
 
 #include "core/databook/gear_dimensions.h"
-#include "core/shell/checked.h"
+#include "core/databook/gear_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/units.h"
-#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -16,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 gears::gears()
     : ui::Form(
@@ -104,48 +101,5 @@ void gears::Calculate()
     const databook::GearFigures g = databook::gearsFor(in);
     Text5->setPlainText(ui::shownLines(databook::cutterDataText(g)));
     Text4->setPlainText(ui::shownLines(databook::gearDataText(g)));
-    if (!g.gearOk)
-        return;
-
-    // The gear below, the cutter blank above it, both to one scale in form
-    // units per mm: the gear's outside diameter is two thirds of the height.
-    ui::Canvas &cv = canvas();
-    const double w0 = formWidth(), h0 = formHeight();
-    const double s = h0 / (1.5 * g.outside);
-    const double x0 = Module1::roundHalfEven(w0 * 11 / 16);
-    const double y0 = Module1::roundHalfEven(h0 - g.outside / 2 * s);
-    const double k = (g.pinOffset - g.dedendum) * s;
-    const double g0 = (g.pitchCircle / 2 - g.dedendum) * s;
-    const double c = g.halfWidth;
-    const double dpin = g.pinDiameter;
-
-    cv.setFillSolid(false);
-    cv.box(x0 + c * s, y0, x0 - c * s, y0 - 2 * dpin * s, ui::Red);
-    // The forming pins cut into the blank.
-    cv.setFillSolid(true);
-    cv.setFillColor(ui::White);
-    for (double side : {1.0, -1.0})
-        cv.circle(x0 + side * g.pinCentres / 2 * s, y0 - 2 * dpin * s - k, dpin / 2 * s, ui::White);
-    // The same pins lying in the gear's tooth space.
-    for (double side : {1.0, -1.0}) {
-        const double px = x0 + side * g.pinCentres / 2 * s;
-        cv.setFillSolid(true);
-        cv.circle(px, y0 + k, dpin / 2 * s, ui::Black);
-        cv.setFillSolid(false);
-        cv.circle(px, y0 + k, 10, ui::Black);
-    }
-    cv.setFillSolid(false);
-    const double gy = y0 + g0;
-    cv.circle(x0, gy, g.pitchCircle / 2 * s, ui::Green);
-    cv.circle(x0, gy, g.outside / 2 * s, ui::Green);
-    cv.circle(x0, gy, (g.outside / 2 - g.wholeDepth) * s, ui::Green);
-    if (in.teeth > kMostDrawnTeeth)
-        return;
-    const int n = int(in.teeth);
-    for (int i = 0; i < n; ++i) {
-        const double a = shell::kPi / 2 + i * 2 * shell::kPi / n;
-        cv.line(x0 + g.root / 2 * s * std::cos(a), gy + g.root / 2 * s * std::sin(a),
-                x0 + g.outside / 2 * s * std::cos(a), gy + g.outside / 2 * s * std::sin(a),
-                ui::Green);
-    }
+    canvas().draw(databook::gearCutterDrawing(g, in.teeth, formWidth(), formHeight()));
 }

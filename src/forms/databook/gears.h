@@ -22,10 +22,6 @@ class gears : public ui::Form
 
     void Calculate();
 
-    // More teeth than this are drawn as their circles only: the lines would
-    // merge into a solid ring long before.
-    static constexpr double kMostDrawnTeeth = 1000;
-
   private:
     // The controls; from outside the form they are found by objectName.
     QGroupBox *Frame1;

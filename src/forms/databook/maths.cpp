@@ -1,8 +1,9 @@
 #include "forms/databook/maths.h"
 
 #include "core/databook/mensuration.h"
+#include "core/databook/mensuration_drawings.h"
 #include "core/shell/numbers.h"
-#include "core/shell/units.h"
+#include "ui/canvas.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <cmath>
 
@@ -34,7 +34,7 @@ double read(const QLineEdit *box)
 class Sketch : public QWidget
 {
   public:
-    enum class Figure { Circle, Segment, Sector, Solids, Triangle };
+    using Figure = databook::MensurationFigure;
     Sketch(Figure figure, QWidget *parent) : QWidget(parent), figure_(figure)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -45,100 +45,11 @@ class Sketch : public QWidget
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(ui::fontFor(QStringLiteral("Arial"), 8));
-        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-        const QPen ink(palette().color(QPalette::WindowText), 1);
-        const QPen dim(ui::Blue, 1);
-        p.setPen(ink);
-        switch (figure_) {
-        case Figure::Circle: {
-            const double d = std::min(r.width(), r.height()) - 2;
-            const QRectF c(r.left(), r.center().y() - d / 2, d, d);
-            p.drawEllipse(c);
-            p.setPen(dim);
-            p.drawLine(QPointF(c.left(), c.center().y()), QPointF(c.right(), c.center().y()));
-            p.drawText(QRectF(c.left(), c.center().y() - 16, c.width(), 14), Qt::AlignCenter,
-                       QStringLiteral("D"));
-            break;
-        }
-        case Figure::Segment:
-        case Figure::Sector: {
-            // A circle of which the upper part is cut off by a chord (segment)
-            // or two radii (sector).
-            const double rad = std::min(r.width() / 2, r.height() / 2 + 6) - 2;
-            const QPointF centre(r.center().x(), r.top() + rad + 2);
-            const QRectF c(centre.x() - rad, centre.y() - rad, 2 * rad, 2 * rad);
-            p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-            p.drawEllipse(c);
-            p.setPen(ink);
-            const double half = 50.0; // degrees either side of the top
-            const QPointF left(centre.x() - rad * std::sin(half * shell::kPi / 180),
-                               centre.y() - rad * std::cos(half * shell::kPi / 180));
-            const QPointF right(2 * centre.x() - left.x(), left.y());
-            p.drawArc(c, int((90 - half) * 16), int(2 * half * 16));
-            if (figure_ == Figure::Segment) {
-                p.drawLine(left, right);
-                p.setPen(dim);
-                const QPointF top(centre.x(), centre.y() - rad);
-                p.drawLine(QPointF(centre.x(), left.y()), top);
-                p.drawText(QRectF(left.x(), left.y() + 1, right.x() - left.x(), 14),
-                           Qt::AlignCenter, QStringLiteral("C"));
-                p.drawText(QRectF(centre.x() + 3, top.y(), 20, left.y() - top.y()),
-                           Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("H"));
-            } else {
-                p.drawLine(centre, left);
-                p.drawLine(centre, right);
-            }
-            p.setPen(dim);
-            p.drawLine(QPointF(c.left(), centre.y()), QPointF(c.right(), centre.y()));
-            p.drawText(QRectF(c.left(), centre.y() + 1, c.width(), 14), Qt::AlignCenter,
-                       QStringLiteral("Diameter"));
-            break;
-        }
-        case Figure::Solids: {
-            const double h = r.height() - 4;
-            const double w = r.width() / 3 - 8;
-            const double d = std::min(w, h);
-            // Ball.
-            p.drawEllipse(QRectF(r.left(), r.center().y() - d / 2, d, d));
-            // Cylinder.
-            const double x1 = r.left() + r.width() / 3 + 4;
-            const double e = d / 5;
-            p.drawEllipse(QRectF(x1, r.top(), d, e));
-            p.drawArc(QRectF(x1, r.top() + h - e, d, e), 180 * 16, 180 * 16);
-            p.drawLine(QPointF(x1, r.top() + e / 2), QPointF(x1, r.top() + h - e / 2));
-            p.drawLine(QPointF(x1 + d, r.top() + e / 2), QPointF(x1 + d, r.top() + h - e / 2));
-            // Cone.
-            const double x2 = r.left() + 2 * r.width() / 3 + 8;
-            p.drawArc(QRectF(x2, r.top() + h - e, d, e), 180 * 16, 180 * 16);
-            p.drawLine(QPointF(x2, r.top() + h - e / 2), QPointF(x2 + d / 2, r.top()));
-            p.drawLine(QPointF(x2 + d, r.top() + h - e / 2), QPointF(x2 + d / 2, r.top()));
-            break;
-        }
-        case Figure::Triangle: {
-            // Sides in the colours of their boxes and lines, angles opposite.
-            const QPointF top(r.left() + r.width() * 0.35, r.top() + 14);
-            const QPointF left(r.left() + 10, r.bottom() - 14);
-            const QPointF right(r.right() - 8, r.bottom() - 14);
-            p.setPen(QPen(ui::Red, 2));
-            p.drawLine(left, right);
-            p.setPen(QPen(ui::Green, 2));
-            p.drawLine(left, top);
-            p.setPen(QPen(ui::Blue, 2));
-            p.drawLine(right, top);
-            p.setPen(ink);
-            const auto text = [&p](QPointF at, const QString &t) {
-                p.drawText(QRectF(at.x() - 10, at.y() - 7, 20, 14), Qt::AlignCenter, t);
-            };
-            text((left + right) / 2 + QPointF(0, 9), QStringLiteral("A"));
-            text((left + top) / 2 + QPointF(-8, 0), QStringLiteral("B"));
-            text((right + top) / 2 + QPointF(8, 0), QStringLiteral("C"));
-            text(top + QPointF(0, -8), QString(QChar(0x3B1)));
-            text(right + QPointF(0, 9), QString(QChar(0x3B2)));
-            text(left + QPointF(0, 9), QString(QChar(0x3B3)));
-            break;
-        }
-        }
+        ui::paintStrokes(
+            p, databook::mensurationSketch(figure_, width() * ui::kTwipsPerPixel,
+                                           height() * ui::kTwipsPerPixel,
+                                           ui::toRgb(palette().color(QPalette::WindowText)),
+                                           ui::toRgb(palette().color(QPalette::Mid))));
     }
 
   private:
@@ -426,10 +337,6 @@ void maths::DrawTriangle()
     const databook::TriangleDrawing d =
         databook::drawTriangle(sides, angles, formWidth(), formHeight(), kDrawingTop);
     canvas().clear();
-    if (d.drawn) {
-        canvas().line(d.a.x1, d.a.y1, d.a.x2, d.a.y2, ui::Red);
-        canvas().line(d.c.x1, d.c.y1, d.c.x2, d.c.y2, ui::Blue);
-        canvas().line(d.b.x1, d.b.y1, d.b.x2, d.b.y2, ui::Green);
-    }
+    canvas().draw(databook::triangleStrokes(d));
     Label23->setText(d.area);
 }

@@ -1,8 +1,8 @@
 #include "forms/databook/sinebar.h"
 
 #include "core/databook/gauge_blocks.h"
+#include "core/databook/sine_bar_drawing.h"
 #include "core/shell/numbers.h"
-#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 #include <QLabel>
@@ -103,11 +103,7 @@ void sinebar::command3Clicked()
 
     const databook::SineBarDrawing d =
         databook::sineBarDrawing(length, angle, formWidth(), formHeight());
-    if (d.drawn) {
-        canvas().line(d.x0, d.y0, d.x1, d.y0, ui::Black); // the surface plate
-        canvas().line(d.x1, d.y0, d.x1, d.y1, ui::Black); // the packing
-        canvas().line(d.x1, d.y1, d.x0, d.y0, ui::Black); // the bar
-    }
+    canvas().draw(databook::sineBarStrokes(d));
 }
 
 void sinebar::command4Clicked()

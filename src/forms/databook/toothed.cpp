@@ -1,9 +1,8 @@
 #include "forms/databook/toothed.h"
 
+#include "core/databook/belt_drawings.h"
 #include "core/databook/belts.h"
-#include "core/shell/checked.h"
 #include "core/shell/numbers.h"
-#include "core/shell/units.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -16,8 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
-#include <cmath>
 
 toothed::toothed()
     : ui::Form(QStringLiteral("toothed"), 12000, 8400, QStringLiteral("Toothed Belts"))
@@ -126,66 +123,13 @@ void toothed::Calculate()
     if (!r.centresText.isEmpty())
         Text3->setText(r.centresText);
 
-    ui::Canvas &cv = canvas();
-    cv.clear();
-    const double theta =
-        r.failure.isEmpty() ? Module1::ArcCos((r.pitchDiameter2 - r.pitchDiameter1) / 2 / r.centres)
-                            : std::nan("");
-    if (!std::isfinite(theta)) {
+    canvas().clear();
+    const databook::BeltDrawing d =
+        databook::toothedBeltDrawing(r, in.profile, formWidth(), formHeight());
+    if (!d.drawn) {
         Text6->setPlainText(r.failure.isEmpty() ? databook::kCentreTooSmall : r.failure);
         Text6->show();
         return;
     }
-
-    const databook::ToothedProfile &pr = in.profile;
-    const double w = formWidth(), h = formHeight();
-    const double c = r.centres, p1 = r.pitchDiameter1, p2 = r.pitchDiameter2;
-    const double y0 = Module1::roundHalfEven(h / 2);
-    const double s = w / (c + p1 / 2 + p2 / 2) / 2;
-    const double x0 = Module1::roundHalfEven(w / 2 - c / 2 * s);
-    const double ct = std::cos(theta), st = std::sin(theta);
-    auto spans = [&](double off, const QColor &colour) {
-        const double r1 = p1 / 2 + off, r2 = p2 / 2 + off;
-        for (double side : {-1.0, 1.0})
-            cv.line(x0 - r1 * ct * s, y0 + side * r1 * st * s, x0 + (c - r2 * ct) * s,
-                    y0 + side * r2 * st * s, colour);
-    };
-    // The belt's back in red, its toothed face in green.
-    spans(pr.thickness - pr.toothHeight - pr.differential, ui::Red);
-    spans(-(pr.differential + pr.toothHeight), ui::Green);
-
-    // The inch profiles' teeth are shallow; their notches are drawn deeper
-    // so that they show.
-    const double depthScale = pr.inch ? 10 : 1;
-    const double x2 = x0 + Module1::roundHalfEven(c * s);
-    DrawToothedPulley(x0, y0, r.outside1, r.teeth1, s, pr.toothHeight, depthScale);
-    DrawToothedPulley(x2, y0, r.outside2, r.teeth2, s, pr.toothHeight, depthScale);
-    cv.setFillSolid(false);
-    cv.circle(x0, y0, 10, ui::Black);
-    cv.circle(x2, y0, 10, ui::Black);
-    cv.circle(x0, y0, (r.outside1 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
-              shell::kPi - theta, shell::kPi + theta);
-    cv.circle(x0 + c * s, y0, (r.outside2 / 2 + pr.thickness - pr.toothHeight) * s, ui::Red,
-              shell::kPi + theta, shell::kPi - theta);
-}
-
-void toothed::DrawToothedPulley(double x, double y, double outside, double teeth, double s,
-                                double toothHeight, double depthScale)
-{
-    ui::Canvas &cv = canvas();
-    cv.setFillSolid(false);
-    if (teeth > kMostDrawnTeeth) {
-        cv.circle(x, y, outside / 2 * s, ui::Black);
-        return;
-    }
-    // Each tooth space is a notch up to the tooth height deep in the
-    // outside circle.
-    const int n = 20 * int(teeth);
-    cv.setCurrent(x + outside / 2 * s, y);
-    for (int i = 0; i <= n; ++i) {
-        const double e = 2 * shell::kPi * i / n;
-        const double g = std::min(depthScale * toothHeight * std::sin(teeth * e), toothHeight);
-        const double radius = (outside / 2 - std::max(g, 0.0)) * s;
-        cv.lineTo(x + radius * std::cos(e), y + radius * std::sin(e), ui::Black);
-    }
+    canvas().draw(d.strokes);
 }

@@ -23,16 +23,9 @@ class toothed : public ui::Form
 
     void Calculate();
 
-    // Pulleys with more teeth than this are drawn as plain circles: their
-    // notches would be finer than the screen shows.
-    static constexpr double kMostDrawnTeeth = 1000;
-
   private:
     // The entry last clicked in the list.
     int SelectedProfile = 11;
-
-    void DrawToothedPulley(double x, double y, double outside, double teeth, double s,
-                           double toothHeight, double depthScale);
 
   private:
     // The controls; from outside the form they are found by objectName.

@@ -126,6 +126,7 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
         placeAt(Shape2[u], layout.bands[u]);
         VScroll1[u] = addScroll(QStringLiteral("VScroll1(%1)").arg(i), Qt::Vertical, barX(i),
                                 i == 4 ? kBarBelow : kBarAbove, kBarW, kBarH);
+        VScroll1[u]->setAccessibleName(QStringLiteral("Band %1").arg(i + 1));
         VScroll1[u]->setSingleStep(1);
         VScroll1[u]->setPageStep(1);
         Text1[u] = addTextBox(QStringLiteral("Text1(%1)").arg(i), QString(), layout.bands[u].x - 30,

@@ -1,20 +1,15 @@
 #include "forms/graphs/Graphing.h"
-#include "core/shell/units.h"
 
-#include "core/graphs/curve_fit.h"
-#include "core/graphs/graph_axes.h"
-#include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 #include "platform/services.h"
-#include "ui/angled_text.h"
+#include "ui/canvas.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
 
-#include "ui/colours.h"
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,43 +25,6 @@
 
 using namespace Module1;
 using namespace graphs;
-using namespace ui;
-
-using ui::Black;
-using ui::Blue;
-using ui::Green;
-using ui::Red;
-using ui::White;
-
-namespace
-{
-
-const QColor GridColour(192, 255, 255);
-
-const QString Arial = QStringLiteral("Arial");
-constexpr double PointRadius = 50;
-
-int RoundedInt(double x)
-{
-    return toInt32(x, Rounding::HalfEven).value_or(0);
-}
-
-// The text of a tick's value.
-QString TickLabelText(double value)
-{
-    return graphNumberText(value);
-}
-
-// Width in 1/1440 inch of a text in Arial at this size, as the drawing
-// surface writes it.
-double TextWidth(const QString &text, int points)
-{
-    QFont font = ui::fontFor(Arial, points);
-    font.setPixelSize(std::max(1, int(std::nearbyint(points * 20.0 / ui::kTwipsPerPixel))));
-    return QFontMetricsF(font).horizontalAdvance(text) * ui::kTwipsPerPixel;
-}
-
-} // namespace
 
 Graphing::Graphing()
     : ui::Form(QStringLiteral("Graphing"), 11400, 8130, QStringLiteral("Draw Graphs"))
@@ -197,10 +155,7 @@ void Graphing::load()
     Text1[2]->setText(QStringLiteral("0"));
     Text6->setText(Str(VScroll1->value()));
 
-    OriginX = RoundedInt(formWidth() * 0.15);
-    OriginY = RoundedInt(formHeight() * 0.85);
-    AxisLengthX = RoundedInt(formWidth() * 0.7);
-    AxisLengthY = RoundedInt(formHeight() * 0.75);
+    Layout = graphs::graphLayout(formWidth(), formHeight());
     Text2->setText(QStringLiteral("Distance, mm"));
     Text3->setText(QStringLiteral("Force, N"));
     Text4->setText(QStringLiteral("Temperature, deg C"));
@@ -266,95 +221,9 @@ void Graphing::clearList()
 // ---------------------------------------------------------------------------
 // Drawing the graph.
 
-double Graphing::mapX(double x) const
-{
-    return OriginX + (x * AxisX.AxisScale - AxisX.FirstTick) * AxisX.TickSpacing;
-}
-
-double Graphing::mapY(const Axis &axis, double y) const
-{
-    return OriginY - (y * axis.AxisScale - axis.FirstTick) * axis.TickSpacing;
-}
-
-void Graphing::point(double x, double y, const QColor &colour)
-{
-    canvas().circle(x, y, PointRadius, colour);
-}
-
-void Graphing::clippedLine(double x1, double y1, double x2, double y2, const QColor &colour)
-{
-    // Cut the segment to the area between the axes (Liang-Barsky), so that a
-    // curve never runs off the graph.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
-    const double left = OriginX;
-    const double right = OriginX + AxisX.TickCount * AxisX.TickSpacing;
-    const double bottom = OriginY;
-    const double top = OriginY - AxisY.TickCount * AxisY.TickSpacing;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - std::min(top, bottom),
-                         std::max(top, bottom) - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return;
-    }
-    canvas().line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy, colour);
-}
-
-void Graphing::setUpAxes()
-{
-    auto scaled = [](double low, double high) {
-        const AxisTicks ticks = scaleAxis(low, high);
-        Axis axis;
-        axis.valid = ticks.valid;
-        axis.AxisScale = ticks.AxisScale;
-        axis.FirstTick = ticks.FirstTick;
-        axis.LastTick = ticks.LastTick;
-        axis.TickCount = ticks.TickCount;
-        return axis;
-    };
-    AxisX = scaled(Extremes.MinX, Extremes.MaxX);
-    AxisX.TickSpacing = AxisX.TickCount != 0 ? double(AxisLengthX) / AxisX.TickCount : 0.0;
-
-    // A y axis without ticks keeps the spacing it had.
-    const double ySpacing = AxisY.TickSpacing;
-    AxisY = scaled(Extremes.MinY, Extremes.MaxY);
-    AxisY.TickSpacing = AxisY.TickCount != 0 ? double(AxisLengthY) / AxisY.TickCount : ySpacing;
-    const double y1Spacing = AxisY1.TickSpacing;
-    AxisY1 = scaled(Extremes.MinY1, Extremes.MaxY1);
-    AxisY1.TickSpacing = AxisY1.TickCount != 0 ? double(AxisLengthY) / AxisY1.TickCount : y1Spacing;
-
-    // The percentage axis, from the first y after sorting. With a negative
-    // first y the larger percentage belongs to the smaller y: the axis runs
-    // from the smaller percentage to the larger all the same.
-    AxisP = Axis{};
-    const double y0 = GraphData.front().y;
-    if (y0 != 0) {
-        const double pMax = (Extremes.MaxY / y0 - 1) * 100;
-        const double pMin = (Extremes.MinY / y0 - 1) * 100;
-        AxisP = scaled(pMin, pMax);
-        AxisP.TickSpacing =
-            AxisP.TickCount != 0 ? double(AxisLengthY) / AxisP.TickCount : double(AxisLengthY);
-    }
-}
-
 void Graphing::ShowGraph()
 {
-    TextUnit = RoundedInt(AxisLengthX / 100.0);
+    TextUnit = Layout.TextUnit;
     canvas().clear();
     Frame1->hide();
     Frame2->hide();
@@ -374,22 +243,38 @@ void Graphing::ShowGraph()
         GraphData.push_back(parseDataLine(List1->item(i)->text()));
     sortRowsByX(GraphData);
     Extremes = findExtremes(GraphData);
-    setUpAxes();
+    Axes = graphs::graphAxes(GraphData, Extremes, Layout, Axes);
 
     Label9->setText(Text5->toPlainText());
     Label9->show();
 
+    graphs::GraphKind kind = graphs::GraphKind::XY;
     if (Option1[1]->isChecked())
-        drawXYY1Graph();
+        kind = graphs::GraphKind::XYY1;
     else if (Option1[2]->isChecked())
-        drawPercentGraph();
+        kind = graphs::GraphKind::Percent;
     else if (Option1[3]->isChecked())
-        drawCircularGraph(false);
+        kind = graphs::GraphKind::Circular;
     else if (Option1[4]->isChecked())
-        drawCircularGraph(true);
-    else
-        drawXYGraph();
-    drawFit();
+        kind = graphs::GraphKind::CircularY1;
+    const graphs::GraphDrawing graph = graphs::graphDrawing(
+        kind, GraphData, Extremes, Axes, Layout, {Text2->text(), Text3->text(), Text4->text()},
+        Check1->isChecked(), ui::textExtent);
+    canvas().draw(graph.strokes);
+    graphDrawn_ = graph.graphDrawn;
+
+    graphs::FitKind fit = graphs::FitKind::None;
+    if (Option2[1]->isChecked())
+        fit = graphs::FitKind::StraightLine;
+    else if (Option2[2]->isChecked())
+        fit = graphs::FitKind::PowerLaw;
+    else if (Option2[3]->isChecked())
+        fit = graphs::FitKind::Polynomial;
+    const graphs::FitDrawing curve =
+        graphs::fitDrawing(fit, graphs::polynomialTerms(Text6->text()), GraphData, Extremes, Axes,
+                           Layout, graphDrawn_);
+    Label10->setText(curve.equation);
+    canvas().draw(curve.curve);
     placeEquation();
 }
 
@@ -457,10 +342,11 @@ void Graphing::placeEquation()
     };
     const int formW = static_cast<int>(formWidth() / ui::kTwipsPerPixel);
     const int formH = static_cast<int>(formHeight() / ui::kTwipsPerPixel);
-    const QRect plot(QPoint(static_cast<int>(OriginX / ui::kTwipsPerPixel),
-                            static_cast<int>((OriginY - AxisLengthY) / ui::kTwipsPerPixel)),
-                     QPoint(static_cast<int>((OriginX + AxisLengthX) / ui::kTwipsPerPixel),
-                            static_cast<int>(OriginY / ui::kTwipsPerPixel)));
+    const QRect plot(
+        QPoint(static_cast<int>(Layout.OriginX / ui::kTwipsPerPixel),
+               static_cast<int>((Layout.OriginY - Layout.AxisLengthY) / ui::kTwipsPerPixel)),
+        QPoint(static_cast<int>((Layout.OriginX + Layout.AxisLengthX) / ui::kTwipsPerPixel),
+               static_cast<int>(Layout.OriginY / ui::kTwipsPerPixel)));
     // The box never covers a point, the curve, a line, an axis or a label,
     // nor the buttons, the title or the printing line.
     const InkMap ink(canvas().image());
@@ -481,7 +367,7 @@ void Graphing::placeEquation()
     };
 
     // First choice: a corner of the plotting area with nothing under it.
-    const QSize natural = boxSize(static_cast<int>(AxisLengthX / 2.0 / ui::kTwipsPerPixel));
+    const QSize natural = boxSize(static_cast<int>(Layout.AxisLengthX / 2.0 / ui::kTwipsPerPixel));
     const int gap = 4;
     const QRect inside = plot.adjusted(gap, gap, -gap, -gap);
     const QRect corners[] = {
@@ -544,301 +430,6 @@ void Graphing::hideGraph()
     Label9->hide();
     Label10->hide();
     graphDrawn_ = false;
-}
-
-void Graphing::drawMessage(const QString &text)
-{
-    canvas().setForeColor(Black);
-    DrawAngledText(*this, OriginX + AxisLengthX / 2.0, OriginY + 3.0 * TextUnit, 10, 0, Arial,
-                   text);
-}
-
-void Graphing::drawTitleX()
-{
-    canvas().setForeColor(Black);
-    DrawAngledText(*this, OriginX + AxisX.TickCount / 2.0 * AxisX.TickSpacing,
-                   OriginY + 3.0 * TextUnit, 10, 0, Arial, Text2->text());
-}
-
-void Graphing::drawTitleY(const QString &title, double x, double startY)
-{
-    // The title runs up from startY. One that would rise above the plotting
-    // area, into the buttons or the graph's title, starts lower down, as far
-    // as the x axis.
-    const double top = OriginY - AxisLengthY;
-    const double y =
-        std::clamp(top + TextWidth(title, 10), startY, std::max(startY, double(OriginY)));
-    canvas().setForeColor(Black);
-    DrawAngledText(*this, std::max(15.0, x), y, 10, 90, Arial, title);
-}
-
-void Graphing::drawXAxisLabels(double height)
-{
-    // Labels at least their own width apart.
-    double widest = 0;
-    for (int s : axisLabelTicks(AxisX.FirstTick, AxisX.LastTick, 1))
-        widest = std::max(widest, TextWidth(TickLabelText(s / AxisX.AxisScale), 8));
-    const double minimumStep = AxisX.TickSpacing > 0 ? (widest + 150) / AxisX.TickSpacing : 1;
-    canvas().setForeColor(Black);
-    canvas().setDrawWidth(1);
-    for (int s : axisLabelTicks(AxisX.FirstTick, AxisX.LastTick, minimumStep)) {
-        const double px =
-            roundAs(OriginX + (s - AxisX.FirstTick) * AxisX.TickSpacing, Rounding::HalfEven);
-        const QString text = TickLabelText(s / AxisX.AxisScale);
-        const double width = TextWidth(text, 8);
-        // Short labels start 50 units left of their tick; longer ones are
-        // centred on it.
-        const double x = width <= 200 ? px - 50 : px - width / 2;
-        DrawAngledText(*this, x, OriginY + TextUnit / 2.0, 8, 0, Arial, text);
-        canvas().line(px, OriginY, px, OriginY - height, GridColour);
-    }
-}
-
-void Graphing::drawYAxisLabels(const Axis &axis, int offset, double *labelEdge)
-{
-    const double minimumStep = axis.TickSpacing > 0 ? 240 / axis.TickSpacing : 1;
-    const double right = OriginX + AxisX.TickCount * AxisX.TickSpacing;
-    double edge = offset == 0 ? OriginX : right;
-    canvas().setDrawWidth(1);
-    for (int s : axisLabelTicks(axis.FirstTick, axis.LastTick, minimumStep)) {
-        const double py =
-            roundAs(OriginY - (s - axis.FirstTick) * axis.TickSpacing, Rounding::HalfEven);
-        const QString text = TickLabelText(s / axis.AxisScale);
-        const double width = TextWidth(text, 8);
-        double x = OriginX + offset - 6.0 * TextUnit;
-        if (offset == 0) {
-            // A label too long for the margin ends just left of the axis.
-            x = std::min(x, OriginX - 60 - width);
-            edge = std::min(edge, x);
-        } else {
-            edge = std::max(edge, x + width);
-        }
-        canvas().setForeColor(Black);
-        DrawAngledText(*this, x, py - 100, 8, 0, Arial, text);
-        if (offset == 0)
-            canvas().line(OriginX, py, right, py, GridColour);
-        else
-            canvas().line(right, py, right + TextUnit, py, Red);
-    }
-    if (labelEdge)
-        *labelEdge = edge;
-}
-
-double Graphing::drawPlainAxes(const Axis &axis, double &labelLeft)
-{
-    const double height = axis.TickCount * axis.TickSpacing;
-    drawXAxisLabels(height);
-    labelLeft = OriginX;
-    drawYAxisLabels(axis, 0, &labelLeft);
-    canvas().setDrawWidth(2);
-    canvas().line(OriginX, OriginY, OriginX + AxisX.TickCount * AxisX.TickSpacing, OriginY, Black);
-    canvas().line(OriginX, OriginY, OriginX, OriginY - height, Black);
-    canvas().setDrawWidth(1);
-    drawTitleX();
-    return height;
-}
-
-void Graphing::drawXYGraph()
-{
-    if (!AxisX.valid || AxisX.TickCount == 0)
-        return drawMessage(QStringLiteral("No Valid X Data"));
-    if (!AxisY.valid)
-        return drawMessage(QStringLiteral("No Valid Y Data"));
-    double labelLeft = OriginX;
-    const double height = drawPlainAxes(AxisY, labelLeft);
-    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260),
-               OriginY - height / 2);
-
-    for (std::size_t i = 0; i < GraphData.size(); ++i)
-        point(mapX(GraphData[i].x), mapY(AxisY, GraphData[i].y), Black);
-    if (Check1->isChecked()) {
-        for (std::size_t i = 0; i + 1 < GraphData.size(); ++i)
-            canvas().line(mapX(GraphData[i].x), mapY(AxisY, GraphData[i].y),
-                          mapX(GraphData[i + 1].x), mapY(AxisY, GraphData[i + 1].y), Black);
-    }
-    graphDrawn_ = true;
-}
-
-void Graphing::drawXYY1Graph()
-{
-    if (!AxisX.valid || AxisX.TickCount == 0)
-        return drawMessage(QStringLiteral("No Valid X Data"));
-    if (!AxisY1.valid || AxisY1.TickCount == 0)
-        return drawMessage(QStringLiteral("No Valid Y1 Data"));
-    if (!AxisY.valid)
-        return drawMessage(QStringLiteral("No Valid Y Data"));
-    const double width = AxisX.TickCount * AxisX.TickSpacing;
-    const double height = AxisY.TickCount * AxisY.TickSpacing;
-    const double height1 = AxisY1.TickCount * AxisY1.TickSpacing;
-    drawXAxisLabels(height);
-    double labelLeft = OriginX;
-    drawYAxisLabels(AxisY, 0, &labelLeft);
-    double labelRight = OriginX + width;
-    drawYAxisLabels(AxisY1, RoundedInt(width + 8.0 * TextUnit), &labelRight);
-    canvas().setDrawWidth(2);
-    canvas().line(OriginX, OriginY, OriginX + width, OriginY, Black);
-    canvas().line(OriginX, OriginY, OriginX, OriginY - height, Blue);
-    canvas().line(OriginX + width, OriginY, OriginX + width, OriginY - height1, Red);
-    canvas().setDrawWidth(1);
-    drawTitleX();
-    drawTitleY(Text3->text(), std::min(OriginX - 10.0 * TextUnit, labelLeft - 260),
-               OriginY - height / 2);
-    // The Y1 title right of its labels, and never past the form's edge.
-    const double y1TitleX =
-        std::min(std::max(OriginX + width + 6.0 * TextUnit, labelRight + 60), formWidth() - 240.0);
-    drawTitleY(Text4->text(), y1TitleX, OriginY - height / 2);
-
-    for (const auto &row : GraphData) {
-        point(mapX(row.x), mapY(AxisY, row.y), Blue);
-        point(mapX(row.x), mapY(AxisY1, row.y1), Red);
-    }
-    if (Check1->isChecked()) {
-        for (std::size_t i = 0; i + 1 < GraphData.size(); ++i) {
-            const auto &a = GraphData[i];
-            const auto &b = GraphData[i + 1];
-            canvas().line(mapX(a.x), mapY(AxisY, a.y), mapX(b.x), mapY(AxisY, b.y), Blue);
-            canvas().line(mapX(a.x), mapY(AxisY1, a.y1), mapX(b.x), mapY(AxisY1, b.y1), Red);
-        }
-    }
-    graphDrawn_ = true;
-}
-
-void Graphing::drawPercentGraph()
-{
-    if (!AxisX.valid || AxisX.TickCount == 0)
-        return drawMessage(QStringLiteral("No Valid X Data"));
-    const double y0 = GraphData.front().y;
-    if (y0 == 0)
-        return drawMessage(QStringLiteral("First Value of Y is 0 !"));
-    if (!AxisP.valid)
-        return drawMessage(QStringLiteral("No Valid Y Data"));
-    double labelLeft = OriginX;
-    drawPlainAxes(AxisP, labelLeft);
-    drawTitleY(QStringLiteral("Percentage Change in ") + Text3->text(),
-               std::min(OriginX - 11.0 * TextUnit, labelLeft - 260),
-               OriginY - AxisP.LastTick / 2.0 * AxisP.TickSpacing);
-
-    auto percent = [y0](double y) { return (y / y0 - 1) * 100; };
-    for (const auto &row : GraphData)
-        point(mapX(row.x), mapY(AxisP, percent(row.y)), Black);
-    if (Check1->isChecked()) {
-        for (std::size_t i = 0; i + 1 < GraphData.size(); ++i)
-            canvas().line(mapX(GraphData[i].x), mapY(AxisP, percent(GraphData[i].y)),
-                          mapX(GraphData[i + 1].x), mapY(AxisP, percent(GraphData[i + 1].y)),
-                          Black);
-    }
-    graphDrawn_ = true;
-}
-
-void Graphing::drawCircularGraph(bool withY1)
-{
-    const double xRange = Extremes.MaxX - Extremes.MinX;
-    const double yRange = Extremes.MaxY - Extremes.MinY;
-    const double y1Range = Extremes.MaxY1 - Extremes.MinY1;
-    if (!std::isfinite(xRange) || !(xRange > 0) || !std::isfinite(yRange) || !(yRange > 0))
-        return drawMessage(QStringLiteral("No Valid Data"));
-    if (withY1 && (!std::isfinite(y1Range) || !(y1Range > 0)))
-        return drawMessage(QStringLiteral("No Valid Y1 Data"));
-
-    const double cx = roundAs(formWidth() / 2.0, Rounding::HalfEven);
-    const double cy = roundAs(formHeight() / 2.0, Rounding::HalfEven);
-    const double R = cy / 2;
-    canvas().setDrawWidth(1);
-    canvas().circle(cx, cy, R, Green);
-
-    // Values sit at R + y k, so y from -range to +range stays between 0
-    // and 2 R. Values lying wholly further from 0 than that are measured
-    // from their middle, or they would leave the form.
-    auto radiusOf = [R](double minimum, double maximum, double range) {
-        const double k = R / range / 2;
-        const bool nearZero = std::max(std::fabs(minimum), std::fabs(maximum)) <= 2 * range;
-        const double centre = nearZero ? 0.0 : minimum / 2 + maximum / 2;
-        return [=](double v) { return R + (v - centre) * k; };
-    };
-    const auto radiusY = radiusOf(Extremes.MinY, Extremes.MaxY, yRange);
-    const auto radiusY1 = radiusOf(Extremes.MinY1, Extremes.MaxY1, withY1 ? y1Range : 1.0);
-    auto place = [&](double x, double r) {
-        const double a = x / xRange * 2 * shell::kPiTwelveFigures;
-        return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
-    };
-
-    canvas().line(cx + R, cy, cx, cy, Black);
-    canvas().setForeColor(Black);
-    DrawAngledText(*this, cx + R / 2, cy, 8, 0, Arial, QStringLiteral("X = Zero"));
-
-    const QColor yColour = withY1 ? Blue : Black;
-    for (const auto &row : GraphData) {
-        const QPointF p = place(row.x, radiusY(row.y));
-        point(p.x(), p.y(), yColour);
-        if (withY1) {
-            const QPointF p1 = place(row.x, radiusY1(row.y1));
-            point(p1.x(), p1.y(), Red);
-        }
-    }
-    if (Check1->isChecked()) {
-        const std::size_t n = GraphData.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto &a = GraphData[i];
-            const auto &b = GraphData[(i + 1) % n];
-            const QPointF p = place(a.x, radiusY(a.y));
-            const QPointF q = place(b.x, radiusY(b.y));
-            canvas().line(p.x(), p.y(), q.x(), q.y(), Blue);
-            if (withY1) {
-                const QPointF p1 = place(a.x, radiusY1(a.y1));
-                const QPointF q1 = place(b.x, radiusY1(b.y1));
-                canvas().line(p1.x(), p1.y(), q1.x(), q1.y(), Red);
-            }
-        }
-    }
-    graphDrawn_ = true;
-}
-
-void Graphing::drawFit()
-{
-    Label10->clear();
-    // The curve is drawn with the x-y graph's mappings over whatever graph
-    // is shown; not over a message, nor without both axes.
-    const bool drawCurve = graphDrawn_ && AxisX.valid && AxisX.TickCount != 0 && AxisY.valid;
-    canvas().setDrawWidth(1);
-
-    if (Option2[1]->isChecked()) {
-        const StraightLineFit fit = FitStraightLine(GraphData);
-        Label10->setText(straightLineEquationText(fit));
-        if (drawCurve && fit.status == FitStatus::Fitted) {
-            clippedLine(mapX(Extremes.MinX), mapY(AxisY, fit.valueAt(Extremes.MinX)),
-                        mapX(Extremes.MaxX), mapY(AxisY, fit.valueAt(Extremes.MaxX)), Green);
-        }
-    } else if (Option2[2]->isChecked()) {
-        const PowerLawFit fit = FitPowerLaw(GraphData);
-        Label10->setText(powerLawEquationText(fit));
-        if (drawCurve && fit.status == FitStatus::Fitted) {
-            const double step = 10 * AxisX.AxisScale;
-            for (int v = 10 * AxisX.FirstTick; v <= 10 * AxisX.LastTick; ++v) {
-                if (v == 0)
-                    continue;
-                const double x1 = v / step;
-                const double x2 = (v + 1) / step;
-                // No curve where x <= 0: its ends come back undefined.
-                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2),
-                            mapY(AxisY, fit.valueAt(x2)), Green);
-            }
-        }
-    } else if (Option2[3]->isChecked()) {
-        const int M =
-            std::clamp(1 + toInt32(std::fabs(Val(Text6->text())), Rounding::WholePart).value_or(2),
-                       1, MaxCoefficients);
-        const PolynomialFit fit = FitPolynomial(GraphData, int(GraphData.size()), M);
-        Label10->setText(polynomialEquationText(fit));
-        if (drawCurve && fit.status == FitStatus::Fitted) {
-            const double step = 10 * AxisX.AxisScale;
-            for (int v = 10 * AxisX.FirstTick; v <= 10 * AxisX.LastTick - 10; ++v) {
-                const double x1 = v / step;
-                const double x2 = (v + 1) / step;
-                clippedLine(mapX(x1), mapY(AxisY, fit.valueAt(x1)), mapX(x2),
-                            mapY(AxisY, fit.valueAt(x2)), Green);
-            }
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------

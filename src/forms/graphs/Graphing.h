@@ -4,12 +4,12 @@
 // its equation laid over the points.
 
 #include "core/graphs/graph_data.h"
+#include "core/graphs/graph_drawing.h"
 #include "ui/form.h"
 
 #include <QRect>
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 class QCheckBox;
@@ -30,26 +30,17 @@ class Graphing : public ui::Form
     void load() override;
     void quit() override;
 
-    // One axis of the graph: a value v sits at v * AxisScale ticks, and the
-    // axis runs from FirstTick to LastTick, TickSpacing units of the form
-    // apart. valid is false when the data give no axis (values not finite).
-    struct Axis {
-        bool valid = false;
-        double AxisScale = 0;
-        std::int16_t FirstTick = 0;
-        std::int16_t LastTick = 0;
-        std::int16_t TickCount = 0;
-        double TickSpacing = 0;
-    };
+    // One axis of the graph, as the graph core scales it.
+    using Axis = graphs::Axis;
 
     // Where the axes are drawn, in form units: the plotting area's left is
     // the origin, its bottom the X axis. Set at load from the form's size.
-    QRect plotArea() const { return {OriginX, OriginY - AxisLengthY, AxisLengthX, AxisLengthY}; }
+    QRect plotArea() const { return Layout.plotArea(); }
     // The height of a line of the drawing's text, in form units.
     int textUnit() const { return TextUnit; }
     // The rows of the last graph, sorted by x, and its four axes.
     const std::vector<graphs::GraphRow> &graphData() const { return GraphData; }
-    std::array<const Axis *, 4> axes() const { return {&AxisX, &AxisY, &AxisY1, &AxisP}; }
+    std::array<const Axis *, 4> axes() const { return {&Axes.x, &Axes.y, &Axes.y1, &Axes.percent}; }
 
     // True when graph.dat could not be read whole at load (or not at all
     // although it exists): Quit then moves that file aside as a backup before
@@ -69,38 +60,16 @@ class Graphing : public ui::Form
 
   private:
     // Layout, set at load from the form's size.
-    int OriginX = 0;
-    int OriginY = 0;
-    int AxisLengthX = 0;
-    int AxisLengthY = 0;
+    graphs::GraphLayout Layout;
     int TextUnit = 0;
 
     // The rows of the last graph, sorted by x, and its axes.
     std::vector<graphs::GraphRow> GraphData;
     graphs::GraphExtremes Extremes;
-    Axis AxisX, AxisY, AxisY1, AxisP;
+    graphs::GraphAxes Axes;
 
     void updateLineCount();
-    void setUpAxes();
-    void drawXAxisLabels(double height);
-    void drawYAxisLabels(const Axis &axis, int offset, double *labelEdge);
-    // The X axis and one Y axis in black with their labels and the X title,
-    // as the plain and percentage graphs begin; returns the Y axis's height
-    // and where its labels start in labelLeft.
-    double drawPlainAxes(const Axis &axis, double &labelLeft);
-    void drawXYGraph();
-    void drawXYY1Graph();
-    void drawPercentGraph();
-    void drawCircularGraph(bool withY1);
-    void drawFit();
     void placeEquation();
-    void drawMessage(const QString &text);
-    void drawTitleX();
-    void drawTitleY(const QString &title, double x, double startY);
-    void point(double x, double y, const QColor &colour);
-    void clippedLine(double x1, double y1, double x2, double y2, const QColor &colour);
-    double mapX(double x) const;
-    double mapY(const Axis &axis, double y) const;
     bool saveGraphFile();
 
     bool graphDrawn_ = false; // the last Show Graph drew a graph, not only a message

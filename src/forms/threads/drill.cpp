@@ -24,6 +24,7 @@ drill::drill()
 
     List1 = addList(QStringLiteral("List1"), 120, 720, 2700, 5475, true);
     ui::onClick(List1, [this](int row) { listClick(row); });
+    List1->setAccessibleName(QStringLiteral("Standard Drill Sizes"));
 
     Command4 = addButton(QStringLiteral("Command4"),
                          QStringLiteral("&Select a Drill from the List to Show Size Below"), 3000,
@@ -43,6 +44,7 @@ drill::drill()
     Text1 = addTextBox(QStringLiteral("Text1"), QString(), 4200, 3000, 1800, 420);
     Text1->setFont(ui::fontFor(QStringLiteral("MS Sans Serif"), 12, true));
     Text1->setAlignment(Qt::AlignCenter);
+    Text1->setAccessibleName(QStringLiteral("Size to find the nearest standard drill for"));
 
     Frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Units"), 6240, 2850, 1500, 720);
     Option1 =

@@ -246,6 +246,15 @@ TEST_F(Struts, WheelsWithoutSizeOrBeyondRange)
     EXPECT_FALSE(stop.drawable);
     EXPECT_TRUE(beams::discSection(stop.shape, 4602, 4828).empty());
 
+    // A diameter too small for any wheel is told as such, and no box is
+    // written back with a figure like " 9.88131291682493E-321".
+    auto speck = defaults();
+    speck.outside = 1e-320;
+    const auto s = beams::Disc(speck, true, v);
+    EXPECT_TRUE(s.lines.contains(beams::outOfRangeLines().first()));
+    EXPECT_FALSE(s.rimText || s.hubText || s.boreText);
+    EXPECT_FALSE(s.drawable);
+
     auto far = defaults();
     far.hubInset = -1e308;
     far.hubWidth = 1e9;
@@ -300,3 +309,43 @@ TEST_F(Struts, SectionDrawingToScale)
 }
 
 } // namespace
+
+TEST_F(Struts, ARectangularTubeBucklesAboutItsWeakerAxis)
+{
+    // Euler: P = pi^2 E I / L^2, pinned ends, I the smaller second moment
+    // (Timoshenko & Gere, Theory of Elastic Stability, 2.1). Mild steel
+    // (E 207 GN/m2) tube 60 x 30 x 3, 2 m: I about the short side
+    // (60 x 30^3 - 54 x 24^3) / 12 = 72,792 mm^4, P = 37.2 kN: 7.44 times 5 kN.
+    Module1::BeamValues v;
+    for (const QString &row : beams::materialRows())
+        if (row.startsWith(QLatin1String("Mild Steel 055M15")))
+            beams::selectMaterial(row, true, v);
+    beams::SectionInput in;
+    in.shape = Shape::K;
+    in.box[1] = 2000;
+    in.box[10] = 60;
+    in.box[12] = 30;
+    in.box[14] = 3;
+    beams::calculateSection(in, v);
+    EXPECT_NEAR(v.SecondMomentY, (60 * 27000 - 54 * 13824.0) / 12 * 1e-12, 1e-15);
+    EXPECT_NEAR(v.PolarMoment, v.SecondMomentX + v.SecondMomentY, 1e-15);
+    const auto r = beams::Buckle(5000, true, v);
+    EXPECT_EQ(figures(r.boxes[0]).first, 7.44);
+}
+
+TEST_F(Struts, AStrutThatYieldsFirstIsToldSo)
+{
+    // A 40 mm EN8 bar 200 mm long: the built-in strut would carry 4 P_e =
+    // 4 pi^2 E I / L^2 = 26 MN before buckling, but yields at 245 MN/m2 x
+    // 1,257 mm2 = 0.31 MN: Euler's load does not apply (stress factor 0.012).
+    auto v = strut(Shape::A, {{3, 40}}, 200);
+    const auto r = beams::Buckle(1000, true, v);
+    const auto [buckling, stress] = figures(r.boxes[1]);
+    EXPECT_LT(stress, 1);
+    EXPECT_TRUE(r.boxes[1].endsWith(QLatin1String("\nEuler does not apply: yields first")));
+    // Each box has the line exactly when its stress factor is below 1.
+    for (const QString &box : r.boxes) {
+        EXPECT_EQ(box.contains(QLatin1String("yields first")), figures(box).second < 1)
+            << box.toStdString();
+    }
+}

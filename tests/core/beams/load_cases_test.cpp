@@ -1,4 +1,6 @@
 #include "core/beams/load_cases.h"
+#include "core/beams/materials.h"
+#include "core/beams/sections.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 #include "core/shell/units.h"
@@ -62,6 +64,24 @@ double figure(const QString &line)
 {
     const qsizetype eq = line.indexOf(QLatin1String("= "));
     return eq < 0 ? std::nan("") : Module1::Val(line.mid(eq + 2).remove(QLatin1Char(',')));
+}
+
+// A section of mild steel (055M15, yield 151 MN/m2) from the material and
+// section form's boxes (mm), 1 m long.
+Module1::BeamValues mildSteel(beams::Shape shape,
+                              std::initializer_list<std::pair<int, double>> dims)
+{
+    Module1::BeamValues v;
+    for (const QString &row : beams::materialRows())
+        if (row.startsWith(QLatin1String("Mild Steel 055M15")))
+            beams::selectMaterial(row, true, v);
+    beams::SectionInput in;
+    in.shape = shape;
+    in.box[1] = 1000;
+    for (auto [box, size] : dims)
+        in.box[box] = size;
+    beams::calculateSection(in, v);
+    return v;
 }
 
 constexpr double E = 200e9, I = 1e-8, EI = E * I, y = 0.01, L = 1;
@@ -163,34 +183,73 @@ TEST_F(Cases, ZeroInputsLeaveTheListEmpty)
     }
 }
 
-TEST_F(Cases, OffsetLoadsArePulledBackToTheirLimits)
+TEST_F(Cases, OffsetLoadsAreWorkedWhereTheUserPutThem)
 {
-    // A7 at 600 mm on 1000 mm: mid-span, with the central load's figures.
-    beams::CaseResult r = run(LoadCase::A7, 10, -600);
-    EXPECT_EQ(r.position.value_or(QString()), QStringLiteral(" 500"));
-    EXPECT_EQ(figure(r.lines[3]), figure(r.lines[4])); // both end slopes
-    const beams::CaseResult central = run(LoadCase::A5, 10);
-    EXPECT_EQ(figure(r.lines[5]), figure(lineStarting(central.lines, "Max Deflection= ")));
-    EXPECT_EQ(r.lines[5],
-              QStringLiteral("Max Deflection= 0.104 mm  at 500 mm from right hand end"));
-    EXPECT_EQ(lineStarting(r.lines, "Natural Frequency of Loaded"),
-              lineStarting(central.lines, "Natural Frequency of Loaded"));
-    // B3 at mid-span is B2: end moments W L / 8, shears W / 2.
-    r = run(LoadCase::B3, 80, 1e308);
-    EXPECT_EQ(r.position.value_or(QString()), QStringLiteral(" 500"));
+    // A 25 mm bar of mild steel (E 207 GN/m2), 1 m, 1 kN at 700 mm from the
+    // left (Roark's Formulas for Stress and Strain, 7th ed., table 8.1).
+    v = mildSteel(beams::Shape::A, {{3, 25}});
+    const double EI = v.YoungsModulus * v.SecondMomentX;
+
+    // Simply supported (case 1e): reactions W b / L and W a / L; the greatest
+    // deflection W a' x^3 / (3 L E I), a' = 300 mm from the nearer end, at
+    // x = sqrt((L^2 - a'^2) / 3) from the farther end: 4.21 mm.
+    beams::CaseResult r = run(LoadCase::A7, 1000, 700);
+    EXPECT_FALSE(r.position.has_value()); // the box stays as typed
+    EXPECT_EQ(lineStarting(r.lines, "Force on Left Support="), "Force on Left Support= 300 N");
+    EXPECT_EQ(lineStarting(r.lines, "Force on Right Support="), "Force on Right Support= 700 N");
+    const double x = std::sqrt((1 - 0.09) / 3);
+    EXPECT_NEAR(figure(lineStarting(r.lines, "Max Deflection=")),
+                1000 * 0.3 * std::pow(x, 3) / (3 * EI) * 1000, 0.01);
+    EXPECT_NEAR(figure(lineStarting(r.lines, "Max Deflection=")), 4.21, 0.005);
+    EXPECT_TRUE(lineStarting(r.lines, "Max Deflection=").endsWith("mm from left hand end"));
+    // The same load 300 mm from the left: the mirror image.
+    const beams::CaseResult mirror = run(LoadCase::A7, 1000, 300);
+    EXPECT_EQ(figure(lineStarting(mirror.lines, "End slope=", 0)),
+              figure(lineStarting(r.lines, "End slope=", 1)));
+    EXPECT_EQ(figure(lineStarting(mirror.lines, "End slope=", 1)),
+              figure(lineStarting(r.lines, "End slope=", 0)));
+    EXPECT_TRUE(lineStarting(mirror.lines, "Max Deflection=").endsWith("mm from right hand end"));
+
+    // Built in at both ends (case 1d): end moments W a b^2 / L^2 = 63 N m and
+    // W a^2 b / L^2 = 147 N m, the larger at the right-hand end, nearer the load.
+    r = run(LoadCase::B3, 1000, 700);
+    EXPECT_FALSE(r.position.has_value());
+    EXPECT_EQ(lineStarting(r.lines, "Max Bending Moment="),
+              "Max Bending Moment= 147 Nm, at right hand side");
     EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 0),
-              "Bending Moment= 10 Nm, at left hand side");
+              "Bending Moment= 63 Nm, at left hand side");
     EXPECT_EQ(lineStarting(r.lines, "Bending Moment= ", 1),
-              "Bending Moment= 10 Nm, at right hand side");
-    EXPECT_EQ(lineStarting(r.lines, "Shear Force= ", 1), "Shear Force= 40 N, at right hand side");
-    EXPECT_EQ(figure(lineStarting(r.lines, "Max Deflection= ")),
-              figure(lineStarting(run(LoadCase::B2, 80).lines, "Max Deflection= ")));
-    // B8 stops at 0.5858 L; within it nothing is written back.
-    r = run(LoadCase::B8, 10, 900);
-    EXPECT_EQ(r.position.value_or(QString()), QStringLiteral(" 585.8"));
-    EXPECT_FALSE(run(LoadCase::B8, 10, 585).position.has_value());
-    // B5 takes any position.
-    EXPECT_FALSE(run(LoadCase::B5, 10, 5000).position.has_value());
+              "Bending Moment= 147 Nm, at right hand side");
+    const double stress = 147 * v.ExtremeFibre / v.SecondMomentX / 1e6;
+    EXPECT_NEAR(figure(lineStarting(r.lines, "Maximum Stress=")), stress, 0.005 * stress);
+
+    // Built in at the left, propped at the right (case 1c), the load at
+    // 800 mm: prop W a^2 (3 L - a) / (2 L^3) = 704 N, wall moment 96 N m,
+    // under the load 704 x 0.2 = 141 N m, the largest, which the stress
+    // follows; the greatest deflection, between wall and load, 1.70 mm.
+    r = run(LoadCase::B8, 1000, 800);
+    EXPECT_FALSE(r.position.has_value());
+    EXPECT_EQ(lineStarting(r.lines, "Load on Prop="), "Load on Prop= 704 N");
+    EXPECT_EQ(lineStarting(r.lines, "Bending Moment= "),
+              "Bending Moment= 96 Nm, at left hand side");
+    EXPECT_EQ(lineStarting(r.lines, "Max Bending Moment="),
+              "Max Bending Moment= 141 Nm, under load");
+    EXPECT_NEAR(figure(lineStarting(r.lines, "Max Deflection=")), 1.70, 0.005);
+    const double underLoad = 140.8 * v.ExtremeFibre / v.SecondMomentX / 1e6;
+    EXPECT_NEAR(figure(lineStarting(r.lines, "Maximum Stress=")), underLoad, 0.005 * underLoad);
+    // Nearer the wall the wall's moment is the largest, as before.
+    EXPECT_EQ(lineStarting(run(LoadCase::B8, 1000, 500).lines, "Max Bending Moment="),
+              "Max Bending Moment= 188 Nm, at left hand side");
+
+    // A load or a couple beyond the far end: a message, no figures.
+    for (LoadCase c : {LoadCase::A7, LoadCase::B3, LoadCase::B8, LoadCase::B5}) {
+        r = run(c, 1000, 5000);
+        ASSERT_FALSE(r.lines.isEmpty());
+        EXPECT_EQ(r.lines[0],
+                  "Cannot do calculation: the load is placed beyond the end of the beam.");
+    }
+    EXPECT_EQ(run(LoadCase::A7, 1000, 1e308).lines.value(0),
+              "Cannot do calculation: the load is placed beyond the end of the beam.");
 }
 
 TEST_F(Cases, RelationsBetweenCases)
@@ -261,9 +320,9 @@ TEST_F(Cases, InchPoundRoundsTheSharedLengthAndTheStressInPlace)
     const double fu =
         0.565 / (1230.0 * 1230.0) * std::sqrt(30e6 * 386.08858 * 0.05 / (0.284 * 0.5));
     EXPECT_NEAR(figure(lines[8]), fu, 0.005 * fu);
-    // A position in inches is written back without a factor.
-    EXPECT_EQ(run(LoadCase::A7, 1, 1000, false).position.value_or(QString()),
-              QStringLiteral(" 615"));
+    // A position in inches is taken without a factor: 1 lb at 1000 in of 1230.
+    EXPECT_EQ(lineStarting(run(LoadCase::A7, 1, 1000, false).lines, "Force on Right Support="),
+              QStringLiteral("Force on Right Support= 0.813 lb"));
     // B9 says "Shear Force= " in inch-pound units and "Force= " in metric.
     EXPECT_FALSE(lineStarting(run(LoadCase::B9, 1, 0, false).lines, "Shear Force= ").isEmpty());
     v = steel();
@@ -328,4 +387,34 @@ TEST_F(Cases, StressComesFromTheMomentAsShownWhereTheCaseRoundsIt)
     EXPECT_EQ(lineStarting(b3, "Max Bending Moment= "),
               "Max Bending Moment= 1.24 Nm, at left hand side");
     EXPECT_EQ(figure(lineStarting(b3, "Calculated Safety Factor= ")), 201);
+}
+
+TEST_F(Cases, TheStressOfATeeAndAChannelIsAtTheirFarthestFibre)
+{
+    // sigma = M c / I, c the distance from the neutral axis to the farthest
+    // fibre (Roark's Formulas for Stress and Strain, 7th ed., 8.1). The tee
+    // 50 high, flange 40 x 6, stem 5: centroid 14.96 mm below the flange's
+    // top, so c = 35.04 mm (not h / 2 = 25); I = 107,952 mm^4. 1 kN on a 1 m
+    // cantilever: 1,000 N m x 0.03504 m / 1.0795e-7 m^4 = 325 MN/m2, safety
+    // factor 151 / 325 = 0.465.
+    v = mildSteel(beams::Shape::J, {{10, 50}, {12, 40}, {11, 6}, {13, 5}});
+    const double area = 50 * 40 - 44 * 35.0;
+    const double fromBase = (40 * 50.0 * 50 - 35 * 44.0 * 44) / (2 * area);
+    EXPECT_NEAR(v.ExtremeFibre, fromBase / 1000, 1e-12);
+    const beams::CaseResult tee = run(LoadCase::A2, 1000);
+    const double stress = 1000 * v.ExtremeFibre / v.SecondMomentX / 1e6;
+    EXPECT_NEAR(figure(lineStarting(tee.lines, QStringLiteral("Maximum Stress="))), stress,
+                0.005 * stress);
+    EXPECT_EQ(lineStarting(tee.lines, QStringLiteral("Maximum Stress=")),
+              QStringLiteral("Maximum Stress= 325MN/m") + QChar(0xB2));
+    EXPECT_EQ(lineStarting(tee.lines, QStringLiteral("Calculated Safety Factor=")),
+              QStringLiteral("Calculated Safety Factor= 0.465"));
+
+    // The channel 40 high, 80 wide, base 6, walls 4, open side up: centroid
+    // 10.23 mm above the base, the tops of the walls 29.77 mm away, I =
+    // 97,094 mm^4: 307 MN/m2 at 1 kN, and it yields (151 / 307 = 0.493).
+    v = mildSteel(beams::Shape::L, {{10, 40}, {12, 80}, {15, 6}, {16, 4}});
+    const beams::CaseResult channel = run(LoadCase::A2, 1000);
+    EXPECT_EQ(lineStarting(channel.lines, QStringLiteral("Calculated Safety Factor=")),
+              QStringLiteral("Calculated Safety Factor= 0.493"));
 }

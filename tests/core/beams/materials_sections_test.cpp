@@ -253,9 +253,12 @@ TEST_F(Beams, EveryShapeAgainstItsProperties)
         {beams::Shape::G, 81 * std::sqrt(3.0) / 2, 0.06 * 6561, 0.06 * 6561, 9 / std::sqrt(3.0)},
         {beams::Shape::H, 49, 2401 / 12.0, 2401 / 12.0, 7 / std::sqrt(2.0)},
         {beams::Shape::I, aI, iI, (2 * 4 * 27000 + 32 * 27) / 12.0, 20},
-        {beams::Shape::J, aJ, iJ, (27000 * 4 + 27 * 36) / 12.0, 20},
-        {beams::Shape::K, aK, iK, iK, 20},
-        {beams::Shape::L, aL, iL, (40 * 27000 - 35 * 25.0 * 25 * 25) / 12, cL},
+        // The T and the channel: the stress is shown at the fibre farthest
+        // from the centroid (the stem's foot, the top of the walls).
+        {beams::Shape::J, aJ, iJ, (27000 * 4 + 27 * 36) / 12.0, std::max(cJ, 40 - cJ)},
+        // The tube about its upright axis: its own sides, 40 high and 30 wide.
+        {beams::Shape::K, aK, iK, (40 * 27000 - 36 * 26.0 * 26 * 26) / 12, 20},
+        {beams::Shape::L, aL, iL, (40 * 27000 - 35 * 25.0 * 25 * 25) / 12, std::max(cL, 40 - cL)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(beams::shapeLetter(c.s).toStdString());
@@ -265,7 +268,8 @@ TEST_F(Beams, EveryShapeAgainstItsProperties)
         EXPECT_NEAR(p.secondMomentY, c.iy, 1e-3 * std::fabs(c.iy));
         EXPECT_NEAR(p.extremeFibre, c.fibre, 1e-9 * c.fibre);
         const bool symmetric = c.s != beams::Shape::E && c.s != beams::Shape::I &&
-                               c.s != beams::Shape::J && c.s != beams::Shape::L;
+                               c.s != beams::Shape::J && c.s != beams::Shape::K &&
+                               c.s != beams::Shape::L;
         EXPECT_DOUBLE_EQ(p.polarMoment,
                          symmetric ? 2 * p.secondMomentX : p.secondMomentX + p.secondMomentY);
     }
@@ -306,6 +310,28 @@ TEST_F(Beams, ZeroSizeSectionsAndLengthsGiveZerosNeverUndefinedFigures)
     EXPECT_EQ(v.SectionShape, QStringLiteral("B"));
     EXPECT_EQ(v.BeamLength, 0.3);
     EXPECT_EQ(r.lines.size(), 5);
+}
+
+TEST_F(Beams, FiguresBeyondRangeGiveOnePlainLine)
+{
+    beams::selectMaterial(row(kEN8), true, v);
+    beams::SectionInput in;
+    in.shape = beams::Shape::A;
+    in.box[3] = 25;
+    in.box[1] = 1000;
+    in.box[2] = 1e308; // the temperature rise
+    const QStringList tooLarge{
+        "Cannot do calculation: the figures are too large or too small.",
+        "Check the beam length, the temperature rise and the cross section."};
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[2] = 100;
+    in.box[1] = 1e308; // the length
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[1] = 1000;
+    in.box[3] = 1e200; // the diameter
+    EXPECT_EQ(beams::calculateSection(in, v).lines, tooLarge);
+    in.box[3] = 25;
+    EXPECT_EQ(beams::calculateSection(in, v).lines.size(), 5);
 }
 
 TEST_F(Beams, ShapeAKeepsTheBoreOfTheLastTube)

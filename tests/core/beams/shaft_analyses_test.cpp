@@ -202,6 +202,16 @@ TEST_F(Shafts, ASectionOfNoSizeOrFiguresBeyondRangeGiveAMessage)
     auto tiny = shaft(kEn8, Shape::A, {{3, 15}}, 1e-300);
     const auto t = beams::Torsion({340, 30, 30, 30}, true, tiny);
     expectNoBadNumbers(t.twist + t.oneDisc + t.twoDiscs);
+    // A torque below any that twists a shaft measurably (1e-320 N m): the
+    // plain message, not an angle of "Infinity".
+    const auto faint = beams::Torsion({1e-320, 0, 0, 0}, true, v);
+    EXPECT_TRUE(faint.twist.contains(beams::outOfRangeLines().first()));
+    expectNoBadNumbers(faint.twist);
+    // A shaft 1e308 m long: no span of 309 figures, and the message.
+    auto endless = shaft(kEn8, Shape::A, {{3, 15}}, 1e308);
+    EXPECT_EQ(beams::spanText(true, endless.BeamLength), QString());
+    EXPECT_TRUE(beams::criticalSpeed({10, 10, 100, 100}, true, endless)
+                    .contains(beams::outOfRangeLines().first()));
 }
 
 TEST_F(Shafts, InchPoundShowsAndKeepsTheRoundedDiameterAndLength)

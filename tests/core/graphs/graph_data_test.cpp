@@ -1,6 +1,8 @@
 #include "core/graphs/graph_data.h"
 #include "support/print_qstring.h"
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -271,16 +273,11 @@ TEST(GraphFile, ALinkAtItsNameIsLeftAloneAndTheSaveFails)
     // another file of the user's: the next Quit must not replace that file.
     QTemporaryDir dir;
     const QString victim = dir.filePath(QStringLiteral("victim"));
-    QFile v(victim);
-    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
-    v.write("precious\n");
-    v.close();
-    const QString path = dir.filePath(QStringLiteral("graph.dat"));
-    ASSERT_TRUE(QFile::link(victim, path));
+    const QString path =
+        testing_support::plantLink(dir.path(), QStringLiteral("graph.dat"), victim);
     bool needsBackup = false;
     QString backup;
     EXPECT_FALSE(saveGraphFile(path, {QStringLiteral("Title")}, needsBackup, backup));
-    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
-    EXPECT_EQ(v.readAll(), QByteArray("precious\n"));
+    EXPECT_EQ(testing_support::fileBytes(victim), QByteArray("precious\n"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

@@ -1,5 +1,7 @@
 #include "core/instruments/tacho_settings.h"
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,14 +106,9 @@ TEST(InstrumentSettings, ALinkAtTheSettingsFileIsLeftAloneAndTheSaveFails)
     // tacho.dat, graticule.dat and counter.dat are saved alike.
     QTemporaryDir dir;
     const QString victim = dir.filePath(QStringLiteral("victim"));
-    QFile v(victim);
-    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
-    v.write("precious\n");
-    v.close();
-    const QString path = dir.filePath(QStringLiteral("tacho.dat"));
-    ASSERT_TRUE(QFile::link(victim, path));
+    const QString path =
+        testing_support::plantLink(dir.path(), QStringLiteral("tacho.dat"), victim);
     EXPECT_FALSE(instruments::writeTachoSettings(path, TachoSettings{}));
-    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
-    EXPECT_EQ(v.readAll(), QByteArray("precious\n"));
+    EXPECT_EQ(testing_support::fileBytes(victim), QByteArray("precious\n"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

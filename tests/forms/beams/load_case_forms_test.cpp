@@ -123,17 +123,26 @@ TEST_F(CaseForms, WorkedExampleOfTheHelp)
                            "Natural Frequency of Loaded Beam= 1.72 Hz"}));
 }
 
-TEST_F(CaseForms, OffsetLoadBeyondMidSpanIsPulledBack)
+TEST_F(CaseForms, OffsetLoadBeyondMidSpanIsWorkedWhereItIsAndTheBoxKept)
 {
     beams(QStringLiteral("15"), QStringLiteral("1000"));
     LoadCaseForm *f = openCase(6); // A7
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("600"));
     testing_support::click(control<QPushButton>(f, "Calculate"));
-    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral(" 500"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text2")->text(), QStringLiteral("600"));
     const QStringList lines = rows(control<QListWidget>(f, "List1"));
-    ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[3].section(QLatin1Char(' '), 1, 1), lines[4].section(QLatin1Char(' '), 1, 1));
+    ASSERT_GE(lines.size(), 9);
+    // The load 600 mm from the left: 40 % on the left support, 60 % on the right.
+    const auto figureOf = [&lines](const char *start) {
+        for (const QString &l : lines)
+            if (l.startsWith(QLatin1String(start)))
+                return Module1::Val(l.section(QLatin1String("= "), 1).remove(QLatin1Char(',')));
+        return -1.0;
+    };
+    EXPECT_NEAR(figureOf("Force on Right Support=") / figureOf("Force on Left Support="), 1.5,
+                0.01);
+    EXPECT_TRUE(lines[5].endsWith(QLatin1String("mm from left hand end")));
     // A zero position stops the case with an empty list.
     testing_support::type(control<QLineEdit>(f, "Text2"), QStringLiteral("0"));
     testing_support::click(control<QPushButton>(f, "Calculate"));
