@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace ui
 {
@@ -189,6 +192,111 @@ int sixteenths(double radians)
 {
     return static_cast<int>(std::lround(radians * 180.0 / shell::kPi * 16.0));
 }
+
+// Dots come by the thousand (a spring is drawn of them, frame after frame),
+// so each is a copy of one disc painted beforehand for its colour and size,
+// on the nearest device pixel, rather than an ellipse of its own.
+// Dots larger than this (radius in device pixels) are painted as ellipses:
+// a copy that size would cost more memory than it saves time.
+constexpr double kLargestSprite = 200;
+// Discs are kept for radii in steps of a quarter pixel; a drawing uses one or
+// two radii, so the store is emptied when it grows past this.
+constexpr std::size_t kMostSprites = 64;
+
+struct SpriteKey {
+    drawing::Rgb colour;
+    int quarterPixels = 0;
+    bool smooth = false;
+    bool operator<(const SpriteKey &o) const
+    {
+        return std::tie(colour.red, colour.green, colour.blue, quarterPixels, smooth) <
+               std::tie(o.colour.red, o.colour.green, o.colour.blue, o.quarterPixels, o.smooth);
+    }
+    bool operator==(const SpriteKey &) const = default;
+};
+
+const QImage &sprite(const SpriteKey &key)
+{
+    thread_local std::map<SpriteKey, QImage> sprites;
+    const auto found = sprites.find(key);
+    if (found != sprites.end())
+        return found->second;
+    if (sprites.size() >= kMostSprites)
+        sprites.clear();
+    const QColor colour = toQColor(key.colour);
+    const int size = qMax(1, int(std::ceil(key.quarterPixels / 2.0)));
+    QImage s(size, size, QImage::Format_ARGB32_Premultiplied);
+    s.fill(Qt::transparent);
+    if (size <= 2) {
+        s.fill(colour);
+    } else {
+        QPainter p(&s);
+        p.setRenderHint(QPainter::Antialiasing, key.smooth);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(0, 0, size, size));
+    }
+    return sprites.emplace(key, std::move(s)).first->second;
+}
+
+// Paints the run of dots that starts at `from`, in device pixels; returns
+// where the run ends.
+drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_iterator from,
+                                           drawing::Strokes::const_iterator end)
+{
+    using Kind = drawing::Stroke::Kind;
+    const QTransform device = p.deviceTransform();
+    const double scale = device.m11() / kTwipsPerPixel; // device pixels per unit
+    if (device.type() > QTransform::TxScale || device.m22() != device.m11() || !(scale > 0)) {
+        // Turned or stretched: each dot an ellipse of its own.
+        p.setPen(Qt::NoPen);
+        for (; from != end && from->kind == Kind::Dot; ++from) {
+            const drawing::Stroke &s = *from;
+            if (!usable(s))
+                continue;
+            p.setBrush(toQColor(s.colour));
+            const double r = std::fabs(s.x2);
+            p.drawEllipse(QRectF(px(s.x1 - r, s.y1 - r), px(s.x1 + r, s.y1 + r)));
+        }
+        return from;
+    }
+    p.save();
+    p.setWorldTransform(device.inverted() * p.worldTransform()); // device pixels from here
+    p.setPen(Qt::NoPen);
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    SpriteKey lastKey;
+    bool haveLast = false;
+    const QImage *image = nullptr;
+    QPoint lastAt;
+    for (; from != end && from->kind == Kind::Dot; ++from) {
+        const drawing::Stroke &s = *from;
+        if (!usable(s.x1) || !usable(s.y1) || !usable(s.x2))
+            continue;
+        const double r = std::fabs(s.x2) * scale;
+        const double x = s.x1 * scale + device.dx(), y = s.y1 * scale + device.dy();
+        if (r > kLargestSprite) {
+            p.setBrush(toQColor(s.colour));
+            p.drawEllipse(QPointF(x, y), r, r);
+            haveLast = false;
+            continue;
+        }
+        const SpriteKey key{s.colour, int(std::lround(r * 4)), smooth};
+        const bool same = haveLast && key == lastKey; // dots of a run are mostly alike
+        if (!same)
+            image = &sprite(key);
+        const QPoint at(int(std::lround(x - image->width() / 2.0)),
+                        int(std::lround(y - image->height() / 2.0)));
+        // Neighbouring dots of a run often fall on the same pixel.
+        if (same && at == lastAt)
+            continue;
+        p.drawImage(at, *image);
+        lastKey = key;
+        haveLast = true;
+        lastAt = at;
+    }
+    p.restore();
+    return from;
+}
 } // namespace
 
 QColor toQColor(drawing::Rgb c)
@@ -199,7 +307,12 @@ QColor toQColor(drawing::Rgb c)
 void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
 {
     using Kind = drawing::Stroke::Kind;
-    for (const drawing::Stroke &s : strokes) {
+    for (auto it = strokes.begin(); it != strokes.end();) {
+        if (it->kind == Kind::Dot) {
+            it = paintDots(p, it, strokes.end());
+            continue;
+        }
+        const drawing::Stroke &s = *it++;
         if (!usable(s))
             continue;
         // A stroke whose width is given in units is drawn in units, so that
@@ -240,9 +353,6 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
             break;
         }
         case Kind::Dot:
-            p.setPen(Qt::NoPen);
-            p.setBrush(colour);
-            p.drawEllipse(around);
             break;
         case Kind::Text:
             strokeText(p, s, colour);
@@ -257,6 +367,68 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
         if (inUnits)
             p.restore();
     }
+}
+
+QRect strokesBounds(const drawing::Strokes &strokes)
+{
+    using Kind = drawing::Stroke::Kind;
+    // In units, then in pixels.
+    double left = kFarOut, top = kFarOut, right = -kFarOut, bottom = -kFarOut;
+    const auto cover = [&](double x1, double y1, double x2, double y2, double margin) {
+        left = std::min({left, x1 - margin, x2 - margin});
+        right = std::max({right, x1 + margin, x2 + margin});
+        top = std::min({top, y1 - margin, y2 - margin});
+        bottom = std::max({bottom, y1 + margin, y2 + margin});
+    };
+    for (const drawing::Stroke &s : strokes) {
+        if (s.kind == Kind::Dot) { // a pixel around it for rounding
+            if (usable(s.x1) && usable(s.y1) && usable(s.x2))
+                cover(s.x1, s.y1, s.x1, s.y1, std::fabs(s.x2) + kTwipsPerPixel);
+            continue;
+        }
+        if (!usable(s))
+            continue;
+        // The pen, and a pixel for rounding.
+        const double pen =
+            (s.widthUnits > 0 ? s.widthUnits / 2 : std::max(1, s.width) / 2.0 * kTwipsPerPixel) +
+            kTwipsPerPixel;
+        switch (s.kind) {
+        case Kind::Line:
+        case Kind::Box:
+            cover(s.x1, s.y1, s.x2, s.y2, pen);
+            break;
+        case Kind::Ellipse:
+        case Kind::Arc:
+            cover(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2), s.x1 + std::fabs(s.x2),
+                  s.y1 + std::fabs(s.y2), pen);
+            break;
+        case Kind::Dot:
+            break;
+        case Kind::Text: {
+            const QFont f = textFont(s.font, s.points, s.bold, s.italic);
+            QTransform turn;
+            turn.translate(s.x1 / kTwipsPerPixel, s.y1 / kTwipsPerPixel);
+            turn.rotate(-s.angle);
+            const QFontMetricsF fm(f);
+            const QRectF r = turn.mapRect(fm.boundingRect(s.text).translated(0, fm.ascent()))
+                                 .adjusted(-2, -2, 2, 2);
+            cover(r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.right() * kTwipsPerPixel,
+                  r.bottom() * kTwipsPerPixel, 0);
+            break;
+        }
+        case Kind::BoxText: // about its box
+            cover(s.x1, s.y1, s.x2, s.y2, 2 * kTwipsPerPixel);
+            break;
+        case Kind::Path: {
+            const QRectF r = pathOf(s, 1).controlPointRect();
+            cover(r.left(), r.top(), r.right(), r.bottom(), pen);
+            break;
+        }
+        }
+    }
+    if (left > right || top > bottom)
+        return {};
+    return QRectF(px(left, top), px(right, bottom)).toAlignedRect();
 }
 
 Canvas::Canvas(QWidget *owner)

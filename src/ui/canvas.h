@@ -104,6 +104,12 @@ drawing::Extent textExtent(const drawing::Stroke &text);
 // Paints strokes with a painter that works in logical pixels (a widget's, an
 // image's or a printer's), 1/1440 inch to the stroke unit. Canvas::draw and
 // the drawings painted afresh at every paint event both come through here.
+// Dots, which come by the thousand, are each a copy of one disc painted
+// beforehand for its colour and size, set on the nearest device pixel.
 void paintStrokes(QPainter &painter, const drawing::Strokes &strokes);
+
+// The part of the surface (logical pixels) that painting the strokes can
+// change: every stroke with its line width, and a pixel around for rounding.
+QRect strokesBounds(const drawing::Strokes &strokes);
 
 } // namespace ui

@@ -395,8 +395,16 @@ TriangleDrawing drawTriangle(const double sides[3], const double angles[3], doub
     const double a = sides[0], b = sides[1], c = sides[2];
     const double beta = angles[1] * TriangleDegree, gamma = angles[2] * TriangleDegree;
 
+    // The area from the three sides (Heron's formula, in the form that
+    // stays accurate for a thin triangle), not from an angle the box shows
+    // rounded: 10, 12, 4 and 10, 4, 12 are one triangle of one area.
+    double s3[3] = {a, b, c};
+    std::sort(s3, s3 + 3);
+    const double big = s3[2], mid = s3[1], small = s3[0];
+    const double product = (big + (mid + small)) * (small - (big - mid)) * (small + (big - mid)) *
+                           (big + (mid - small));
     d.area = QStringLiteral("Area= ") +
-             Format(a * b * std::sin(gamma) / 2.0, QStringLiteral("####0.0###"));
+             Format(std::sqrt(std::max(0.0, product)) / 4.0, QStringLiteral("####0.0###"));
 
     // The shape in side-length units, from the bottom-left corner of the
     // frame (x to the right, up positive): the bottom side from (left, 0)

@@ -22,6 +22,13 @@ Stroke box(double x1, double y1, double x2, double y2, Rgb colour, std::optional
     return s;
 }
 
+Stroke solidBox(double x1, double y1, double x2, double y2, Rgb colour)
+{
+    Stroke s = box(x1, y1, x2, y2, colour, colour);
+    s.outline = false;
+    return s;
+}
+
 Stroke ellipse(double cx, double cy, double across, double upDown, Rgb colour,
                std::optional<Rgb> fill, int width)
 {
@@ -47,8 +54,11 @@ Stroke arc(double cx, double cy, double across, double upDown, double start, dou
 
 Stroke dot(double cx, double cy, double radius, Rgb colour)
 {
-    Stroke s = circle(cx, cy, radius, colour);
+    // Built directly: a picture holds thousands of them.
+    Stroke s;
     s.kind = Stroke::Kind::Dot;
+    s.x1 = cx, s.y1 = cy, s.x2 = radius, s.y2 = radius;
+    s.colour = colour;
     return s;
 }
 

@@ -90,6 +90,8 @@ using Strokes = std::vector<Stroke>;
 Stroke line(double x1, double y1, double x2, double y2, Rgb colour = kBlack, int width = 1);
 Stroke box(double x1, double y1, double x2, double y2, Rgb colour = kBlack,
            std::optional<Rgb> fill = {}, int width = 1);
+// A box painted edge to edge in one colour, with no outline around it.
+Stroke solidBox(double x1, double y1, double x2, double y2, Rgb colour);
 Stroke ellipse(double cx, double cy, double across, double upDown, Rgb colour = kBlack,
                std::optional<Rgb> fill = {}, int width = 1);
 Stroke circle(double cx, double cy, double radius, Rgb colour = kBlack,

@@ -1,9 +1,13 @@
 #include "core/electronics/capacitor_colours.h"
 
+#include "core/electronics/colour_code.h"
+#include "core/electronics/resistors.h"
 #include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace electronics
 {
@@ -21,7 +25,7 @@ int digitAt(const ColourDigits &d, std::size_t i)
     return std::clamp(d[i], 0, 9);
 }
 
-electronics::Rgb colourOf(int digit)
+drawing::Rgb colourOf(int digit)
 {
     return electronics::ColourCodeRgb(QString::number(digit));
 }
@@ -91,8 +95,8 @@ ColourReading readColourDigits(const ColourDigits &digits, const QString &microS
 namespace
 {
 
-constexpr electronics::Rgb kBrickRed{192, 64, 0};
-constexpr electronics::Rgb kLightOrange{255, 192, 128};
+constexpr drawing::Rgb kBrickRed{192, 64, 0};
+constexpr drawing::Rgb kLightOrange{255, 192, 128};
 
 // Positions are whole units, halves to even.
 double w(double x)
@@ -104,29 +108,28 @@ class Pictures
 {
   public:
     explicit Pictures(ColourPictures &p) : p_(p) {}
-    void box(double x1, double y1, double x2, double y2, electronics::Rgb fill)
+    void box(double x1, double y1, double x2, double y2, drawing::Rgb fill)
     {
-        p_.shapes.push_back({CapShape::Kind::Box, w(x1), w(y1), w(x2), w(y2), 0, 0, fill, fill, 1});
+        p_.strokes.push_back(drawing::box(w(x1), w(y1), w(x2), w(y2), fill, fill));
     }
-    void outline(double x1, double y1, double x2, double y2, std::optional<electronics::Rgb> fill)
+    void outline(double x1, double y1, double x2, double y2, std::optional<drawing::Rgb> fill)
     {
-        p_.shapes.push_back(
-            {CapShape::Kind::Box, w(x1), w(y1), w(x2), w(y2), 0, 0, electronics::kBlack, fill, 1});
+        p_.strokes.push_back(drawing::box(w(x1), w(y1), w(x2), w(y2), electronics::kBlack, fill));
     }
-    void disc(double x, double y, double r, electronics::Rgb fill, electronics::Rgb line)
+    void disc(double x, double y, double r, drawing::Rgb fill, drawing::Rgb line)
     {
-        p_.shapes.push_back({CapShape::Kind::Ellipse, w(x), w(y), w(r), w(r), 0, 0, line, fill, 1});
+        if (std::fabs(w(r)) > 0) // a disc with no size is not drawn
+            p_.strokes.push_back(drawing::circle(w(x), w(y), w(r), line, fill));
     }
     void line(double x1, double y1, double x2, double y2)
     {
-        p_.shapes.push_back({CapShape::Kind::Line, w(x1), w(y1), w(x2), w(y2), 0, 0,
-                             electronics::kBlack, std::nullopt, 1});
+        p_.strokes.push_back(drawing::line(w(x1), w(y1), w(x2), w(y2), electronics::kBlack));
     }
-    void arc(double x, double y, double rx, double ry, double a0, double a1, electronics::Rgb c,
+    void arc(double x, double y, double rx, double ry, double a0, double a1, drawing::Rgb c,
              int width)
     {
-        p_.shapes.push_back(
-            {CapShape::Kind::Arc, w(x), w(y), rx, ry, a0, a1, c, std::nullopt, width});
+        if (std::fabs(rx) > 0 && std::fabs(ry) > 0)
+            p_.strokes.push_back(drawing::arc(w(x), w(y), rx, ry, a0, a1, c, width));
     }
     void label(const QString &name, double x, double y) { p_.labels.push_back({name, w(x), w(y)}); }
 

@@ -3,7 +3,7 @@
 // tolerance, working voltage, temperature coefficient) read as values, and
 // the six illustrations coloured by them.
 
-#include "core/electronics/capacitors.h"
+#include "core/drawing/strokes.h"
 
 #include <QString>
 #include <array>
@@ -38,7 +38,7 @@ struct ColourLabelPlace {
 };
 
 struct ColourPictures {
-    std::vector<CapShape> shapes;
+    drawing::Strokes strokes; // in 1/1440 inch on the form, y downwards
     std::vector<ColourLabelPlace> labels;
 };
 // The six illustrations about the centre (cx, cy): a third of the form's

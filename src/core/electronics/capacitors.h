@@ -2,16 +2,14 @@
 // The capacitor catalogue: fifteen types, each a table of fixed-column row
 // lines in ascending value; what a row reads as (value in three units,
 // tolerance, working voltage, temperature characteristic, the code marked
-// on the body); the series and parallel pairs with their tolerance spread;
-// and the scale drawing of each part as a list of shapes and label places.
+// on the body); and the series and parallel pairs with their tolerance
+// spread. The scale drawing of each part is in capacitor_drawing.h.
 
 #include "core/electronics/colour_code.h"
 #include "core/electronics/resistors.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
-#include <vector>
 
 namespace electronics
 {
@@ -57,6 +55,8 @@ QString CapVoltageCode(double volts);       // 100 "1", 50 "5"; else " "
 QString CapTempCoeff(const QString &classLetter);
 QString NanoCode(double nanofarads); // " 2n2", " 150n"
 QString CapMultiplierDigit(double picofarads);
+// The working voltage as the row spells it: three characters.
+QString voltageChars(CapType type, const QString &line);
 
 // What the form shows for a row.
 struct CapacitorShown {
@@ -81,50 +81,5 @@ struct Combinations {
     QString seriesText, parallelText; // "Equivalent Capacitance= 5 pF ±10%"
 };
 Combinations UpdateCombinations(const PairCapacitor &c1, const PairCapacitor &c2);
-
-// The scale drawing. Coordinates in 1/1440 inch, y downwards.
-struct CapShape {
-    enum class Kind {
-        Box,     // (x1, y1) to (x2, y2)
-        Ellipse, // centre (x1, y1), semi-axes x2 across and y2 up and down
-        Arc,     // as Ellipse, from start to end radians, anticlockwise on screen
-        Line,    // (x1, y1) to (x2, y2)
-    };
-    Kind kind = Kind::Box;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double start = 0, end = 0;
-    electronics::Rgb outline;
-    std::optional<electronics::Rgb> fill;
-    int width = 1; // pixels
-};
-
-// Where a label goes: centred on the point, or with its top centre there.
-struct LabelPlace {
-    enum class Anchor { Centre, Under };
-    Anchor anchor = Anchor::Centre;
-    double x = 0, y = 0;
-};
-
-// Text drawn at an angle (top left of the text at the point).
-struct BodyText {
-    double x = 0, y = 0;
-    int size = 8;
-    int angle = 0;
-    QString text;
-    electronics::Rgb colour;
-};
-
-struct CapDrawing {
-    double scale = 0; // units per millimetre
-    std::vector<CapShape> shapes;
-    LabelPlace marking;                   // Label5
-    LabelPlace size;                      // Label6
-    QString sizeText;                     // "Lead Spacing= 5 mm" or "Length= 45 mm"
-    std::optional<LabelPlace> secondSize; // Label7, under the banded picture
-    std::vector<BodyText> texts;
-};
-// cx, cy: the drawing centre (the form's width / 3 and height / 2).
-CapDrawing capacitorDrawing(CapType type, const QString &line, int cx, int cy,
-                            const QString &microSign);
 
 } // namespace electronics

@@ -14,11 +14,11 @@ namespace electronics
 
 namespace
 {
-constexpr std::array<Rgb, 10> kDigits = {kBlack, kBrown, kRed,    kOrange, kYellow,
-                                         kGreen, kBlue,  kViolet, kGrey,   kWhite};
+constexpr std::array<drawing::Rgb, 10> kDigits = {kBlack, kBrown, kRed,    kOrange, kYellow,
+                                                  kGreen, kBlue,  kViolet, kGrey,   kWhite};
 } // namespace
 
-Rgb digitColourRgb(int digit)
+drawing::Rgb digitColourRgb(int digit)
 {
     if (digit == -1)
         return kGold;
@@ -29,7 +29,7 @@ Rgb digitColourRgb(int digit)
     return kBlack;
 }
 
-Rgb ColourCodeRgb(const QString &text)
+drawing::Rgb ColourCodeRgb(const QString &text)
 {
     const std::optional<std::int32_t> n = toInt32(Val(text.trimmed()), Rounding::HalfEven);
     if (!n || *n < 1 || *n > 9)

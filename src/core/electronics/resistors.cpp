@@ -141,7 +141,7 @@ std::optional<BandRange> bandRange(int bandCount, int index)
     return std::nullopt;
 }
 
-electronics::Rgb bandColour(int bandCount, int index, int value)
+drawing::Rgb bandColour(int bandCount, int index, int value)
 {
     if (isToleranceBand(bandCount, index)) {
         if (value == 3)
@@ -152,9 +152,9 @@ electronics::Rgb bandColour(int bandCount, int index, int value)
     return electronics::digitColourRgb(value);
 }
 
-electronics::Rgb bodyColour(int bandCount)
+drawing::Rgb bodyColour(int bandCount)
 {
-    return bandCount >= 5 ? electronics::Rgb{128, 255, 255} : electronics::Rgb{255, 255, 128};
+    return bandCount >= 5 ? drawing::Rgb{128, 255, 255} : drawing::Rgb{255, 255, 128};
 }
 
 std::optional<double> tolerancePercent(int bandCount, int code)

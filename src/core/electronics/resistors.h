@@ -43,12 +43,12 @@ std::optional<BandRange> bandRange(int bandCount, int index);
 // The colour a band shows for its value. Digits and the multiplier follow the
 // digit colours (gold -1, silver -2); on the tolerance band 3 shows gold and 4
 // silver.
-electronics::Rgb bandColour(int bandCount, int index, int value);
+drawing::Rgb bandColour(int bandCount, int index, int value);
 
 // The body colour of a layout: light yellow for 3 and 4 bands, light cyan
 // for 5 and 6 (the circuit drawings' resistors take it too); and the leads.
-electronics::Rgb bodyColour(int bandCount);
-inline constexpr electronics::Rgb kLeadColour = electronics::kGrey;
+drawing::Rgb bodyColour(int bandCount);
+inline constexpr drawing::Rgb kLeadColour = electronics::kGrey;
 
 // The tolerance in percent of a tolerance code: 4 bands 0 to 4 give 20, 1, 2,
 // 5, 10; 5 and 6 bands 1 to 8 give 1, 2, 5, 10, 0.5, 0.25, 0.1, 0.05. A code

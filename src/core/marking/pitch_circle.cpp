@@ -1,5 +1,6 @@
 #include "core/marking/pitch_circle.h"
 
+#include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 #include "core/shell/units.h"
 
@@ -12,37 +13,13 @@ namespace marking
 namespace
 {
 
-Mark line(double x1, double y1, double x2, double y2)
-{
-    Mark m;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
-    return m;
-}
+constexpr drawing::Rgb kRed{255, 0, 0}; // the holes
 
-Mark circle(double x, double y, double radius, Mark::Ink ink)
+// Text in "Arial" with its top left at a whole unit.
+drawing::Stroke text(double x, double y, const QString &t, int size, int angle)
 {
-    Mark m;
-    m.type = Mark::Type::Circle;
-    m.ink = ink;
-    m.x1 = x;
-    m.y1 = y;
-    m.radius = radius;
-    return m;
-}
-
-Mark text(double x, double y, const QString &t, int size, int angle)
-{
-    Mark m;
-    m.type = Mark::Type::Text;
-    m.x1 = x;
-    m.y1 = y;
-    m.text = t;
-    m.size = size;
-    m.angle = angle;
-    return m;
+    return drawing::text(Module1::roundHalfEven(x), Module1::roundHalfEven(y), t,
+                         QStringLiteral("Arial"), size, drawing::kBlack, angle);
 }
 
 } // namespace
@@ -75,12 +52,12 @@ PcdLayout markOut(const PcdInput &in, int cx, int cy)
     const double s = std::min(cx / (P + std::fabs(D)), cy / (P + std::fabs(E)));
     const double xDatum = cx - D * s;
     const double yDatum = cy + E * s;
-    out.drawing.push_back(line(xDatum, 0, xDatum, 2.0 * cy));
+    out.drawing.push_back(drawing::line(xDatum, 0, xDatum, 2.0 * cy));
     out.drawing.push_back(text(xDatum, cy, QStringLiteral("X Datum"), 10, 90));
-    out.drawing.push_back(line(0, yDatum, 2.0 * cx, yDatum));
+    out.drawing.push_back(drawing::line(0, yDatum, 2.0 * cx, yDatum));
     out.drawing.push_back(text(cx, yDatum, QStringLiteral("Y Datum"), 10, 0));
-    out.drawing.push_back(circle(cx, cy, r * s, Mark::Ink::Black));
-    out.drawing.push_back(circle(cx, cy, 20, Mark::Ink::Black));
+    out.drawing.push_back(drawing::circle(cx, cy, r * s));
+    out.drawing.push_back(drawing::circle(cx, cy, 20));
 
     const double a = degrees * shell::kPi / 180;
     const double step = 2 * shell::kPi / n;
@@ -94,7 +71,7 @@ PcdLayout markOut(const PcdInput &in, int cx, int cy)
         const double sn = std::sin(t);
         out.drawing.push_back(text(cx - 0.7 * P * c * s - 90, cy - 0.7 * P * sn * s - 110,
                                    Module1::Str(k + 1), 12, 0));
-        out.drawing.push_back(circle(cx - r * c * s, cy - r * sn * s, 100, Mark::Ink::Red));
+        out.drawing.push_back(drawing::circle(cx - r * c * s, cy - r * sn * s, 100, kRed));
         const HolePosition h{(D - r * c) / toMm, (E + r * sn) / toMm};
         out.holes.push_back(h);
         out.list += QStringLiteral(" Hole") + Module1::Str(k + 1) + QStringLiteral(", X= ") +

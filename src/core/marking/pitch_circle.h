@@ -2,6 +2,8 @@
 // Marking out equally spaced holes on a pitch circle: the coordinates of
 // every hole from two datum lines, as a list and as a scale drawing.
 
+#include "core/drawing/strokes.h"
+
 #include <QString>
 #include <vector>
 
@@ -22,19 +24,6 @@ struct PcdInput {
     bool operator==(const PcdInput &) const = default;
 };
 
-// One stroke of the drawing, in 1/1440 inch with y downwards.
-struct Mark {
-    enum class Type { Line, Circle, Text };
-    enum class Ink { Black, Red };
-    Type type = Type::Line;
-    Ink ink = Ink::Black;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radius = 0; // circles
-    QString text;      // texts, in "Arial"
-    int size = 10;     // texts: points
-    int angle = 0;     // texts: degrees counter-clockwise
-};
-
 struct HolePosition {
     double x = 0; // from the X datum, in the typed unit
     double y = 0; // from the Y datum
@@ -44,7 +33,10 @@ struct PcdLayout {
     double holeCount = 0;            // the count worked with (may exceed what is shown)
     std::vector<HolePosition> holes; // the holes listed, at most kMaxHolesShown
     QString list;                    // the coordinate list
-    std::vector<Mark> drawing;       // empty when the sizes cannot be drawn
+    // The drawing on the form, in 1/1440 inch with y downwards: the datum
+    // lines, the circle and every hole with its number; empty when the sizes
+    // cannot be drawn.
+    drawing::Strokes drawing;
 };
 
 // cx, cy: the circle's centre on the form, in 1/1440 inch.

@@ -1,5 +1,6 @@
 #include "core/optics/thin_lens.h"
 
+#include "core/shell/checked.h"
 #include "core/shell/numbers.h"
 #include "core/shell/shared_state.h"
 #include "core/shell/units.h"
@@ -24,31 +25,20 @@ bool usable(double x)
     return std::isfinite(x) && std::fabs(x) < double(std::numeric_limits<int>::max());
 }
 
-Mark line(double x1, double y1, double x2, double y2, Mark::Ink ink, int width = 1)
+constexpr drawing::Rgb kBlack = drawing::kBlack;
+constexpr drawing::Rgb kRed{255, 0, 0};
+constexpr drawing::Rgb kGreen{0, 255, 0};
+constexpr drawing::Rgb kLightOrange{255, 192, 128}; // the rays
+
+// A caption along the diagram, reading upwards, at a whole unit.
+drawing::Stroke caption(double x, double y, const QString &t)
 {
-    Mark m;
-    m.type = Mark::Type::Line;
-    m.ink = ink;
-    m.width = width;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
-    return m;
+    return drawing::text(Module1::roundHalfEven(x), Module1::roundHalfEven(y), t,
+                         QStringLiteral("Arial"), 8, kBlack, 90);
 }
 
-Mark text(double x, double y, const QString &t)
-{
-    Mark m;
-    m.type = Mark::Type::Text;
-    m.x1 = x;
-    m.y1 = y;
-    m.text = t;
-    return m;
-}
-
-std::vector<Mark> rayDiagram(double u, double v, double f, double m, double S, double a, double hs,
-                             double vs, int FW, int FH)
+drawing::Strokes rayDiagram(double u, double v, double f, double m, double S, double a, double hs,
+                            double vs, int FW, int FH)
 {
     const double x0 = std::floor(FW / 50.0); // the object plane
     const double y0 = std::floor(FH * 2.0 / 3.0);
@@ -58,49 +48,34 @@ std::vector<Mark> rayDiagram(double u, double v, double f, double m, double S, d
     const double xl = x0 + u * hs;
     const double xImage = x0 + (u + v) * hs;
     const double xi = xl + q + 50; // the iris
-    using Ink = Mark::Ink;
+    using drawing::line;
 
-    std::vector<Mark> d;
-    d.push_back(line(0, y0, FW, y0, Ink::Green));
-    for (double xf : {x0 + (u - f) * hs, x0 + (u + f) * hs}) {
-        Mark c;
-        c.type = Mark::Type::Circle;
-        c.ink = Ink::Red;
-        c.x1 = xf;
-        c.y1 = y0;
-        c.radius = 20;
-        d.push_back(c);
-    }
-    d.push_back(line(x0, y0 + h * vs, x0, y0 - h * vs, Ink::Black));
-    d.push_back(line(xImage, y0 + h * vs * m, xImage, y0 - h * vs * m, Ink::Black));
-    d.push_back(line(x0, y0 + h * vs, xImage, y0 - h * vs * m, Ink::LightOrange));
-    d.push_back(line(x0, y0 - h * vs, xImage, y0 + h * vs * m, Ink::LightOrange));
-    Mark lens;
-    lens.type = Mark::Type::Ellipse;
-    lens.ink = Ink::Red;
-    lens.x1 = xl;
-    lens.y1 = y0;
-    lens.radius = R;
-    lens.aspect = 7;
-    d.push_back(lens);
-    d.push_back(text(x0, y0 - h * vs, QStringLiteral("Object")));
-    d.push_back(text(xl, y0 - R - 100, QStringLiteral("Lens")));
-    d.push_back(text(xImage, y0 - S / 2 * vs, QStringLiteral("Image")));
-    d.push_back(text(xl + q, y0 - R - 100, QStringLiteral("Iris")));
+    drawing::Strokes d;
+    d.push_back(line(0, y0, FW, y0, kGreen));
+    for (double xf : {x0 + (u - f) * hs, x0 + (u + f) * hs})
+        d.push_back(drawing::circle(xf, y0, 20, kRed));
+    d.push_back(line(x0, y0 + h * vs, x0, y0 - h * vs, kBlack));
+    d.push_back(line(xImage, y0 + h * vs * m, xImage, y0 - h * vs * m, kBlack));
+    d.push_back(line(x0, y0 + h * vs, xImage, y0 - h * vs * m, kLightOrange));
+    d.push_back(line(x0, y0 - h * vs, xImage, y0 + h * vs * m, kLightOrange));
+    d.push_back(drawing::ellipse(xl, y0, R / 7, R, kRed)); // the lens, 7 times as tall as wide
+    d.push_back(caption(x0, y0 - h * vs, QStringLiteral("Object")));
+    d.push_back(caption(xl, y0 - R - 100, QStringLiteral("Lens")));
+    d.push_back(caption(xImage, y0 - S / 2 * vs, QStringLiteral("Image")));
+    d.push_back(caption(xl + q, y0 - R - 100, QStringLiteral("Iris")));
     for (double sign : {1.0, -1.0}) {
-        d.push_back(
-            line(xImage, y0 + sign * S / 2 * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
-        d.push_back(line(x0, y0 - sign * h * vs, xi, y0 + sign * a / 2 * vs, Ink::LightOrange));
+        d.push_back(line(xImage, y0 + sign * S / 2 * vs, xi, y0 + sign * a / 2 * vs, kLightOrange));
+        d.push_back(line(x0, y0 - sign * h * vs, xi, y0 + sign * a / 2 * vs, kLightOrange));
     }
-    d.push_back(line(xi, y0 - a / 2 * vs, xi, y0 - R, Ink::Black, 3));
-    d.push_back(line(xi, y0 + a / 2 * vs, xi, y0 + R, Ink::Black, 3));
+    d.push_back(line(xi, y0 - a / 2 * vs, xi, y0 - R, kBlack, 3));
+    d.push_back(line(xi, y0 + a / 2 * vs, xi, y0 + R, kBlack, 3));
     return d;
 }
 
-bool drawable(const std::vector<Mark> &marks)
+bool drawable(const drawing::Strokes &strokes)
 {
-    for (const Mark &m : marks)
-        if (!usable(m.x1) || !usable(m.y1) || !usable(m.x2) || !usable(m.y2) || !usable(m.radius))
+    for (const drawing::Stroke &s : strokes)
+        if (!usable(s.x1) || !usable(s.y1) || !usable(s.x2) || !usable(s.y2))
             return false;
     return true;
 }

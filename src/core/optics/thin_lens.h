@@ -5,9 +5,10 @@
 // of view on the object, the f-number, the depth of field and the angle of
 // view, and a ray diagram drawn to two scales. All lengths in mm.
 
+#include "core/drawing/strokes.h"
+
 #include <QString>
 #include <array>
-#include <vector>
 
 namespace optics
 {
@@ -21,19 +22,6 @@ struct LensInput {
     double aperture = 0;           // a, the smallest diameter near the lens
 };
 
-// One stroke of the ray diagram, in 1/1440 inch with y downwards.
-struct Mark {
-    enum class Type { Line, Circle, Ellipse, Text };
-    enum class Ink { Black, Red, Green, LightOrange };
-    Type type = Type::Line;
-    Ink ink = Ink::Black;
-    int width = 1; // pixels
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radius = 0; // circles; the vertical semi-axis of an ellipse
-    double aspect = 1; // ellipses: height over width
-    QString text;      // texts: "Arial" size 8, turned 90 degrees
-};
-
 struct LensSolution {
     bool solved = false;
     QString message;                // the result text, or the reason there is none
@@ -41,7 +29,9 @@ struct LensSolution {
     std::array<bool, 4> computed{}; // which of them were found
     std::array<QString, 4> shown;   // the texts written back into the found boxes
     QString scaleNote;              // "Vertical scale= ... times horizontal scale"
-    std::vector<Mark> diagram;
+    // The ray diagram on the form, in 1/1440 inch with y downwards: the axis,
+    // focal points, object, lens, iris and image, and the rays between them.
+    drawing::Strokes diagram;
 };
 
 // formWidth and formHeight: the drawing area in 1/1440 inch.

@@ -525,29 +525,45 @@ TorsionFigures calculateTorsion(const TorsionInput &in)
 namespace
 {
 
+// The inks of the pictures.
+constexpr drawing::Rgb kBlack = drawing::kBlack;
+constexpr drawing::Rgb kBack{128, 128, 128}; // the back of a coil, behind the wire in front
+constexpr drawing::Rgb kHeld{0, 255, 0};     // where a torsion spring is held
+constexpr drawing::Rgb kTurned{255, 0, 0};   // and where it is turned
+
 class Drawing
 {
   public:
-    explicit Drawing(std::size_t expected) { marks_.reserve(expected); }
-    void dot(double x, double y, double radius, Ink ink)
+    explicit Drawing(std::size_t expected) { strokes_.reserve(expected); }
+    void dot(double x, double y, double radius, drawing::Rgb colour)
     {
-        if (Module1::allFinite({x, y, radius}))
-            marks_.push_back({Mark::Type::Dot, ink, x, y, 0, 0, radius});
+        if (!Module1::allFinite({x, y, radius}))
+            return;
+        // Made in place, as drawing::dot makes it: a picture holds thousands
+        // of dots, drawn afresh for every frame, and a copy of each would
+        // cost as much again.
+        drawing::Stroke &s = strokes_.emplace_back();
+        s.kind = drawing::Stroke::Kind::Dot;
+        s.x1 = x, s.y1 = y, s.x2 = radius, s.y2 = radius;
+        s.colour = colour;
     }
     void line(double x1, double y1, double x2, double y2)
     {
-        if (Module1::allFinite({x1, y1, x2, y2}))
-            marks_.push_back({Mark::Type::Line, Ink::Black, x1, y1, x2, y2, 0});
+        if (!Module1::allFinite({x1, y1, x2, y2}))
+            return;
+        drawing::Stroke l = drawing::line(x1, y1, x2, y2, kBlack);
+        l.corners = drawing::Stroke::Corners::Bevelled; // square ends, as a plain pen's
+        strokes_.push_back(std::move(l));
     }
     void whiteBox(double x1, double y1, double x2, double y2)
     {
         if (Module1::allFinite({x1, y1, x2, y2}))
-            marks_.push_back({Mark::Type::Box, Ink::White, x1, y1, x2, y2, 0});
+            strokes_.push_back(drawing::solidBox(x1, y1, x2, y2, drawing::kWhite));
     }
-    Picture take() { return std::move(marks_); }
+    drawing::Strokes take() { return std::move(strokes_); }
 
   private:
-    Picture marks_;
+    drawing::Strokes strokes_;
 };
 
 // The swing of the animation: 0 at phase 0, 1 at phase 50, 0 again at 100.
@@ -560,7 +576,7 @@ constexpr int kRun = 500; // a run of circles has kRun + 1 of them
 
 } // namespace
 
-Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
+drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double compressionX = rounded(a / 4);
@@ -576,7 +592,9 @@ Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
     const double radius = d / 2 * m;
     const double R = D / 2 * m;
 
-    Drawing out(5 * (kRun + 1) + 8);
+    // Seven runs: the compression spring's helix (back and front share one),
+    // its three flat half-turns; the extension spring's helix and two hooks.
+    Drawing out(7 * (kRun + 1) + 2);
     // The helix, its back (the sine of the angle negative) or its front.
     const auto helix = [&](double x, double height, bool back) {
         for (int j = 0; j <= kRun; ++j) {
@@ -584,18 +602,18 @@ Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
             if ((std::sin(angle) < 0) != back)
                 continue;
             out.dot(x + R * std::cos(angle), base - double(j) / kRun * height, radius,
-                    back ? Ink::Grey : Ink::Black);
+                    back ? kBack : kBlack);
         }
     };
     // A ground end: a flat half-turn, seen edge-on across the coil diameter.
-    const auto halfTurn = [&](double x, double y, Ink ink) {
+    const auto halfTurn = [&](double x, double y, drawing::Rgb ink) {
         for (int j = 0; j <= kRun; ++j)
             out.dot(x + R * std::cos(shell::kPi * j / kRun), y, radius, ink);
     };
     const auto hook = [&](double x, double y, double direction) {
         for (int j = 0; j <= kRun; ++j) {
             const double angle = direction * 7.0 / 8.0 * shell::kPi * j / kRun;
-            out.dot(x + R * std::cos(angle), y - R * std::sin(angle), radius, Ink::Black);
+            out.dot(x + R * std::cos(angle), y - R * std::sin(angle), radius, kBlack);
         }
     };
 
@@ -603,11 +621,11 @@ Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
     const double compressed = 0.6 * b - o;
     const double extended = 1.5 * n * d * m + o;
     helix(compressionX, compressed, true);
-    halfTurn(compressionX, base, Ink::Grey);
+    halfTurn(compressionX, base, kBack);
     helix(compressionX, compressed, false);
-    halfTurn(compressionX, base, Ink::Black);
+    halfTurn(compressionX, base, kBlack);
     const double top = base - compressed;
-    halfTurn(compressionX, top, Ink::Black);
+    halfTurn(compressionX, top, kBlack);
     const double half = s.outside / 2 * m;
     out.whiteBox(compressionX - half, base, compressionX + half, base + d * m);
     out.whiteBox(compressionX - half, top - d * m, compressionX + half, top);
@@ -619,7 +637,7 @@ Picture coilPicture(const CoilShape &s, double phase, Sheet sheet)
     return out.take();
 }
 
-Picture leafPicture(const LeafShape &s, double phase, Sheet sheet)
+drawing::Strokes leafPicture(const LeafShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double L = s.span, t = s.thickness, n = s.leaves;
@@ -642,8 +660,7 @@ Picture leafPicture(const LeafShape &s, double phase, Sheet sheet)
         const double cx = direction < 0 ? x0 : x0 + L * A;
         for (int j = 0; j <= kRun; ++j) {
             const double angle = kBottom + direction * turn * j / kRun;
-            out.dot(cx + eye * A * std::cos(angle), y0 - eye * A * std::sin(angle), radius,
-                    Ink::Black);
+            out.dot(cx + eye * A * std::cos(angle), y0 - eye * A * std::sin(angle), radius, kBlack);
         }
     }
 
@@ -657,13 +674,13 @@ Picture leafPicture(const LeafShape &s, double phase, Sheet sheet)
             if (i >= 2 && !(std::fabs(L / 2 - along) < reach))
                 continue;
             const double sag = rounded(v * (1 - 4 / (L * L) * std::pow(along - L / 2, 2)));
-            out.dot(x0 + along * A, level + sag, radius, Ink::Black);
+            out.dot(x0 + along * A, level + sag, radius, kBlack);
         }
     }
     return out.take();
 }
 
-Picture discPicture(const DiscShape &s, double phase, Sheet sheet)
+drawing::Strokes discPicture(const DiscShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double cx = rounded(a / 1.7);
@@ -696,7 +713,7 @@ Picture discPicture(const DiscShape &s, double phase, Sheet sheet)
             for (int j = 0; j <= kRun; ++j) {
                 const double f = double(j) / kRun;
                 out.dot(cx + side * (lower + inwards * width * f) * q,
-                        base - (raised + rise * f) * q, radius, Ink::Black);
+                        base - (raised + rise * f) * q, radius, kBlack);
             }
         }
         const double outerFace = base + t / 2 * q - wholePart(i / 2.0) * 2 * pitch * q;
@@ -708,7 +725,7 @@ Picture discPicture(const DiscShape &s, double phase, Sheet sheet)
     return out.take();
 }
 
-Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet)
+drawing::Strokes torsionPicture(const TorsionShape &s, double phase, Sheet sheet)
 {
     const double a = sheet.width / 2, b = sheet.height / 2;
     const double x0 = rounded(a / 4);
@@ -719,10 +736,10 @@ Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet)
     constexpr int kCoil = 5000;
     constexpr int kLeg = 100;
 
-    Drawing out(kCoil + 2 * kLeg + 4);
+    Drawing out((kCoil + 1) + 2 * (kLeg + 1) + 2);
     // The anchored leg.
     for (int j = 0; j <= kLeg; ++j)
-        out.dot(x0 + (D / 4 + D / 4 * j / kLeg) * p, y0, radius, Ink::Black);
+        out.dot(x0 + (D / 4 + D / 4 * j / kLeg) * p, y0, radius, kBlack);
     // The coil, its axis slanting, its free end turning on by up to the full deflection.
     const double turned = s.angle * shell::kPi / 180 * swing(phase);
     const auto angleAt = [&](int k) { return double(k) / kCoil * (kTwoPi * n + turned); };
@@ -731,19 +748,19 @@ Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet)
     for (int k = 0; k <= kCoil; ++k) {
         const double G = angleAt(k);
         out.dot(x0 + D / 2 * std::cos(G) * p + axisX(k), y0 + D / 2 * std::sin(G) * p + axisY(k),
-                radius, Ink::Black);
+                radius, kBlack);
     }
     // The free leg.
     const double last = angleAt(kCoil);
-    const auto onLeg = [&](double r, Ink ink) {
+    const auto onLeg = [&](double r, drawing::Rgb ink) {
         out.dot(x0 + r * std::cos(last) * p + axisX(kCoil),
                 y0 + r * std::sin(last) * p + axisY(kCoil), radius, ink);
     };
     for (int j = 0; j <= kLeg; ++j)
-        onLeg(D / 2 + D / 4 * j / kLeg, Ink::Black);
+        onLeg(D / 2 + D / 4 * j / kLeg, kBlack);
     // The ends: green where the spring is held, red where it is turned.
-    out.dot(x0 + D / 4 * p, y0, radius, Ink::Green);
-    onLeg(3 * D / 4, Ink::Red);
+    out.dot(x0 + D / 4 * p, y0, radius, kHeld);
+    onLeg(3 * D / 4, kTurned);
     return out.take();
 }
 

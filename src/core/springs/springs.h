@@ -12,8 +12,10 @@
 // and the later steps work on with the rounded value, as the figures have
 // always been worked.
 //
-// The pictures of the springs are worked out here as lists of marks (dots,
-// lines, white boxes) in 1/1440 inch on the form; the form only paints them.
+// The pictures of the springs are worked out here as stroke lists in 1/1440
+// inch on the form; the form only paints them.
+
+#include "core/drawing/strokes.h"
 
 #include <QString>
 #include <QStringList>
@@ -186,30 +188,19 @@ TorsionFigures calculateTorsion(const TorsionInput &in);
 
 // --- Pictures -------------------------------------------------------------------
 
-enum class Ink { Black, Grey, White, Red, Green };
-
-// One mark of a picture, in 1/1440 inch on the form, y downwards.
-struct Mark {
-    enum class Type { Dot, Line, Box };
-    Type type = Type::Dot;
-    Ink ink = Ink::Black;
-    double x1 = 0, y1 = 0; // a dot's centre; a line's or a box's first corner
-    double x2 = 0, y2 = 0; // a line's end or a box's other corner
-    double radius = 0;     // a dot's radius
-};
-using Picture = std::vector<Mark>;
-
 // The size of the form the pictures are placed on, in 1/1440 inch.
 struct Sheet {
     double width = 0;
     double height = 0;
 };
 
-// The pictures at an animation phase of 0 to 100 (one full swing), marks in
-// drawing order. Marks whose place is not finite are left out.
-Picture coilPicture(const CoilShape &s, double phase, Sheet sheet);
-Picture leafPicture(const LeafShape &s, double phase, Sheet sheet);
-Picture discPicture(const DiscShape &s, double phase, Sheet sheet);
-Picture torsionPicture(const TorsionShape &s, double phase, Sheet sheet);
+// The pictures at an animation phase of 0 to 100 (one full swing): the wire
+// as a run of dots, disc faces as lines, white boxes grinding the ends of a
+// compression spring flat, in drawing order. Strokes whose place is not
+// finite are left out.
+drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet);
+drawing::Strokes leafPicture(const LeafShape &s, double phase, Sheet sheet);
+drawing::Strokes discPicture(const DiscShape &s, double phase, Sheet sheet);
+drawing::Strokes torsionPicture(const TorsionShape &s, double phase, Sheet sheet);
 
 } // namespace springs

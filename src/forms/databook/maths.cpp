@@ -260,7 +260,10 @@ void maths::segmentChanged(SegmentBox changed)
         t = databook::segmentFromChord(d, read(Text6));
         break;
     }
-    if (t.height)
+    // Typing a diameter leaves the height as the user typed it: the
+    // calculation takes it within the new diameter, but the box is not
+    // rewritten under the user's hands (D 11, H 4, then "20" keeps H 4).
+    if (t.height && changed != SegmentBox::Diameter)
         Text7->setText(*t.height);
     if (t.chord)
         Text6->setText(*t.chord);
@@ -319,8 +322,16 @@ void maths::command3Clicked()
         if (s.sideText[i])
             sides[i]->setText(*s.sideText[i]);
     Label26->setText(s.message);
-    if (!s.solved)
+    if (!s.solved) {
+        // Nothing of the last triangle stays beside the message (nor goes to
+        // print): its drawing, its area and the angles it worked out.
+        canvas().clear();
+        Label23->setText(QString());
+        for (size_t i = 0; i < 3; ++i)
+            if (!Check2[i]->isChecked())
+                angles[i]->setText(QString());
         return;
+    }
     for (size_t i = 0; i < 3; ++i)
         angles[i]->setText(s.angleText[i]);
     DrawTriangle();

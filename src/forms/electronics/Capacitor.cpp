@@ -3,6 +3,7 @@
 #include "core/shell/checked.h"
 #include "core/shell/shared_state.h"
 #include "forms/electronics/capacitor_drawings.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -188,29 +189,5 @@ void Capacitor::UpdateCombinations()
 // every drawing of a part, which clears the surface first.
 void Capacitor::drawPairSymbols()
 {
-    ui::Canvas &c = canvas();
-    c.setForeColor(Qt::black);
-    c.setDrawWidth(1);
-    const auto plates = [&c](double x, double y) { // a capacitor across a horizontal wire
-        c.line(x, y - 180, x, y + 180);
-        c.line(x + 90, y - 180, x + 90, y + 180);
-    };
-    // Series: C1 then C2 on one wire.
-    const double ys = 4140;
-    c.line(kRight + 480, ys, kRight + 1440, ys);
-    plates(kRight + 1440, ys);
-    c.line(kRight + 1530, ys, kRight + 2640, ys);
-    plates(kRight + 2640, ys);
-    c.line(kRight + 2730, ys, kRight + 3720, ys);
-    // Parallel: C1 and C2 side by side between two rails.
-    const double y1 = 5820, y2 = 6480, xl = kRight + 1080, xr = kRight + 3000;
-    c.line(kRight + 480, (y1 + y2) / 2, xl, (y1 + y2) / 2);
-    c.line(xl, y1, xl, y2);
-    c.line(xr, y1, xr, y2);
-    c.line(xr, (y1 + y2) / 2, kRight + 3720, (y1 + y2) / 2);
-    for (double y : {y1, y2}) {
-        c.line(xl, y, kRight + 2040, y);
-        plates(kRight + 2040, y);
-        c.line(kRight + 2130, y, xr, y);
-    }
+    canvas().draw(electronics::pairSymbols(kRight));
 }

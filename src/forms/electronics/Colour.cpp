@@ -2,7 +2,7 @@
 
 #include "core/shell/checked.h"
 #include "core/shell/shared_state.h"
-#include "forms/electronics/capacitor_drawings.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/navigation.h"
@@ -160,7 +160,7 @@ void Colour::digitsChanged()
     canvas().clear();
     const electronics::ColourPictures pictures =
         electronics::colourIllustrations(d, centreX_, centreY_);
-    electronics::drawShapes(canvas(), pictures.shapes);
+    canvas().draw(pictures.strokes);
     for (const electronics::ColourLabelPlace &at : pictures.labels) {
         if (auto *label = findChild<QLabel *>(at.name)) {
             label->adjustSize();

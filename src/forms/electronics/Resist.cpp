@@ -1,7 +1,8 @@
 #include "forms/electronics/Resist.h"
-#include "ui/colours.h"
 
 #include "core/shell/numbers.h"
+#include "ui/canvas.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -9,9 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,18 +21,6 @@ namespace
 constexpr int kLine = 255; // a one-line label
 constexpr int kBox = 300;  // a one-line text box
 
-// The resistor: body, end caps, bands and leads.
-constexpr int kBodyLeft = 3300;
-constexpr int kBodyRight = 7920;
-constexpr int kBodyTop = 900;
-constexpr int kBodyHeight = 900;
-constexpr int kCapInset = 90; // the middle of the body is this much thinner than the caps
-constexpr int kBandTop = kBodyTop + kCapInset;
-constexpr int kBandHeight = kBodyHeight - 2 * kCapInset;
-constexpr std::array<int, 6> kBandX = {3980, 4530, 5080, 5630, 6180, 6900};
-constexpr std::array<int, 6> kBandW = {240, 240, 240, 240, 240, 330};
-constexpr int kLeadY = kBodyTop + kBodyHeight / 2 - 30;
-
 // The bands' bars stand beside their bands, above the body or below it.
 constexpr int kBarW = 225;
 constexpr int kBarH = 570;
@@ -41,7 +28,8 @@ constexpr int kBarAbove = 300;
 constexpr int kBarBelow = 1920;
 int barX(int i)
 {
-    return kBandX[static_cast<std::size_t>(i)] + kBandW[static_cast<std::size_t>(i)] + 15;
+    const electronics::PieceBox &band = electronics::resistorLayout().bands[std::size_t(i)];
+    return band.x + band.width + 15;
 }
 
 // Where the band switch puts the multiplier's caption and text and the
@@ -52,75 +40,39 @@ constexpr int kLabel2Y = 45, kLabel2W = 1600;
 constexpr int kText2Y = 330, kText2W = 1000, kText2H = 285;
 constexpr int kLabel1Y = 630, kLabel1W = 900;
 
-QColor colour(electronics::Rgb c)
+void placeAt(QWidget *control, const electronics::PieceBox &box)
 {
-    return QColor(c.red, c.green, c.blue);
+    ui::Form::place(control, box.x, box.y, box.width, box.height);
 }
-
 } // namespace
 
 namespace electronics
 {
 
-ResistorPart::ResistorPart(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind)
+ResistorPart::ResistorPart(ResistorPiece piece, QWidget *parent) : QWidget(parent), piece_(piece)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ResistorPart::setFill(const QColor &c)
+void ResistorPart::setFill(drawing::Rgb colour)
 {
-    if (c == fill_)
+    if (colour == fill_)
         return;
-    fill_ = c;
+    fill_ = colour;
     update();
+}
+
+QColor ResistorPart::fill() const
+{
+    return ui::toQColor(fill_);
 }
 
 void ResistorPart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (kind_ == Kind::Box) {
-        p.setPen(QPen(ui::Black, 1));
-        p.setBrush(fill_);
-        p.drawRect(r);
-        return;
-    }
-
-    // A cylinder lit from above: lighter at the top, darker underneath.
-    QLinearGradient shade(0, 0, 0, height());
-    shade.setColorAt(0, fill_.lighter(135));
-    shade.setColorAt(0.3, fill_);
-    shade.setColorAt(0.75, fill_);
-    shade.setColorAt(1, fill_.darker(165));
-
-    QPainterPath outline;
-    if (kind_ == Kind::Body) {
-        const double h = r.height();
-        const double cap = std::min(h * 0.7, r.width() / 4);
-        const double inset = h * kCapInset / kBodyHeight;
-        const double radius = h * 0.4;
-        outline.addRoundedRect(QRectF(r.left(), r.top(), cap, h), radius, radius);
-        outline.addRoundedRect(QRectF(r.right() - cap, r.top(), cap, h), radius, radius);
-        outline.addRect(
-            QRectF(r.left() + cap / 2, r.top() + inset, r.width() - cap, h - 2 * inset));
-        outline.setFillRule(Qt::WindingFill);
-        outline = outline.simplified();
-        p.setPen(QPen(fill_.darker(220), 1));
-    } else {
-        outline.addRect(r);
-        p.setPen(Qt::NoPen);
-    }
-    p.setBrush(shade);
-    p.drawPath(outline);
-
-    // The shine along the top of the cylinder.
-    p.setClipPath(outline);
-    QLinearGradient shine(0, 0, 0, height());
-    shine.setColorAt(0.08, QColor(255, 255, 255, 0));
-    shine.setColorAt(0.22, QColor(255, 255, 255, 110));
-    shine.setColorAt(0.38, QColor(255, 255, 255, 0));
-    p.fillRect(rect(), shine);
+    ui::paintStrokes(p, resistorPiece(piece_, width() * ui::kTwipsPerPixel,
+                                      height() * ui::kTwipsPerPixel, fill_));
 }
 
 } // namespace electronics
@@ -154,29 +106,30 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
                       Frame1);
 
     // The resistor.
-    Shape3 = new ResistorPart(ResistorPart::Kind::Lead, this);
+    const electronics::ResistorLayout &layout = electronics::resistorLayout();
+    Shape3 = new ResistorPart(electronics::ResistorPiece::Lead, this);
     Shape3->setObjectName(QStringLiteral("Shape3"));
-    place(Shape3, 1800, kLeadY, kBodyLeft - 1800 + 60, 60);
-    Shape4 = new ResistorPart(ResistorPart::Kind::Lead, this);
+    placeAt(Shape3, layout.leads[0]);
+    Shape4 = new ResistorPart(electronics::ResistorPiece::Lead, this);
     Shape4->setObjectName(QStringLiteral("Shape4"));
-    place(Shape4, kBodyRight - 60, kLeadY, 9480 - kBodyRight, 60);
+    placeAt(Shape4, layout.leads[1]);
     for (ResistorPart *lead : {Shape3, Shape4})
-        lead->setFill(colour(electronics::kLeadColour));
-    Shape1 = new ResistorPart(ResistorPart::Kind::Body, this);
+        lead->setFill(electronics::kLeadColour);
+    Shape1 = new ResistorPart(electronics::ResistorPiece::Body, this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    place(Shape1, kBodyLeft, kBodyTop, kBodyRight - kBodyLeft, kBodyHeight);
+    placeAt(Shape1, layout.body);
 
     for (int i = 0; i < 6; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        Shape2[u] = new ResistorPart(ResistorPart::Kind::Band, this);
+        Shape2[u] = new ResistorPart(electronics::ResistorPiece::Band, this);
         Shape2[u]->setObjectName(QStringLiteral("Shape2(%1)").arg(i));
-        place(Shape2[u], kBandX[u], kBandTop, kBandW[u], kBandHeight);
+        placeAt(Shape2[u], layout.bands[u]);
         VScroll1[u] = addScroll(QStringLiteral("VScroll1(%1)").arg(i), Qt::Vertical, barX(i),
                                 i == 4 ? kBarBelow : kBarAbove, kBarW, kBarH);
         VScroll1[u]->setAccessibleName(QStringLiteral("Band %1").arg(i + 1));
         VScroll1[u]->setSingleStep(1);
         VScroll1[u]->setPageStep(1);
-        Text1[u] = addTextBox(QStringLiteral("Text1(%1)").arg(i), QString(), kBandX[u] - 30,
+        Text1[u] = addTextBox(QStringLiteral("Text1(%1)").arg(i), QString(), layout.bands[u].x - 30,
                               kBarBelow, 300, 285);
         Text1[u]->setReadOnly(true);
         Text1[u]->setAlignment(Qt::AlignCenter);
@@ -237,18 +190,10 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
     Label5 =
         addLabel(QStringLiteral("Label5"), QStringLiteral("Voltage Divider with Load Resistor R1"),
                  7560, 5040, 3720, kLine);
-    const struct {
-        int x, y, w, h;
-    } boxes[7] = {
-        {900, 5640, 300, 900},  {2400, 5640, 300, 900}, // parallel R1, R2
-        {4500, 5940, 900, 300}, {6000, 5940, 900, 300}, // series R1, R2
-        {8400, 5520, 300, 420}, {8400, 6180, 300, 420}, // divider R3, R2
-        {9600, 6180, 300, 420},                         // divider load R1
-    };
     for (std::size_t i = 0; i < Shape5.size(); ++i) {
-        Shape5[i] = new ResistorPart(ResistorPart::Kind::Box, this);
+        Shape5[i] = new ResistorPart(electronics::ResistorPiece::Box, this);
         Shape5[i]->setObjectName(QStringLiteral("Shape5(%1)").arg(i));
-        place(Shape5[i], boxes[i].x, boxes[i].y, boxes[i].w, boxes[i].h);
+        placeAt(Shape5[i], layout.circuitResistors[i]);
     }
     const auto name = [&](const QString &objectName, const char *text, int x, int y) {
         QLabel *l = addLabel(objectName, QString::fromLatin1(text), x, y, 420, kLine);
@@ -291,7 +236,7 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
          {Text2, Text9, Text10, Text14, Text7, Text8, Text15, Text16, Text6, Text17, Text18})
         t->setReadOnly(true);
 
-    drawCircuits();
+    canvas().draw(electronics::resistorCircuits());
 
     connect(Quit, &QPushButton::clicked, this, [this] { quit(); });
     setPrintFormButton(printing);
@@ -306,59 +251,6 @@ Resist::Resist() : ui::Form(QStringLiteral("Resist"), 11400, 8130, QStringLitera
     connect(Command2, &QPushButton::clicked, this, [this] { copyTo(1); });
     connect(Command3, &QPushButton::clicked, this, [this] { copyTo(2); });
     connect(Text5, &QLineEdit::textChanged, this, [this] { UpdateNetworks(); });
-}
-
-void Resist::drawCircuits()
-{
-    ui::Canvas &c = canvas();
-    c.setForeColor(ui::Black);
-    c.setDrawWidth(1);
-    const auto terminal = [&c](double x, double y) {
-        c.setFillSolid(true);
-        c.setFillColor(ui::White);
-        c.circle(x, y, 60);
-        c.setFillSolid(false);
-    };
-
-    // Parallel: the two resistors between two rails.
-    c.line(1050, 5460, 2550, 5460);
-    c.line(1050, 6720, 2550, 6720);
-    for (double x : {1050.0, 2550.0}) {
-        c.line(x, 5460, x, 5640);
-        c.line(x, 6540, x, 6720);
-    }
-    c.line(1050, 5460, 420, 5460);
-    c.line(1050, 6720, 420, 6720);
-    terminal(360, 5460);
-    terminal(360, 6720);
-
-    // Series: one after the other.
-    c.line(4140, 6090, 4500, 6090);
-    c.line(5400, 6090, 6000, 6090);
-    c.line(6900, 6090, 7260, 6090);
-    terminal(4080, 6090);
-    terminal(7320, 6090);
-
-    // The divider: R3 from the input down to the output, R2 from the output
-    // to common, R1 the load across R2.
-    c.line(8550, 5400, 7860, 5400);
-    c.line(8550, 5400, 8550, 5520);
-    c.line(8550, 5940, 8550, 6180);
-    c.line(8550, 6060, 10500, 6060);
-    c.line(9750, 6060, 9750, 6180);
-    c.line(8550, 6600, 8550, 6720);
-    c.line(9750, 6600, 9750, 6720);
-    c.line(7860, 6720, 10500, 6720);
-    for (double y : {5400.0, 6720.0})
-        terminal(7800, y);
-    for (double y : {6060.0, 6720.0})
-        terminal(10560, y);
-    c.setFillSolid(true);
-    c.setFillColor(ui::Black);
-    for (auto [x, y] :
-         {std::pair{8550.0, 6060.0}, {9750.0, 6060.0}, {8550.0, 6720.0}, {9750.0, 6720.0}})
-        c.circle(x, y, 30);
-    c.setFillSolid(false);
 }
 
 void Resist::load()
@@ -399,7 +291,7 @@ void Resist::load()
 void Resist::setBandCount(int bands)
 {
     BandCount = bands;
-    const QColor body = colour(electronics::bodyColour(bands));
+    const drawing::Rgb body = electronics::bodyColour(bands);
     Shape1->setFill(body);
     for (ResistorPart *box : Shape5)
         box->setFill(body);
@@ -459,7 +351,7 @@ void Resist::bandChanged(int index)
         Text2->setText(electronics::multiplierText(BandValue[2]));
     else if (BandCount == 5 || BandCount == 6)
         Text2->setText(electronics::multiplierText(BandValue[3]));
-    Shape2[i]->setFill(colour(electronics::bandColour(BandCount, index, BandValue[i])));
+    Shape2[i]->setFill(electronics::bandColour(BandCount, index, BandValue[i]));
     UpdateBandValue();
 }
 

@@ -3,6 +3,7 @@
 // read its value, tolerance, codes and preferred series; copy the value into
 // the parallel, series and loaded-divider circuits drawn below.
 
+#include "core/electronics/resistor_drawing.h"
 #include "core/electronics/resistors.h"
 #include "ui/form.h"
 
@@ -19,24 +20,23 @@ class QScrollBar;
 namespace electronics
 {
 
-// A drawn part of the resistor or of a circuit: the body with its end caps,
-// a band, a lead or a resistor box, filled in one colour and shaded as a
-// cylinder where it is part of the resistor.
+// A drawn part of the resistor or of a circuit (a shape control): the body
+// with its end caps, a band, a lead or a resistor box, painted as the core
+// draws it (resistorPiece) in the colour it is given.
 class ResistorPart : public QWidget
 {
     Q_OBJECT
   public:
-    enum class Kind { Body, Band, Lead, Box };
-    ResistorPart(Kind kind, QWidget *parent);
-    void setFill(const QColor &colour);
-    QColor fill() const { return fill_; }
+    ResistorPart(ResistorPiece piece, QWidget *parent);
+    void setFill(drawing::Rgb colour);
+    QColor fill() const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    Kind kind_;
-    QColor fill_;
+    ResistorPiece piece_;
+    drawing::Rgb fill_;
 };
 
 } // namespace electronics
@@ -54,7 +54,6 @@ class Resist : public ui::Form
     void UpdateBandValue();
     void UpdateNetworks();
     void copyTo(int resistor);
-    void drawCircuits();
 
     int BandCount = 0;
     std::array<int, 6> BandValue{};

@@ -1,26 +1,18 @@
 #pragma once
-// Puts the capacitor drawings on a form: the shapes on its drawing surface,
-// the labels at their places, the texts printed on electrolytic bodies.
+// Puts the capacitor drawings on a form: the strokes on its drawing surface
+// and the labels at their places.
 
-#include "core/electronics/capacitors.h"
-
-#include <QColor>
+#include "core/electronics/capacitor_drawing.h"
 
 class QLabel;
 
 namespace ui
 {
-class Canvas;
 class Form;
 } // namespace ui
 
 namespace electronics
 {
-
-QColor toQColor(electronics::Rgb c);
-
-// Draws the shapes in order on the canvas.
-void drawShapes(ui::Canvas &canvas, const std::vector<CapShape> &shapes);
 
 // Sizes a label to its text and puts it at a place (1/1440 inch).
 void placeLabel(QLabel *label, const LabelPlace &place);

@@ -1,8 +1,7 @@
 #include "forms/marking/PCD.h"
 
 #include "core/shell/checked.h"
-#include "ui/angled_text.h"
-#include "ui/colours.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -142,21 +141,7 @@ void PCD::refresh()
 
     ui::Canvas &c = canvas();
     c.clear();
-    for (const marking::Mark &m : layout.drawing) {
-        const QColor ink = m.ink == marking::Mark::Ink::Red ? ui::Red : ui::Black;
-        switch (m.type) {
-        case marking::Mark::Type::Line:
-            c.line(m.x1, m.y1, m.x2, m.y2, ink);
-            break;
-        case marking::Mark::Type::Circle:
-            c.circle(m.x1, m.y1, m.radius, ink);
-            break;
-        case marking::Mark::Type::Text:
-            c.setForeColor(ink);
-            ui::DrawAngledText(*this, m.x1, m.y1, m.size, m.angle, QStringLiteral("Arial"), m.text);
-            break;
-        }
-    }
+    c.draw(layout.drawing);
 
     // Keep the user's place in a long list.
     const int scrolled = Text6->verticalScrollBar()->value();

@@ -2,8 +2,7 @@
 
 #include "core/optics/thin_lens.h"
 #include "core/shell/numbers.h"
-#include "ui/angled_text.h"
-#include "ui/colours.h"
+#include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/navigation.h"
 
@@ -19,21 +18,6 @@ constexpr int kCaptionX = 360; // the captions, after their numbers
 constexpr int kCaptionW = 4800;
 constexpr int kBoxX = 5280;
 constexpr int kBoxW = 1080;
-
-QColor inkOf(optics::Mark::Ink ink)
-{
-    switch (ink) {
-    case optics::Mark::Ink::Red:
-        return ui::Red;
-    case optics::Mark::Ink::Green:
-        return ui::Green;
-    case optics::Mark::Ink::LightOrange:
-        return ui::LightOrange;
-    case optics::Mark::Ink::Black:
-        break;
-    }
-    return ui::Black;
-}
 } // namespace
 
 Lens::Lens()
@@ -131,24 +115,5 @@ void Lens::LensCalculate()
         if (s.computed[i])
             boxes[i]->setText(s.shown[i]);
 
-    for (const optics::Mark &m : s.diagram) {
-        const QColor ink = inkOf(m.ink);
-        c.setDrawWidth(m.width);
-        switch (m.type) {
-        case optics::Mark::Type::Line:
-            c.line(m.x1, m.y1, m.x2, m.y2, ink);
-            break;
-        case optics::Mark::Type::Circle:
-            c.circle(m.x1, m.y1, m.radius, ink);
-            break;
-        case optics::Mark::Type::Ellipse:
-            c.circle(m.x1, m.y1, m.radius, ink, {}, {}, m.aspect);
-            break;
-        case optics::Mark::Type::Text:
-            c.setForeColor(ink);
-            ui::DrawAngledText(*this, m.x1, m.y1, 8, 90, QStringLiteral("Arial"), m.text);
-            break;
-        }
-    }
-    c.setDrawWidth(1);
+    c.draw(s.diagram);
 }

@@ -542,7 +542,7 @@ void Springs::redraw()
 {
     picture_.setArea(QSize(kDrawingWidth / 15, height()), devicePixelRatioF());
     const springs::Sheet sheet{double(formWidth()), double(formHeight())};
-    springs::Picture picture;
+    drawing::Strokes picture;
     switch (chosenKind()) {
     case Kind::Coil:
         if (coil_)

@@ -1,23 +1,17 @@
 #pragma once
-// Paints the pictures of springs (springs/springs.h) into a cached image of
-// the form's drawing area. A picture is some thousands of equal dots, painted
-// again for every frame of the animation, so each dot is a copy of one
-// pre-painted sprite per radius and colour rather than a new ellipse.
+// The picture area of the spring form: an image of the form's drawing area,
+// painted afresh from the core's stroke list for every frame of the
+// animation, and laid on the window at each paint event.
 
-#include "core/springs/springs.h"
+#include "core/drawing/strokes.h"
 
-#include <QColor>
 #include <QImage>
 #include <QRect>
-#include <map>
-#include <tuple>
 
 class QPainter;
 
 namespace springs
 {
-
-QColor inkColour(Ink ink);
 
 class PictureCanvas
 {
@@ -29,9 +23,9 @@ class PictureCanvas
 
     // Blank (white).
     void clear();
-    // Clears, then paints every mark of the picture in order. Returns the
-    // part of the area (logical pixels) the picture covers.
-    QRect paint(const Picture &picture);
+    // Clears, then paints the strokes in order. Returns the part of the area
+    // (logical pixels) the picture covers.
+    QRect paint(const drawing::Strokes &picture);
 
     // The image in device pixels.
     const QImage &image() const { return image_; }
@@ -39,12 +33,9 @@ class PictureCanvas
     void drawOn(QPainter &painter) const;
 
   private:
-    const QImage &sprite(Ink ink, int quarterPixels);
-
     QSize logical_;
     qreal ratio_ = 1;
     QImage image_;
-    std::map<std::pair<Ink, int>, QImage> sprites_;
 };
 
 } // namespace springs

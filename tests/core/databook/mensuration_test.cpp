@@ -307,6 +307,12 @@ TEST(Triangle, DrawingToScale)
     EXPECT_EQ(d.x0, 90);
     EXPECT_EQ(d.y0, 5178);
     EXPECT_EQ(d.area, QStringLiteral("Area= 6.0"));
+    // The area comes from the sides (Heron: sqrt(13 x 3 x 1 x 9) = 18.7350),
+    // the same whichever side is A, not from the angles rounded in their boxes.
+    const double s1[3] = {10, 12, 4}, a1[3] = {44.05, 123.75, 12.2};
+    const double s2[3] = {10, 4, 12}, a2[3] = {44.05, 16.26, 119.69};
+    EXPECT_EQ(drawTriangle(s1, a1, 9030, 6315).area, QStringLiteral("Area= 18.735"));
+    EXPECT_EQ(drawTriangle(s2, a2, 9030, 6315).area, QStringLiteral("Area= 18.735"));
 
     auto length = [](const Segment &s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); };
     // Right-angled, obtuse at gamma (bottom left), at beta (bottom right), at alpha (top).

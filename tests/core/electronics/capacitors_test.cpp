@@ -1,4 +1,5 @@
 #include "core/electronics/capacitor_colours.h"
+#include "core/electronics/capacitor_drawing.h"
 #include "core/electronics/capacitors.h"
 #include "core/shell/numbers.h"
 #include "support/print_qstring.h"
@@ -8,15 +9,16 @@
 #include <gtest/gtest.h>
 
 using namespace electronics;
-using electronics::Rgb;
+using drawing::Rgb;
+using drawing::Stroke;
 
-namespace Module1
+namespace drawing
 {
 inline void PrintTo(const Rgb &c, std::ostream *os)
 {
     *os << '(' << c.red << ", " << c.green << ", " << c.blue << ')';
 }
-} // namespace Module1
+} // namespace drawing
 
 namespace
 {
@@ -46,6 +48,16 @@ int findRow(CapType type, const QString &value, const QString &unit, double volt
 QString line(CapType type, const char *value, const char *unit, double volts = -1)
 {
     return row(type, findRow(type, QString::fromLatin1(value), QString::fromLatin1(unit), volts));
+}
+
+// The texts printed on a part's body, in drawing order.
+std::vector<Stroke> textsOf(const CapDrawing &d)
+{
+    std::vector<Stroke> texts;
+    for (const Stroke &s : d.strokes)
+        if (s.kind == Stroke::Kind::Text)
+            texts.push_back(s);
+    return texts;
 }
 
 } // namespace
@@ -274,11 +286,13 @@ TEST(CapacitorCatalogue, EveryRowShowsAndDrawsOnTheForm)
                              text.contains(QLatin1String("Undefined")));
 
             const CapDrawing d = capacitorDrawing(t, l, cx, cy, kMicro);
-            ASSERT_FALSE(d.shapes.empty());
-            for (const CapShape &sh : d.shapes) {
+            ASSERT_FALSE(d.strokes.empty());
+            for (const Stroke &sh : d.strokes) {
+                if (sh.kind == Stroke::Kind::Text)
+                    continue; // the texts printed on the body
                 double left = std::min(sh.x1, sh.x2), right = std::max(sh.x1, sh.x2);
                 double top = std::min(sh.y1, sh.y2), bottom = std::max(sh.y1, sh.y2);
-                if (sh.kind == CapShape::Kind::Ellipse || sh.kind == CapShape::Kind::Arc) {
+                if (sh.kind == Stroke::Kind::Ellipse || sh.kind == Stroke::Kind::Arc) {
                     left = sh.x1 - sh.x2, right = sh.x1 + sh.x2;
                     top = sh.y1 - sh.y2, bottom = sh.y1 + sh.y2;
                 }
@@ -302,18 +316,18 @@ TEST(CapacitorDrawings, ScalesAndShapes)
     const CapDrawing apa =
         capacitorDrawing(CapType::APA, line(CapType::APA, "10", "uF"), cx, cy, kMicro);
     EXPECT_DOUBLE_EQ(apa.scale, 3800.0 / 160);
-    ASSERT_FALSE(apa.shapes.empty());
-    EXPECT_NEAR(apa.shapes[0].x2 - apa.shapes[0].x1, 2375, 1e-9);
+    ASSERT_FALSE(apa.strokes.empty());
+    EXPECT_NEAR(apa.strokes[0].x2 - apa.strokes[0].x1, 2375, 1e-9);
     EXPECT_EQ(apa.sizeText, QStringLiteral("Length= 45 mm"));
 
     // A wide can: 35 mm across, 18 mm tall, drawn at 3800 / 80 units per mm.
     const CapDrawing re =
         capacitorDrawing(CapType::RE, line(CapType::RE, "4700", "uF", 35), cx, cy, kMicro);
     EXPECT_DOUBLE_EQ(re.scale, 47.5);
-    const auto body = std::find_if(re.shapes.begin(), re.shapes.end(), [](const CapShape &s) {
-        return s.kind == CapShape::Kind::Box && s.fill == Rgb{255, 0, 255};
+    const auto body = std::find_if(re.strokes.begin(), re.strokes.end(), [](const Stroke &s) {
+        return s.kind == Stroke::Kind::Box && s.fill == Rgb{255, 0, 255};
     });
-    ASSERT_NE(body, re.shapes.end());
+    ASSERT_NE(body, re.strokes.end());
     EXPECT_NEAR(body->x2 - body->x1, 35 * 47.5, 1e-9);
     EXPECT_NEAR(body->y2 - body->y1, 18 * 47.5, 1e-9);
     EXPECT_EQ(re.sizeText, QStringLiteral("Lead Spacing= 7.5 mm"));
@@ -336,12 +350,14 @@ TEST(CapacitorDrawings, ScalesAndShapes)
     for (const auto &t : texts) {
         const CapDrawing d =
             capacitorDrawing(t.type, line(t.type, t.value, t.unit, t.volts), cx, cy, kMicro);
-        ASSERT_EQ(d.texts.size(), 2u);
-        EXPECT_EQ(d.texts[0].text, QString::fromUtf8(t.valueText));
-        EXPECT_EQ(d.texts[1].text, QString::fromUtf8(t.voltText));
-        EXPECT_EQ(d.texts[0].angle, t.angle);
+        const std::vector<Stroke> texts = textsOf(d);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, QString::fromUtf8(t.valueText));
+        EXPECT_EQ(texts[1].text, QString::fromUtf8(t.voltText));
+        EXPECT_EQ(texts[0].angle, t.angle);
     }
-    EXPECT_EQ(capacitorDrawing(CapType::AE, row(CapType::AE, 0), cx, cy, kMicro).texts[0].size, 7);
+    EXPECT_EQ(textsOf(capacitorDrawing(CapType::AE, row(CapType::AE, 0), cx, cy, kMicro))[0].points,
+              7);
 
     // Only the banded film has the second picture.
     EXPECT_TRUE(capacitorDrawing(CapType::MPF, row(CapType::MPF, 0), cx, cy, kMicro).secondSize);
@@ -367,8 +383,8 @@ TEST(CapacitorDrawings, FilmBandsFollowTheColourCode)
     const auto bandsOf = [](const QString &l) {
         const CapDrawing d = capacitorDrawing(CapType::MPF, l, 3800, 4065, kMicro);
         std::vector<Rgb> b;
-        for (const CapShape &s : d.shapes)
-            if (s.kind == CapShape::Kind::Box && s.x2 < 3800 && s.outline == *s.fill &&
+        for (const Stroke &s : d.strokes)
+            if (s.kind == Stroke::Kind::Box && s.x2 < 3800 && s.colour == *s.fill &&
                 s.fill != Rgb{192, 64, 0})
                 b.push_back(*s.fill);
         return b;
@@ -397,6 +413,35 @@ TEST(CapacitorDrawings, FilmBandsFollowTheColourCode)
 // The pairs against the textbook formulas, worked here independently: in
 // series 1/C = 1/C1 + 1/C2, in parallel C = C1 + C2, each at both ends of
 // the tolerances.
+// The symbols beside the pairs: every wire ends on a plate or a rail, except
+// the two ends each circuit is connected by.
+TEST(CapacitorPairs, SymbolWiresEndOnPlatesAndRails)
+{
+    constexpr double left = 6960;
+    const drawing::Strokes s = pairSymbols(left);
+    std::vector<Stroke> upright, across;
+    for (const Stroke &k : s) {
+        ASSERT_EQ(k.kind, Stroke::Kind::Line);
+        (k.x1 == k.x2 ? upright : across).push_back(k);
+    }
+    const auto onUpright = [&upright](double x, double y) {
+        return std::any_of(upright.begin(), upright.end(), [&](const Stroke &u) {
+            return u.x1 == x && std::min(u.y1, u.y2) <= y && y <= std::max(u.y1, u.y2);
+        });
+    };
+    int loose = 0;
+    for (const Stroke &w : across)
+        for (double x : {w.x1, w.x2}) {
+            if (x == left + 480 || x == left + 3720)
+                ++loose; // a circuit's end
+            else
+                EXPECT_TRUE(onUpright(x, w.y1)) << x << ' ' << w.y1;
+        }
+    EXPECT_EQ(loose, 4);
+    // Four capacitors of two plates each, and the parallel circuit's two rails.
+    EXPECT_EQ(upright.size(), 4u * 2 + 2);
+}
+
 TEST(CapacitorPairs, SeriesAndParallelWithTheirSpread)
 {
     const Combinations start = UpdateCombinations({10, 10}, {10, 10});
@@ -475,9 +520,9 @@ TEST(CapacitorColourCodes, IllustrationsStayOnTheFormInTheirColours)
     for (int k = 0; k <= 9; ++k) {
         const ColourPictures p = colourIllustrations({k, k, k, k, k, k}, 3800, 4065);
         int coloured = 0;
-        for (const CapShape &s : p.shapes) {
+        for (const Stroke &s : p.strokes) {
             const double rx =
-                s.kind == CapShape::Kind::Ellipse || s.kind == CapShape::Kind::Arc ? s.x2 : 0;
+                s.kind == Stroke::Kind::Ellipse || s.kind == Stroke::Kind::Arc ? s.x2 : 0;
             const double ry = rx > 0 ? s.y2 : 0;
             const double x2 = rx > 0 ? s.x1 : s.x2, y2 = rx > 0 ? s.y1 : s.y2;
             EXPECT_GT(std::min(s.x1, x2) - rx, 0);
@@ -494,9 +539,9 @@ TEST(CapacitorColourCodes, IllustrationsStayOnTheFormInTheirColours)
     }
     // The bead trim runs the long way round, through 0.
     const ColourPictures p = colourIllustrations({4, 7, 3, 0, 2, 0}, 3800, 4065);
-    const auto arc = std::find_if(p.shapes.begin(), p.shapes.end(),
-                                  [](const CapShape &s) { return s.kind == CapShape::Kind::Arc; });
-    ASSERT_NE(arc, p.shapes.end());
+    const auto arc = std::find_if(p.strokes.begin(), p.strokes.end(),
+                                  [](const Stroke &s) { return s.kind == Stroke::Kind::Arc; });
+    ASSERT_NE(arc, p.strokes.end());
     EXPECT_GT(arc->start, arc->end);
     EXPECT_EQ(arc->width, 15);
     EXPECT_NEAR(arc->y2 / arc->x2, 1.2, 1e-12);

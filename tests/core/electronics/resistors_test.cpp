@@ -9,15 +9,15 @@
 #include <set>
 
 using namespace electronics;
-using electronics::Rgb;
+using drawing::Rgb;
 
-namespace Module1
+namespace drawing
 {
 inline void PrintTo(const Rgb &c, std::ostream *os)
 {
     *os << '(' << c.red << ", " << c.green << ", " << c.blue << ')';
 }
-} // namespace Module1
+} // namespace drawing
 
 namespace
 {

@@ -54,13 +54,6 @@ struct Graph {
     }
 };
 
-QStringList texts(const drawing::Strokes &strokes)
-{
-    QStringList out;
-    for (const drawing::Stroke &s : strokes)
-        out << s.text;
-    return out;
-}
 } // namespace
 
 TEST(GraphDrawing, PointsSitAtTheirScaledPlacesAndAreJoinedInOrder)

@@ -25,10 +25,10 @@ QStringList lines(const PcdLayout &l)
     return l.list.split('\n', Qt::SkipEmptyParts);
 }
 
-bool finite(const std::vector<Mark> &marks)
+bool finite(const drawing::Strokes &strokes)
 {
-    for (const Mark &m : marks)
-        for (double v : {m.x1, m.y1, m.x2, m.y2, m.radius})
+    for (const drawing::Stroke &m : strokes)
+        for (double v : {m.x1, m.y1, m.x2, m.y2})
             if (!std::isfinite(v))
                 return false;
     return true;
@@ -48,8 +48,8 @@ TEST(PitchCircle, DefaultSixHoles)
                       " Hole 6, X= 15.693 mm, Y= 9.868 mm\n");
     // The circle, its centre, and a number and a red ring for every hole.
     int rings = 0;
-    for (const Mark &m : l.drawing)
-        rings += m.type == Mark::Type::Circle && m.ink == Mark::Ink::Red;
+    for (const drawing::Stroke &m : l.drawing)
+        rings += m.kind == drawing::Stroke::Kind::Ellipse && m.colour == drawing::Rgb{255, 0, 0};
     EXPECT_EQ(rings, 6);
 }
 

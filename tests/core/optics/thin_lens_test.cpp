@@ -23,10 +23,10 @@ LensSolution solve(double v, double u, double f, double m, double S = 6.35, doub
     return LensCalculate(in, kW, kH);
 }
 
-bool usable(const std::vector<Mark> &d)
+bool usable(const drawing::Strokes &d)
 {
-    for (const Mark &m : d)
-        for (double x : {m.x1, m.y1, m.x2, m.y2, m.radius})
+    for (const drawing::Stroke &m : d)
+        for (double x : {m.x1, m.y1, m.x2, m.y2})
             if (!std::isfinite(x) || std::fabs(x) > 2147483647.0)
                 return false;
     return !d.empty();
@@ -166,19 +166,20 @@ TEST(ThinLens, RayDiagramPlacesObjectLensAndImage)
     ASSERT_TRUE(s.solved);
     const double hs = kW / 450.0 * 0.94, x0 = std::floor(kW / 50.0), y0 = std::floor(kH * 2.0 / 3);
     int found = 0;
-    for (const Mark &m : s.diagram) {
-        if (m.type == Mark::Type::Ellipse) {
+    using Kind = drawing::Stroke::Kind;
+    for (const drawing::Stroke &m : s.diagram) {
+        if (m.kind == Kind::Ellipse && m.x2 != m.y2) {
             EXPECT_NEAR(m.x1, x0 + 150 * hs, 1e-9); // the lens
-            EXPECT_EQ(m.aspect, 7);
+            EXPECT_DOUBLE_EQ(m.y2, 7 * m.x2);       // 7 times as tall as wide
             ++found;
         }
-        if (m.type == Mark::Type::Circle) { // focal points, either side of the lens
+        if (m.kind == Kind::Ellipse && m.x2 == m.y2) { // focal points, either side of the lens
             EXPECT_NEAR(std::fabs(m.x1 - (x0 + 150 * hs)), 100 * hs, 1e-9);
             EXPECT_EQ(m.y1, y0);
             ++found;
         }
-        if (m.type == Mark::Type::Text && m.text == "Image") {
-            EXPECT_NEAR(m.x1, x0 + 450 * hs, 1e-9);
+        if (m.kind == Kind::Text && m.text == "Image") { // placed at a whole unit
+            EXPECT_EQ(m.x1, std::nearbyint(x0 + 450 * hs));
             ++found;
         }
     }

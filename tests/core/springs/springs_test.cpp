@@ -8,6 +8,8 @@
 #include <numbers>
 
 using namespace springs;
+using drawing::Stroke;
+using drawing::Strokes;
 
 namespace
 {
@@ -258,7 +260,7 @@ TEST(CoilSpring, HugeAndTinyNumbersNeverShowRawValues)
         for (const QString &t : texts(r))
             EXPECT_FALSE(kRawWords.match(t).hasMatch()) << t.toStdString();
         if (r.drawable) {
-            const Picture p = coilPicture(r.shape, 50, kSheet);
+            const Strokes p = coilPicture(r.shape, 50, kSheet);
             EXPECT_FALSE(p.empty());
         }
     }
@@ -318,11 +320,11 @@ TEST(LeafSpring, AHugeCountIsWorkedButDrawnOnlyInPart)
     ASSERT_TRUE(r.drawable);
     EXPECT_TRUE(r.note.endsWith(QStringLiteral("\r\nThe drawing shows the first 100 leaves.")));
     EXPECT_GT(shown(r.rate), 1e9);
-    const Picture p = leafPicture(r.shape, 25, kSheet);
+    const Strokes p = leafPicture(r.shape, 25, kSheet);
     // Two eyes and at most the leaves that fit on the form.
     EXPECT_LE(p.size(), std::size_t(102 * 501));
-    for (const Mark &m : p)
-        EXPECT_LT(m.y1, kSheet.height + m.radius + 1);
+    for (const Stroke &m : p) // dots of radius x2
+        EXPECT_LT(m.y1, kSheet.height + m.x2 + 1);
 }
 
 TEST(LeafSpring, OutOfRangeNumbersGiveANote)
@@ -485,15 +487,15 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
 {
     const CoilFigures r = calculateCoil(coil(10));
     ASSERT_TRUE(r.drawable);
-    const auto topOf = [](const Picture &p, double fromX, double toX) {
+    const auto topOf = [](const Strokes &p, double fromX, double toX) {
         double top = 1e9;
-        for (const Mark &m : p)
-            if (m.type == Mark::Type::Dot && m.x1 > fromX && m.x1 < toX)
+        for (const Stroke &m : p)
+            if (m.kind == Stroke::Kind::Dot && m.x1 > fromX && m.x1 < toX)
                 top = std::min(top, m.y1);
         return top;
     };
-    const Picture rest = coilPicture(r.shape, 0, kSheet);
-    const Picture full = coilPicture(r.shape, 50, kSheet);
+    const Strokes rest = coilPicture(r.shape, 0, kSheet);
+    const Strokes full = coilPicture(r.shape, 50, kSheet);
     // The scale: a / (3.2 Do) or b / (1.5 n d + deflection) / 2, the smaller.
     const double m = std::min(5700 / (3.2 * 12.8), 4065 / (1.5 * 8 * 1.42 + 10.7) / 2);
     const double swing = std::round(10.7 * m);
@@ -504,10 +506,10 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
     EXPECT_EQ(coilPicture(r.shape, 100, kSheet).size(), rest.size());
     // Back of the coils in grey, front in black, flat ends cut by white boxes.
     int grey = 0, black = 0, boxes = 0;
-    for (const Mark &mk : rest) {
-        grey += mk.ink == Ink::Grey;
-        black += mk.ink == Ink::Black;
-        boxes += mk.type == Mark::Type::Box;
+    for (const Stroke &mk : rest) {
+        grey += mk.colour == drawing::Rgb{128, 128, 128};
+        black += mk.colour == drawing::kBlack;
+        boxes += mk.kind == Stroke::Kind::Box && mk.fill == drawing::kWhite && !mk.outline;
     }
     EXPECT_GT(grey, 400);
     EXPECT_GT(black, 1500);
@@ -517,16 +519,19 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
 TEST(SpringPictures, TorsionEndsAndDiscStack)
 {
     const TorsionFigures t = calculateTorsion(torsion());
-    const Picture p = torsionPicture(t.shape, 50, kSheet);
+    const Strokes p = torsionPicture(t.shape, 50, kSheet);
     EXPECT_EQ(p.size(), std::size_t(5001 + 2 * 101 + 2));
-    EXPECT_EQ(p[p.size() - 2].ink, Ink::Green);
-    EXPECT_EQ(p.back().ink, Ink::Red);
+    EXPECT_EQ(p[p.size() - 2].colour, (drawing::Rgb{0, 255, 0}));
+    EXPECT_EQ(p.back().colour, (drawing::Rgb{255, 0, 0}));
+    // Every dot is the stroke drawing::dot makes.
+    for (const Stroke &d : {p.front(), p.back()})
+        EXPECT_EQ(d, drawing::dot(d.x1, d.y1, d.x2, d.colour));
     // The free end turns on by the whole deflection at mid-swing: its angle
     // on the coil's axis differs from the resting one by 41 degrees.
-    const Picture rest = torsionPicture(t.shape, 0, kSheet);
-    const auto endAngle = [](const Picture &pic) {
+    const Strokes rest = torsionPicture(t.shape, 0, kSheet);
+    const auto endAngle = [](const Strokes &pic) {
         // The free leg: its first dot on the coil, its red end.
-        const Mark &legStart = pic[101 + 5001], &red = pic.back();
+        const Stroke &legStart = pic[101 + 5001], &red = pic.back();
         return std::atan2(red.y1 - legStart.y1, red.x1 - legStart.x1);
     };
     double turned = (endAngle(p) - endAngle(rest)) * 180 / kPi;
@@ -534,12 +539,12 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     EXPECT_NEAR(turned, 41, 1.0);
 
     const DiscFigures d = calculateDisc(disc());
-    const Picture stack = discPicture(d.shape, 0, kSheet);
+    const Strokes stack = discPicture(d.shape, 0, kSheet);
     // Four discs of two runs each, and 1 + 2 x 4 contact lines.
     int dots = 0, lines = 0;
-    for (const Mark &m : stack) {
-        dots += m.type == Mark::Type::Dot;
-        lines += m.type == Mark::Type::Line;
+    for (const Stroke &m : stack) {
+        dots += m.kind == Stroke::Kind::Dot;
+        lines += m.kind == Stroke::Kind::Line;
     }
     EXPECT_EQ(dots, 4 * 2 * 501);
     EXPECT_EQ(lines, 9);

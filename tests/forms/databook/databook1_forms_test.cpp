@@ -212,6 +212,16 @@ TEST_F(DataBook, MathsSegmentBoxesFollowEachOther)
     EXPECT_EQ(control<QLineEdit>(f, "Text8")->text(), QStringLiteral("180.0"));
     EXPECT_EQ(control<QLineEdit>(f, "Text9")->text(), QStringLiteral("17.279")); // pi D / 2
 
+    // Typing a new diameter leaves the height as typed: D 11, H 4, then D 20
+    // (through "2", whose radius is below 4) gives the chord of H 4 in D 20,
+    // 2 sqrt(4 x 16) = 16.
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("11"));
+    type(control<QLineEdit>(f, "Text7"), QStringLiteral("4"));
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("20"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text7")->text(), QStringLiteral("4"));
+    EXPECT_EQ(Module1::Val(control<QLineEdit>(f, "Text6")->text()), 16);
+    type(control<QLineEdit>(f, "Text5"), QStringLiteral("11"));
+
     // Typing an angle key by key, through "0" and "0.": nothing is rewritten
     // under the user's fingers.
     type(control<QLineEdit>(f, "Text8"), QStringLiteral("0.5"));
@@ -303,11 +313,17 @@ TEST_F(DataBook, MathsTriangleSolvesAndDraws)
               QStringLiteral("Two Solutions!\nLength= 11.9769 or 5.3436"));
     EXPECT_EQ(control<QLineEdit>(f, "Text22")->text(), QStringLiteral("11.9769"));
 
-    // Messages.
+    // Messages; nothing of the last triangle stays beside one: its drawing,
+    // its area and the angle it worked out go (the angle typed stays).
     type(control<QLineEdit>(f, "Text20"), QStringLiteral("4"));
     click(control<QPushButton>(f, "Command3"));
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Incompatible Dimensions"));
+    EXPECT_EQ(control<QLabel>(f, "Label23")->text(), QString());
+    EXPECT_EQ(pixelsOf(f, Qt::red) + pixelsOf(f, Qt::green) + pixelsOf(f, Qt::blue), 0);
+    EXPECT_EQ(control<QLineEdit>(f, "Text25")->text(), QStringLiteral("30.0"));
+    EXPECT_EQ(control<QLineEdit>(f, "Text24")->text(), QString());
     click(control<QCheckBox>(f, "Check2", 1));
+    type(control<QLineEdit>(f, "Text24"), QStringLiteral("60"));
     click(control<QPushButton>(f, "Command3"));
     EXPECT_EQ(control<QLabel>(f, "Label26")->text(), QStringLiteral("Too Many Ticks"));
     click(control<QCheckBox>(f, "Check1", 0));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,6 +240,52 @@ TEST_F(SpringsForm, EachKindShowsItsFrameAndFigures)
               QStringLiteral("Angular Deflection= 41 degress"));
     EXPECT_EQ(control<QLabel>(f, "Label63")->text(), QStringLiteral("Stress= 53.6% of limit"));
     EXPECT_GT(inked(f), 300);
+}
+
+// Only the part of the window the pictures cover is painted again at each
+// frame: for every kind, all of the new picture and all of the last one lie
+// in what the frame repaints.
+TEST_F(SpringsForm, EachFrameRepaintsAllOfThePicture)
+{
+    Springs *f = open();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } painted;
+    f->installEventFilter(&painted);
+    const auto inkedRegion = [f] {
+        const QImage &img = f->drawing();
+        const double dpr = img.devicePixelRatio();
+        QRegion r;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(row[x]) < 250 || qGreen(row[x]) < 250 || qBlue(row[x]) < 250)
+                    r += QRect(int(x / dpr), int(y / dpr), 1, 1);
+        }
+        return r;
+    };
+    for (const char *kind : {"Option3", "Option4", "Option5", "Option6"}) {
+        clickOption(control<QRadioButton>(f, kind));
+        ticks(f, 30);
+        QCoreApplication::processEvents();
+        const QRegion before = inkedRegion();
+        painted.region = QRegion();
+        ticks(f);
+        QCoreApplication::processEvents();
+        const QRegion after = inkedRegion();
+        ASSERT_FALSE(after.isEmpty()) << kind;
+        EXPECT_TRUE((after - painted.region).isEmpty()) << kind;
+        EXPECT_TRUE((before - painted.region).isEmpty()) << kind;
+        // and not the whole form: the controls beside the picture stay as they are
+        EXPECT_FALSE(painted.region.contains(control<QGroupBox>(f, "Units")->geometry())) << kind;
+    }
+    f->removeEventFilter(&painted);
 }
 
 TEST_F(SpringsForm, UnitsResetTheirDefaultsAndLabels)
