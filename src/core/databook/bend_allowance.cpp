@@ -143,10 +143,16 @@ BendDrawing bendDrawing(const BendResult &r, double w, double h)
         {x0, y0 - e * s, x0 + t * std::sin(a) * s, y0 - (e + t * std::cos(a)) * s},
     };
     const double u = Module1::roundHalfEven((l1 + l2 + r.allowance) * s / 50.0);
+    // The height e is dimensioned left of the whole part: past 90 degrees the
+    // bent leg leans out beyond x0, and the line would cross it.
+    double left = x0;
+    for (const Segment &g : dr.part)
+        left = std::min({left, g.x1, g.x2});
+    const double ex = left - 2 * u;
     dr.dimensions = {
         {x0, y0 + 2 * u, x0 + d * s, y0 + 2 * u},     {x0, y0 + u, x0, y0 + 3 * u},
-        {x0 + d * s, y0 + u, x0 + d * s, y0 + 3 * u}, {x0 - 2 * u, y0, x0 - 2 * u, y0 - e * s},
-        {x0 - u, y0 - e * s, x0 - 3 * u, y0 - e * s}, {x0 - u, y0, x0 - 3 * u, y0},
+        {x0 + d * s, y0 + u, x0 + d * s, y0 + 3 * u}, {ex, y0, ex, y0 - e * s},
+        {x0 - u, y0 - e * s, ex - u, y0 - e * s},     {left - u, y0, ex - u, y0},
     };
 
     // Tiny or huge figures would put the drawing far off the form.

@@ -99,7 +99,17 @@ TEST(BendAllowance, TheDrawnPartJoinsUp)
         const double s = (baseOutside.x2 - legOutside.x2) / r.length;
         EXPECT_NEAR(baseOutside.y1 - legOutside.y2, r.height * s, 1e-6);
         EXPECT_EQ(d.dimensions.size(), 6u);
+        // The height's dimension line stands clear, left of every line of
+        // the part, at every angle (past 90 degrees the leg leans out).
+        const Segment &up = d.dimensions[3];
+        for (const Segment &g : d.part)
+            EXPECT_LT(up.x1, std::min(g.x1, g.x2)) << angle;
     }
+    // Up to 90 degrees it stands where it always has, 2 u left of the corner.
+    const BendDrawing right =
+        bendDrawing(calculateBend({90, 1.0, 2.0, 0.25, false, 0.064}), 9000, 6000);
+    EXPECT_NEAR(right.dimensions[3].x1 + (right.dimensions[1].y2 - right.dimensions[1].y1),
+                right.dimensions[1].x1, 1e-9);
 
     // No height or no length: nothing to scale the part to.
     EXPECT_FALSE(bendDrawing(calculateBend({90, 0, 2, 0.5, false, 0.05}), 9000, 6000).drawn);
