@@ -125,7 +125,9 @@ LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
     } else if (c[ImageDistance] && c[Magnification]) {
         if (u <= f) {
             out.message = QStringLiteral("Message:   the object must be further from the lens "
-                                         "than the focal length, or no image is formed");
+                                         "than the focal length: nearer, no real image reaches "
+                                         "the sensor (the lens forms a virtual image, as a "
+                                         "magnifier does)");
             return out;
         }
         v = 1 / (1 / f - 1 / u);
@@ -178,14 +180,20 @@ LensSolution LensCalculate(const LensInput &in, int formWidth, int formHeight)
         return out;
     }
 
+    // The nearest and farthest sharp distances of a thin lens focused at u,
+    // with the (u - f) terms that matter close up (at magnification 1 the
+    // distant-subject approximation overstates the depth about twice).
     QString depthLine;
-    if (u < H) {
-        double depth = H * u / (H - u) - H * u / (H + u);
+    const double blur = N * kCircleOfConfusion * (u - f);
+    const double nearest = u * f * f / (f * f + blur);
+    const double farther = f * f - blur;
+    if (farther > 0) {
+        double depth = u * f * f / farther - nearest;
         depthLine =
             QStringLiteral("Depth of Field= ") + Module1::SigFig3(depth) + QStringLiteral(" mm");
     } else {
-        // At or beyond the hyperfocal distance everything to infinity is sharp.
-        double hyper = H;
+        // Focused at or beyond f + H everything to infinity is sharp.
+        double hyper = f + H;
         depthLine = QStringLiteral("Depth of Field= unlimited (object beyond ") +
                     Module1::SigFig3(hyper) + QStringLiteral(" mm)");
     }

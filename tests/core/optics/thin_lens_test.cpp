@@ -49,7 +49,7 @@ TEST(ThinLens, DefaultsFindObjectDistanceAndMagnification)
     EXPECT_EQ(s.message,
               QString("Diameter of area of Object (Workpiece) to produce image= 1.96 mm\n"
                       "F-number= 85\n"
-                      "Depth of Field= 9.72 mm\n"
+                      "Depth of Field= 2.29 mm\n"
                       "Angle of View= 1.01") +
                   QChar(0xB0));
     // Vertical scale: (FH / 5S) over (FW / (u + v) x 0.94).
@@ -102,11 +102,11 @@ TEST(ThinLens, ImpossibleInputsGiveAMessageAndNoDrawing)
         {0, 0, 0, 0, 6.35, 1, "Message:   2 zeros required!"},
         // Object at or inside the focal length: no real image.
         {0, 85, 85, 0, 6.35, 1,
-         "Message:   the object must be further from the lens than the focal length, or no image "
-         "is formed"},
+         "Message:   the object must be further from the lens than the focal length: nearer, no "
+         "real image reaches the sensor (the lens forms a virtual image, as a magnifier does)"},
         {0, 50, 85, 0, 6.35, 1,
-         "Message:   the object must be further from the lens than the focal length, or no image "
-         "is formed"},
+         "Message:   the object must be further from the lens than the focal length: nearer, no "
+         "real image reaches the sensor (the lens forms a virtual image, as a magnifier does)"},
         // Image at or inside the focal length.
         {85, 0, 85, 0, 6.35, 1,
          "Message:   the image must be further from the lens than the focal length, or no image is "
@@ -145,19 +145,30 @@ TEST(ThinLens, ExtremeButSolvableValuesStayFinite)
     }
 }
 
-TEST(ThinLens, BeyondTheHyperfocalDistanceTheDepthIsUnlimited)
+TEST(ThinLens, DepthOfFieldCloseUpAndBeyondTheHyperfocalDistance)
 {
-    // f = 10, a = 5: N = 2, H = 100 / 2 / 0.0333 = 1501.5 mm; u = 2000 lies beyond it.
+    // Near and far limits of a thin lens focused at u (Ray, Applied
+    // Photographic Optics, 3rd ed., ch. 14): u f^2 / (f^2 +- N c (u - f)),
+    // c = 0.0333 mm. The opening figures: f = 85, a = 1 (N = 85), u = 111.27.
+    const double f = 85, N = 85, c = 0.0333, u = 1 / (1.0 / 85 - 1.0 / 360);
+    const double depth =
+        u * f * f / (f * f - N * c * (u - f)) - u * f * f / (f * f + N * c * (u - f));
+    EXPECT_NEAR(depth, 2.29, 0.005);
+    // The help's example: f 50, u 75, N 10.
+    const LensSolution help = solve(0, 75, 50, 0, 4.8, 5);
+    ASSERT_TRUE(help.solved);
+    EXPECT_TRUE(help.message.contains("Depth of Field= 0.5 mm")) << help.message.toStdString();
+    // f = 10, a = 5: N = 2, H = 100 / (2 x 0.0333) = 1501.5 mm; focused at
+    // f + H = 1511.5 mm or beyond, everything to infinity is sharp.
     const LensSolution s = solve(0, 2000, 10, 0, 6.35, 5);
     ASSERT_TRUE(s.solved);
-    EXPECT_TRUE(s.message.contains("Depth of Field= unlimited (object beyond 1,500 mm)"))
+    EXPECT_TRUE(s.message.contains("Depth of Field= unlimited (object beyond 1,510 mm)"))
         << s.message.toStdString();
-    // Just inside it the textbook formula applies: Hu/(H-u) - Hu/(H+u).
     const LensSolution in = solve(0, 1000, 10, 0, 6.35, 5);
-    const double H = 100.0 / 2 / 0.0333;
-    const double depth = H * 1000 / (H - 1000) - H * 1000 / (H + 1000);
-    EXPECT_NEAR(depth, 2393.8, 0.05);
-    EXPECT_TRUE(in.message.contains("Depth of Field= 2,390 mm")) << in.message.toStdString();
+    const double far = 1000.0 * 100 / (100 - 2 * 0.0333 * 990),
+                 near = 1000.0 * 100 / (100 + 2 * 0.0333 * 990);
+    EXPECT_NEAR(far - near, 2332.8, 0.05);
+    EXPECT_TRUE(in.message.contains("Depth of Field= 2,330 mm")) << in.message.toStdString();
 }
 
 TEST(ThinLens, RayDiagramPlacesObjectLensAndImage)

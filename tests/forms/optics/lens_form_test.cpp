@@ -79,7 +79,7 @@ TEST_F(LensForm, CalculateFillsTheZerosAndDrawsThenAsksForTwoZerosAgain)
     EXPECT_EQ(control<QLineEdit>(f, "Text1")->text(), "360");
     EXPECT_EQ(control<QLabel>(f, "Label7")->text(),
               QString("Diameter of area of Object (Workpiece) to produce image= "
-                      "1.96 mm\nF-number= 85\nDepth of Field= 9.72 mm\n"
+                      "1.96 mm\nF-number= 85\nDepth of Field= 2.29 mm\n"
                       "Angle of View= 1.01") +
                   QChar(0xB0));
     EXPECT_TRUE(control<QLabel>(f, "Label13")->text().startsWith("Vertical scale= "));
