@@ -485,8 +485,10 @@ TorsionFigures calculateTorsion(const TorsionInput &in)
         Di = 1;
     const double T = in.inch ? std::fabs(in.torque) * kMmPerInch * kNewtonsPerPound
                              : std::fabs(in.torque) * 1000;
-    const double Do = Di + exactD;
-    const double D = Di + exactD / 2;
+    // The coil's mean diameter lies a whole wire out from the inside one,
+    // and its outside another wire beyond.
+    const double Do = Di + 2 * exactD;
+    const double D = Di + exactD;
     double d = exactD;
     r.wire = lengthLine(QStringLiteral("Wire Diam.= "), d, in.inch, QStringLiteral(" in"));
 

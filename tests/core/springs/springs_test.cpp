@@ -431,7 +431,9 @@ TEST(TorsionSpring, DefaultsGiveTheKnownFigures)
 {
     const TorsionFigures r = calculateTorsion(torsion());
     EXPECT_EQ(r.wire, QStringLiteral("Wire Diam.= 1.02 mm"));
-    EXPECT_EQ(r.angle, QStringLiteral("Angular Deflection= 41 degress"));
+    // Mean diameter 10 + 1.016 (Shigley's Mechanical Engineering Design,
+    // 10th ed., 10-12: D = inside diameter + d).
+    EXPECT_EQ(r.angle, QStringLiteral("Angular Deflection= 43 degress"));
     EXPECT_EQ(r.stress, QStringLiteral("Stress= 53.6% of limit"));
     EXPECT_TRUE(r.note.isEmpty());
 }
@@ -454,7 +456,7 @@ TEST(TorsionSpring, FiguresFollowTheHandbookFormulas)
         in.wireRow = wireGaugeRows()[c.wire];
         const TorsionFigures r = calculateTorsion(in);
         const double exact = Module1::Val(wireGaugeRows()[c.wire].mid(8));
-        const double d = threeFigures(exact), D = c.inside + exact / 2, M = c.torque * 1000;
+        const double d = threeFigures(exact), D = c.inside + exact, M = c.torque * 1000;
         const double degrees = 64 * M * D * c.coils / (c.E * std::pow(d, 4)) * 180 / kPi;
         ASSERT_LT(degrees, 359);
         EXPECT_NEAR(shown(r.angle), degrees, degrees * 0.006) << c.material;
@@ -465,7 +467,7 @@ TEST(TorsionSpring, FiguresFollowTheHandbookFormulas)
 TEST(TorsionSpring, MoreThanATurnIsShownInTurns)
 {
     // The torque that turns the default spring by 750 degrees.
-    const double D = 10 + 1.016 / 2, d = 1.02;
+    const double D = 10 + 1.016, d = 1.02;
     const double torque = 750 * 206000 * std::pow(d, 4) / (3665 * D * 4.75) / 1000;
     EXPECT_EQ(calculateTorsion(torsion(torque)).angle,
               QStringLiteral("Angular Deflection= 2 turns, plus 30 degrees"));
@@ -527,7 +529,7 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     for (const Stroke &d : {p.front(), p.back()})
         EXPECT_EQ(d, drawing::dot(d.x1, d.y1, d.x2, d.colour));
     // The free end turns on by the whole deflection at mid-swing: its angle
-    // on the coil's axis differs from the resting one by 41 degrees.
+    // on the coil's axis differs from the resting one by 43 degrees.
     const Strokes rest = torsionPicture(t.shape, 0, kSheet);
     const auto endAngle = [](const Strokes &pic) {
         // The free leg: its first dot on the coil, its red end.
@@ -536,7 +538,7 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     };
     double turned = (endAngle(p) - endAngle(rest)) * 180 / kPi;
     turned = std::fmod(turned + 720, 360);
-    EXPECT_NEAR(turned, 41, 1.0);
+    EXPECT_NEAR(turned, 43, 1.0);
 
     const DiscFigures d = calculateDisc(disc());
     const Strokes stack = discPicture(d.shape, 0, kSheet);

@@ -237,7 +237,7 @@ TEST_F(SpringsForm, EachKindShowsItsFrameAndFigures)
     ticks(f);
     EXPECT_EQ(control<QLabel>(f, "Label58")->text(), QStringLiteral("Wire Diam.= 1.02 mm"));
     EXPECT_EQ(control<QLabel>(f, "Label60")->text(),
-              QStringLiteral("Angular Deflection= 41 degress"));
+              QStringLiteral("Angular Deflection= 43 degress"));
     EXPECT_EQ(control<QLabel>(f, "Label63")->text(), QStringLiteral("Stress= 53.6% of limit"));
     EXPECT_GT(inked(f), 300);
 }
