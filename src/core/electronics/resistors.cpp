@@ -195,7 +195,7 @@ QString toleranceLetter(double percent)
         double percent;
         const char *letter;
     } letters[] = {{20, "M"},  {10, "K"},   {5, "J"},   {2, "G"},   {1, "F"},
-                   {0.5, "D"}, {0.25, "C"}, {0.1, "B"}, {0.05, "?"}};
+                   {0.5, "D"}, {0.25, "C"}, {0.1, "B"}, {0.05, "W"}}; // IEC 60062 letter codes
     for (const auto &l : letters)
         if (percent == l.percent)
             return QString::fromLatin1(l.letter);
@@ -350,7 +350,8 @@ NetworkFigures UpdateNetworks(const NetworkResistor &r1, const NetworkResistor &
     double vout = vin * f.ratio.mid;
     const QString voutText = Module1::SigFig3(vout); // the load figures use it as shown
     f.outputText = voutText + QStringLiteral(" V ") + electronics::PlusMinusSign() +
-                   QLatin1Char(' ') + sigFig3(vin * f.ratio.half * 1000) + QStringLiteral(" mV");
+                   QLatin1Char(' ') + sigFig3(std::fabs(vin) * f.ratio.half * 1000) +
+                   QStringLiteral(" mV"); // a spread is a size, whichever way the volts run
 
     f.inputOhms = R3 + rp;
     f.inputCurrentText = sigFig3(vin / f.inputOhms * 1000) + QStringLiteral(" mA");

@@ -156,9 +156,10 @@ TEST(BandLayouts, ToleranceCodesLettersAndTemperatureCoefficients)
         std::optional<double> percent;
         const char *letter;
     } table[] = {
+        // Letters and percentages of IEC 60062:2016, 4.4 (0.05 % is W).
         {4, 0, 20, "M"},   {4, 1, 1, "F"},   {4, 2, 2, "G"},    {4, 3, 5, "J"},  {4, 4, 10, "K"},
         {5, 1, 1, "F"},    {5, 2, 2, "G"},   {5, 3, 5, "J"},    {5, 4, 10, "K"}, {5, 5, 0.5, "D"},
-        {6, 6, 0.25, "C"}, {6, 7, 0.1, "B"}, {6, 8, 0.05, "?"}, {3, 0, 20, "M"}, {3, 7, 20, "M"},
+        {6, 6, 0.25, "C"}, {6, 7, 0.1, "B"}, {6, 8, 0.05, "W"}, {3, 0, 20, "M"}, {3, 7, 20, "M"},
         {4, 5, {}, ""},    {4, -1, {}, ""},  {5, 0, {}, ""},    {6, 9, {}, ""},  {0, 2, {}, ""},
     };
     for (const auto &t : table) {
@@ -186,7 +187,7 @@ TEST(Codes, CircuitAndMarkingCodes)
         {0.47, 10, "R47", "R47K"},     {1, 1, "1R0", "1R0F"},          {4.7, 5, "4R7", "4R7J"},
         {47, 2, "47R", "47RG"},        {470, 20, "470R", "470RM"},     {1000, 1, "1K0", "1K0F"},
         {4700, 5, "4K7", "4K7J"},      {4990, 1, "4K99", "4K99F"},     {47000, 0.5, "47K", "47KD"},
-        {2200000, 0.1, "2M2", "2M2B"}, {9900000, 0.05, "9M9", "9M9?"}, {10, 0.25, "10R", "10RC"},
+        {2200000, 0.1, "2M2", "2M2B"}, {9900000, 0.05, "9M9", "9M9W"}, {10, 0.25, "10R", "10RC"},
         {100, 2, "100R", "100RG"},     {999000, 1, "999K", "999KF"},   {1000000, 1, "1M0", "1M0F"},
         {0.1, 2, "R1", "R1G"},         {12, 3, "12R", "12R"},
     };
@@ -398,7 +399,7 @@ TEST(BandReadings, BandSettingsAgainstTheTextsShown)
          "Value=  1 Ohm ±0.05%",
          "",
          "Show on Circuit Diagram 1R0",
-         "Mark on Component 1R0?",
+         "Mark on Component 1R0W",
          "An E48 Series Value"},
         {3,
          {4, 7, 2, 2, 2, 2},
@@ -543,7 +544,8 @@ TEST(Networks, InputVoltsOfNothingNegativeOrHuge)
     EXPECT_EQ(zero.loadPowerText, QStringLiteral("0 mW"));
 
     const NetworkFigures negative = UpdateNetworks(r1, r2, r3, -12);
-    EXPECT_EQ(negative.outputText, QStringLiteral("-4.93 V ± -116.0 mV"));
+    // The spread is a size: the same 116 mV whichever way the volts run.
+    EXPECT_EQ(negative.outputText, QStringLiteral("-4.93 V ± 116.0 mV"));
     EXPECT_EQ(negative.inputPowerText, QStringLiteral("18.1 mW"));
 
     for (double vin : {1e200, 1e308, double(INFINITY)}) {

@@ -253,7 +253,7 @@ TEST_F(ResistForm, DialledBandsAgainstTheTextsAndColoursShown)
         {6,
          {1, 0, 0, 4, 8, 9},
          {"Value=  1000000 Ohm ±0.05%", "=  1 M Ohm ±0.05%", "Show on Circuit Diagram 1M0",
-          "Mark on Component 1M0?", "An E48 Series Value"},
+          "Mark on Component 1M0W", "An E48 Series Value"},
          "X 10,000",
          "1 ppm",
          {kBrown, kBlack, kBlack, kYellow, kGrey, kWhite}},
@@ -442,7 +442,7 @@ TEST_F(ResistForm, InputVoltsAsTyped)
     } table[] = {
         {"", "0 V ± 0 mV", "0 mA", "0 mW"},
         {"abc", "0 V ± 0 mV", "0 mA", "0 mW"},
-        {"-12", "-4.93 V ± -116.0 mV", "-1.5 mA", "18.1 mW"},
+        {"-12", "-4.93 V ± 116.0 mV", "-1.5 mA", "18.1 mW"},
         {"5", "2.05 V ± 48.4 mV", "0.627 mA", "3.13 mW"},
         {"1e200", nullptr, nullptr, "Infinity mW"},
         {"1e400", "Infinity V ± Infinity mV", "Infinity mA", "Infinity mW"},
