@@ -15,13 +15,13 @@ namespace
 using beams::Shape;
 using beams::StrutEnds;
 
-constexpr int kEn8 = 11;
+constexpr int kMildSteel = 9, kEn8 = 11;
 
 Module1::BeamValues strut(Shape shape, std::initializer_list<std::pair<int, double>> dims,
-                          double length, bool metric = true)
+                          double length, bool metric = true, int material = kEn8)
 {
     Module1::BeamValues v;
-    beams::selectMaterial(beams::materialRows().at(kEn8), metric, v);
+    beams::selectMaterial(beams::materialRows().at(material), metric, v);
     beams::SectionInput in;
     in.shape = shape;
     in.metric = metric;
@@ -316,17 +316,8 @@ TEST_F(Struts, ARectangularTubeBucklesAboutItsWeakerAxis)
     // (Timoshenko & Gere, Theory of Elastic Stability, 2.1). Mild steel
     // (E 207 GN/m2) tube 60 x 30 x 3, 2 m: I about the short side
     // (60 x 30^3 - 54 x 24^3) / 12 = 72,792 mm^4, P = 37.2 kN: 7.44 times 5 kN.
-    Module1::BeamValues v;
-    for (const QString &row : beams::materialRows())
-        if (row.startsWith(QLatin1String("Mild Steel 055M15")))
-            beams::selectMaterial(row, true, v);
-    beams::SectionInput in;
-    in.shape = Shape::K;
-    in.box[1] = 2000;
-    in.box[10] = 60;
-    in.box[12] = 30;
-    in.box[14] = 3;
-    beams::calculateSection(in, v);
+    auto v = strut(Shape::K, {{10, 60}, {12, 30}, {14, 3}}, 2000, true, kMildSteel);
+    ASSERT_TRUE(v.MaterialName.startsWith(QLatin1String("Mild Steel 055M15")));
     EXPECT_NEAR(v.SecondMomentY, (60 * 27000 - 54 * 13824.0) / 12 * 1e-12, 1e-15);
     EXPECT_NEAR(v.PolarMoment, v.SecondMomentX + v.SecondMomentY, 1e-15);
     const auto r = beams::Buckle(5000, true, v);

@@ -1,6 +1,7 @@
 #include "core/threads/screwcutting_figures.h"
 #include "core/threads/thread_dimensions.h"
 #include "core/threads/thread_table.h"
+#include "thread_of.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +14,7 @@ using namespace threads;
 namespace
 {
 
-CurrentThreadState Thread(int series, const char *size)
-{
-    FillThreadTables1To6();
-    FillThreadTables7To12();
-    const int row = static_cast<int>(threadSizeKeys(series).indexOf(QString::fromLatin1(size))) + 1;
-    EXPECT_GT(row, 0) << size;
-    const ThreadDimensions d = seriesDimensions(series, row);
-    CurrentThreadState t;
-    t.CurrentSeries = static_cast<std::int16_t>(series);
-    t.CurrentRow = static_cast<std::int16_t>(row);
-    t.CurrentSizeText = QString::fromLatin1(size);
-    t.MajorDiameterInch = d.MajorDiameterInch;
-    t.TriangleHeight = d.TriangleHeight;
-    t.PitchInch = d.PitchInch;
-    t.HalfAngle = d.HalfAngle;
-    t.RootRadius = d.RootRadius;
-    t.CrestTruncation = d.CrestTruncation;
-    t.RootTruncation = d.RootTruncation;
-    return t;
-}
+using testing_support::threadOf;
 
 } // namespace
 
@@ -40,7 +22,7 @@ TEST(ScrewcuttingFigures, BswQuarterInch)
 {
     // 20 TPI Whitworth: H = 0.96049 p = 0.048, crest and root each H / 6,
     // d = 0.032; travel d / cos 27.5 = 0.03608 inch; bore 0.25 - 2d = 0.186.
-    const ScrewcuttingFigures f = fillScrewcuttingFigures(Thread(6, " 1/4"));
+    const ScrewcuttingFigures f = fillScrewcuttingFigures(threadOf(6, " 1/4"));
     EXPECT_EQ(f.PitchMm, QStringLiteral("1.270 mm"));
     EXPECT_EQ(f.PitchInch, QStringLiteral("0.0500 inch"));
     EXPECT_EQ(f.Tpi, QStringLiteral("20.0"));
@@ -70,7 +52,7 @@ TEST(ScrewcuttingFigures, MetricCoarseM6)
     // 1 mm pitch, H = 0.866 mm: the bolt is cut 17H/24 = 0.6134 mm deep, a
     // travel of 0.6134 / cos 30 = 0.708 mm; the nut 5H/8 = 0.5413 mm, a
     // travel of 0.625 mm; bore 6 - 1.25 H.
-    const ScrewcuttingFigures f = fillScrewcuttingFigures(Thread(3, "M6"));
+    const ScrewcuttingFigures f = fillScrewcuttingFigures(threadOf(3, "M6"));
     EXPECT_EQ(f.PitchMm, QStringLiteral("1.000 mm"));
     EXPECT_EQ(f.Tpi, QStringLiteral("25.4"));
     EXPECT_EQ(f.SeriesText, QStringLiteral("Metric Course"));
@@ -106,7 +88,7 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
         {7, "1/4", 25.4 / 28}, // 1/4-28 UNF
     };
     for (const auto &c : cases) {
-        const CurrentThreadState t = Thread(c.series, c.size);
+        const CurrentThreadState t = threadOf(c.series, c.size);
         const ScrewcuttingFigures f = fillScrewcuttingFigures(t);
         const double H = c.pitchMm * std::sqrt(3.0) / 2;
         const double cos30 = std::sqrt(3.0) / 2;
@@ -121,7 +103,7 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
             << f.TravelText[1].toStdString();
     }
     // The other series cut one depth and say nothing of the thread.
-    const ScrewcuttingFigures bsw = fillScrewcuttingFigures(Thread(6, " 1/4"));
+    const ScrewcuttingFigures bsw = fillScrewcuttingFigures(threadOf(6, " 1/4"));
     EXPECT_FALSE(bsw.TravelText[0].contains(QStringLiteral("thread")));
 }
 
@@ -129,7 +111,7 @@ TEST(ScrewcuttingFigures, MetricAndUnifiedDepthsAgreeWithTheStandards)
 // form) on both tools, and the depth is H - 0.216 p or H - (p / 25) sqrt 3.
 TEST(ScrewcuttingFigures, FlatForms)
 {
-    const CurrentThreadState uss = Thread(9, threadSizeKeys(9).value(0).toLatin1().constData());
+    const CurrentThreadState uss = threadOf(9, threadSizeKeys(9).value(0).toLatin1().constData());
     const ScrewcuttingFigures f = fillScrewcuttingFigures(uss);
     const double p = uss.PitchInch;
     EXPECT_NEAR(f.ThreadDepth, uss.TriangleHeight - 0.216 * p, 1e-12);
@@ -137,7 +119,7 @@ TEST(ScrewcuttingFigures, FlatForms)
     EXPECT_TRUE(f.ExternalTip.endsWith(QStringLiteral("flat width")));
     EXPECT_FALSE(f.Notes.startsWith(QStringLiteral("Thread chasing")));
 
-    const CurrentThreadState v = Thread(12, threadSizeKeys(12).value(0).toLatin1().constData());
+    const CurrentThreadState v = threadOf(12, threadSizeKeys(12).value(0).toLatin1().constData());
     const ScrewcuttingFigures g = fillScrewcuttingFigures(v);
     EXPECT_NEAR(g.ThreadDepth, v.TriangleHeight - v.PitchInch / 25 * std::sqrt(3.0), 1e-12);
     EXPECT_NEAR(g.BoreDiameter, v.MajorDiameterInch - 2 * g.ThreadDepth, 1e-12);
@@ -151,7 +133,7 @@ TEST(ScrewcuttingFigures, EverySize)
     for (int s = 1; s <= 12; ++s)
         for (const QString &size : threadSizeKeys(s)) {
             const ScrewcuttingFigures f =
-                fillScrewcuttingFigures(Thread(s, size.toLatin1().constData()));
+                fillScrewcuttingFigures(threadOf(s, size.toLatin1().constData()));
             for (const QString &t :
                  {f.PitchMm, f.PitchInch, f.Tpi, f.VToolAngle, f.SetoverAngle, f.ExternalTip,
                   f.InternalTip, f.Notes, f.TravelText[0], f.TravelText[1]})

@@ -3,6 +3,7 @@
 #include "core/threads/thread_dimensions.h"
 #include "core/threads/thread_drawings.h"
 #include "core/threads/thread_table.h"
+#include "thread_of.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,7 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 
-CurrentThreadState Thread(int series, const char *size)
-{
-    FillThreadTables1To6();
-    FillThreadTables7To12();
-    const int row = static_cast<int>(threadSizeKeys(series).indexOf(QString::fromLatin1(size))) + 1;
-    EXPECT_GT(row, 0) << size;
-    const ThreadDimensions d = seriesDimensions(series, row);
-    CurrentThreadState t;
-    t.CurrentSeries = static_cast<std::int16_t>(series);
-    t.CurrentRow = static_cast<std::int16_t>(row);
-    t.CurrentSizeText = QString::fromLatin1(size);
-    t.MajorDiameterInch = d.MajorDiameterInch;
-    t.TriangleHeight = d.TriangleHeight;
-    t.PitchInch = d.PitchInch;
-    t.HalfAngle = d.HalfAngle;
-    t.RootRadius = d.RootRadius;
-    t.CrestTruncation = d.CrestTruncation;
-    t.RootTruncation = d.RootTruncation;
-    return t;
-}
+using testing_support::threadOf;
 
 // One series of each family of crests and roots: rounded (BA, BSW),
 // metric and unified (rounded bolt roots, the unified nut's rounded root),
@@ -79,7 +61,7 @@ TEST(ThreadDrawings, ProfileRepeatsEveryPitchWithItsFlanksAtTheHalfAngle)
 {
     const double x0 = 1000, y0 = 5000, scale = 20000;
     for (const Family &f : kFamilies) {
-        const ThreadProfile profile = profileOf(Thread(f.series, f.size));
+        const ThreadProfile profile = profileOf(threadOf(f.series, f.size));
         const double H = profile.TriangleHeight, pitch = profile.PitchInch * scale;
         for (const bool bolt : {false, true}) {
             SCOPED_TRACE(testing::Message() << "series " << f.series << (bolt ? " bolt" : " nut"));
@@ -143,7 +125,7 @@ TEST(ThreadDrawings, ThreadFormLabelsStandClearOfTheProfilesAndTheirLines)
 {
     for (const Family &f : kFamilies) {
         SCOPED_TRACE(f.series);
-        const CurrentThreadState t = Thread(f.series, f.size);
+        const CurrentThreadState t = threadOf(f.series, f.size);
         const ThreadFormDrawing d = threadFormDrawing(t, 11475, 8100, fixedMeasure);
         // The form's centre (5738, 4050): the scale puts the triangle's height
         // in 2 cy / 2.28, X0 two thirds of the way to the centre.
@@ -202,7 +184,7 @@ TEST(ThreadDrawings, ScrewcuttingToolSitsInTheBoltAndTheArrowsFollowTheTopslide)
     const QPointF column(10200, 3870);
     for (const Family &f : kFamilies) {
         SCOPED_TRACE(f.series);
-        const CurrentThreadState t = Thread(f.series, f.size);
+        const CurrentThreadState t = threadOf(f.series, f.size);
         const ScrewcuttingFigures fig = fillScrewcuttingFigures(t);
         const ScrewcuttingDrawing d = screwcuttingDrawing(t, fig, W, Hf, column, fixedMeasure);
         const double alpha = t.HalfAngle;
@@ -250,7 +232,7 @@ TEST(ThreadDrawings, ScrewcuttingToolSitsInTheBoltAndTheArrowsFollowTheTopslide)
 
 TEST(ThreadDrawings, ALongTravelLineEndsAboveTheToolTipColumn)
 {
-    const CurrentThreadState t = Thread(3, "M6");
+    const CurrentThreadState t = threadOf(3, "M6");
     const ScrewcuttingFigures fig = fillScrewcuttingFigures(t);
     ASSERT_TRUE(fig.SeparateInternalTravel);
     const QPointF column(10200, 3870);
