@@ -123,10 +123,7 @@ void CounterCpu(benchmark::State &state)
     const platform::ScopedServices use(services);
     for (auto _ : state) {
         auto *form = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
-        QElapsedTimer warm;
-        warm.start();
-        while (warm.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bench_cpu::settle();
         bench_cpu::runEventLoopFor(state, 3000);
         benchmark::DoNotOptimize(form->counts());
         ui::Unload(form);
@@ -137,6 +134,8 @@ BENCHMARK(CounterCpu)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -187,6 +186,54 @@ BENCHMARK(GraticuleTickOverClipboard)
     ->Args({640, 480})
     ->Args({8000, 6000})
     ->Unit(benchmark::kMicrosecond);
+
+// The camera form with its graticule for three seconds, as on the screen:
+// the share of one core the program takes. Argument 0: no camera, the
+// picture the clipboard holds (640 x 480, unchanging); 1: a 640 x 480
+// camera with a new frame at every tick.
+void GraticuleCpu(benchmark::State &state)
+{
+    HeldClipboard clipboard;
+    clipboard.held = QImage(640, 480, QImage::Format_RGB32);
+    clipboard.held.fill(Qt::gray);
+    platform::Services services = platform::services();
+    services.clipboard = &clipboard;
+    services.video = [] { return std::make_unique<BusyCamera>(QSize(640, 480)); };
+    const platform::ScopedServices use(services);
+    for (auto _ : state) {
+        auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
+        form->showGratClicked();
+        if (state.range(0) == 1)
+            form->cmdStartClicked();
+        bench_cpu::settle(1300); // past the camera's start
+        bench_cpu::runEventLoopFor(state, 3000);
+        ui::Unload(form);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(GraticuleCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The pitch circle form for three seconds with nothing typed: its timer
+// looks at the inputs twice a second.
+void PcdCpu(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ui::Form *form = ui::Show(QStringLiteral("PCD"));
+        bench_cpu::settle();
+        bench_cpu::runEventLoopFor(state, 3000);
+        ui::Unload(form);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(PcdCpu)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 // A large picture put on the clipboard: the first tick after the change
 // makes it fit the boxes.

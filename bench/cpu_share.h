@@ -21,6 +21,16 @@ inline double cpuSeconds()
            u.ru_stime.tv_usec / 1e6;
 }
 
+// Runs the event loop for ms milliseconds, measuring nothing: a form just
+// shown paints itself whole and starts its timers before it settles into
+// what is measured.
+inline void settle(int ms = 300)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Runs the event loop for ms milliseconds, sets the iteration's time to it
 // and the counter cpu_percent to the CPU share; returns the seconds run.
 inline double runEventLoopFor(benchmark::State &state, int ms)

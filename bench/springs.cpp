@@ -8,7 +8,8 @@
 //   AnimatingCpu/<kind>    share of one core taken while the form animates
 //                          on its own timer for 3 s, in the counter
 //                          cpu_percent (process CPU time over wall time),
-//                          with the frames drawn a second in frames_per_second
+//                          with the timer's ticks and the frames painted a
+//                          second in ticks_per_second and frames_per_second
 #include "forms/springs/Springs.h"
 #include "cpu_share.h"
 #include "menu/form_list.h"
@@ -82,18 +83,36 @@ void SpringRecalculate(benchmark::State &state)
     }
 }
 
+// Counts the paint events a widget receives: the frames shown.
+class PaintCount : public QObject
+{
+  public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 void AnimatingCpu(benchmark::State &state)
 {
     OpenForm form(int(state.range(0)));
-    int frames = 0;
+    int ticks = 0;
     QObject::connect(form->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
-                     [&frames] { ++frames; });
+                     [&ticks] { ++ticks; });
+    PaintCount frames;
+    form->installEventFilter(&frames);
     for (auto _ : state) {
         form->findChild<QTimer *>(QStringLiteral("Timer1"))->start();
-        frames = 0;
+        bench_cpu::settle();
+        ticks = 0;
+        frames.paints = 0;
         const double phase = form->animationPhase();
         const double seconds = bench_cpu::runEventLoopFor(state, 3000);
-        state.counters["frames_per_second"] = frames / seconds;
+        state.counters["ticks_per_second"] = ticks / seconds;
+        state.counters["frames_per_second"] = frames.paints / seconds;
         if (form->animationPhase() == phase)
             state.SkipWithError("the animation did not move");
     }
@@ -105,6 +124,8 @@ BENCHMARK(AnimatingCpu)
     ->Arg(0)
     ->Arg(3)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

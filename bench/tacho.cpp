@@ -151,6 +151,7 @@ void MeasuringCpu(benchmark::State &state)
     const platform::ScopedServices use(services);
     for (auto _ : state) {
         auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
+        bench_cpu::settle();
         bench_cpu::runEventLoopFor(state, 3000);
         state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString() +
                        " rpm");
@@ -169,8 +170,18 @@ void IdleCpu(benchmark::State &state)
 
 BENCHMARK(TachoTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CaptureCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(MeasuringCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CaptureCpu)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MeasuringCpu)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

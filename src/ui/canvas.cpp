@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -473,11 +474,24 @@ void Canvas::hold(const QRect &part)
     if (!image_.isNull() && held_.contains(part))
         return;
     // Grown in steps of 64 pixels, so a drawing made stroke by stroke is not
-    // copied at every stroke.
+    // copied at every stroke; and, on the side it grows, by half what it
+    // holds, so one that keeps growing (a chart drawn across tick by tick)
+    // is copied a few times rather than at every step.
     constexpr int step = 64;
     QRect want = image_.isNull() ? part : held_.united(part);
-    want.setLeft(want.left() / step * step);
-    want.setTop(want.top() / step * step);
+    if (!image_.isNull()) {
+        const int across = qMax(step, held_.width() / 2), down = qMax(step, held_.height() / 2);
+        if (want.left() < held_.left())
+            want.setLeft(want.left() - across);
+        if (want.right() > held_.right())
+            want.setRight(want.right() + across);
+        if (want.top() < held_.top())
+            want.setTop(want.top() - down);
+        if (want.bottom() > held_.bottom())
+            want.setBottom(want.bottom() + down);
+    }
+    want.setLeft(qMax(0, want.left()) / step * step);
+    want.setTop(qMax(0, want.top()) / step * step);
     want.setRight((want.right() / step + 1) * step - 1);
     want.setBottom((want.bottom() / step + 1) * step - 1);
     want &= QRect(QPoint(0, 0), logical_);
@@ -527,14 +541,33 @@ QImage Canvas::image() const
 
 void Canvas::changed(const QRectF &touched)
 {
-    if (owner_)
-        owner_->update(reach(touched));
+    repaintOwner(reach(touched));
 }
 
 void Canvas::changed()
 {
     if (owner_)
-        owner_->update();
+        repaintOwner(owner_->rect());
+}
+
+void Canvas::repaintOwner(const QRect &part)
+{
+    if (!owner_)
+        return;
+    if (pace_ == 0) {
+        owner_->update(part);
+        return;
+    }
+    due_ |= part;
+    if (dueSet_)
+        return;
+    dueSet_ = true;
+    // The owner's own timer: it ends with the owner, as the canvas does.
+    QTimer::singleShot(pace_, owner_, [this] {
+        dueSet_ = false;
+        owner_->update(due_);
+        due_ = QRect();
+    });
 }
 
 QPen Canvas::pen(const QColor &c) const

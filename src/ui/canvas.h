@@ -81,6 +81,10 @@ class Canvas
     void draw(const drawing::Strokes &strokes);
     // Erases every drawing and puts the current position at the origin.
     void clear();
+    // Repaints its owner at most once in `ms` milliseconds, then all that
+    // was drawn since: for a picture drawn on at every tick of a fast timer,
+    // whose screen need not follow each tick. 0 (the default): at once.
+    void setRepaintPace(int ms) { pace_ = ms < 0 ? 0 : ms; }
 
     // What the surface shows, at the owner's device pixel ratio: the
     // background alone where nothing is drawn.
@@ -103,6 +107,7 @@ class Canvas
     // Repaints the part of the owner a drawing touched, or all of it.
     void changed(const QRectF &touched);
     void changed();
+    void repaintOwner(const QRect &part);
     QPen pen(const QColor &c) const;
 
     QWidget *owner_;
@@ -116,6 +121,9 @@ class Canvas
     QColor fillColor_ = Qt::black;
     int drawWidth_ = 1;
     QFont font_;
+    int pace_ = 0;
+    QRect due_;           // drawn on since the owner was last repainted (paced)
+    bool dueSet_ = false; // a repaint of due_ is on its way
 };
 
 QColor toQColor(drawing::Rgb c);

@@ -471,6 +471,8 @@ void Form::resizeEvent(QResizeEvent *event)
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), canvas_(this)
 {
+    // The canvas and the border paint every pixel: nothing beneath is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setBackground(White);
     canvas_.resize(size());
 }

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -208,10 +209,13 @@ class PaintedParts : public QObject
 {
   public:
     QRegion region;
+    int count = 0;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             region += static_cast<QPaintEvent *>(e)->region();
+            ++count;
+        }
         return false;
     }
 };
@@ -253,6 +257,30 @@ TEST_F(Surface, HoldsAnImageOnlyForWhatIsDrawnAndRepaintsOnlyThat)
     canvas().clear();
     EXPECT_TRUE(canvas().heldPart().isEmpty());
     EXPECT_EQ(at(20, 20), QColor(Qt::white));
+}
+
+TEST_F(Surface, PacedRepaintsGatherWhatWasDrawnSince)
+{
+    form.show();
+    settle();
+    PaintedParts painted;
+    form.installEventFilter(&painted);
+    canvas().setRepaintPace(300);
+    // Five columns of a chart, drawn one after another as a fast timer would.
+    for (int i = 0; i < 5; ++i)
+        canvas().line(150 + 15 * i, 150, 150 + 15 * i, 600, QColor(Qt::red));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(at(14, 20), QColor(Qt::red)); // the surface has them at once
+    EXPECT_EQ(painted.count, 0);            // the screen follows at the pace
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.count > 0; }, 5000));
+    EXPECT_EQ(painted.count, 1);
+    EXPECT_TRUE(painted.region.contains(QRect(10, 10, 5, 30)));
+    EXPECT_FALSE(painted.region.intersects(QRect(60, 60, 140, 140)));
+    // Without a pace each drawing repaints at once again.
+    canvas().setRepaintPace(0);
+    canvas().line(2400, 2400, 2700, 2700, QColor(Qt::blue));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.count, 2);
 }
 
 TEST_F(Surface, PrintFormSendsTheImageOrSaysItCannot)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/instruments/Counter.h"
+#include "ui/canvas.h"
 #include "ui/colours.h"
 
 #include "platform/serial_status.h"
@@ -15,6 +16,7 @@
 namespace
 {
 constexpr int kTickMs = 10;
+constexpr int kScreenPaceMs = 40;
 constexpr double kCountPoints = 48;
 constexpr int kPictureX = 720, kPictureY = 3060, kPictureWidth = 11040, kPictureHeight = 3000;
 
@@ -75,6 +77,9 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLit
     Picture1 = new ui::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->canvas().setBackground(QColor(224, 224, 224));
+    // The chart is drawn on at every 10 ms tick; the screen follows 25 times
+    // a second, which the eye cannot tell from 100 and costs a quarter.
+    Picture1->canvas().setRepaintPace(kScreenPaceMs);
     place(Picture1, kPictureX, kPictureY, kPictureWidth, kPictureHeight);
     Picture1->canvas().clear();
 
@@ -89,6 +94,16 @@ Counter::Counter() : ui::Form(QStringLiteral("Counter"), 11880, 7260, QStringLit
     portStatus = addLabel(QStringLiteral("portStatus"), QString(), 120, 6120, 11640, 285);
     Label7 = addLabel(QStringLiteral("Label7"), QString(), 120, 6480, 11640, 675);
     Label7->setWordWrap(true);
+
+    // A count's label takes its text at once and is repainted with the
+    // chart: a switch counted at every tick repaints it 25 times a second.
+    countsPace_ = new QTimer(this);
+    countsPace_->setSingleShot(true);
+    countsPace_->setInterval(kScreenPaceMs);
+    connect(countsPace_, &QTimer::timeout, this, [this] {
+        for (QLabel *count : Label2)
+            count->setUpdatesEnabled(true); // and repainted
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -169,6 +184,11 @@ void Counter::showPortStatus()
 
 void Counter::showCount(int channel)
 {
+    if (ticking_) {
+        Label2[channel]->setUpdatesEnabled(false);
+        if (!countsPace_->isActive())
+            countsPace_->start();
+    }
     fitCount(Label2[channel], instruments::countText(counter_.counts()[channel]));
 }
 
@@ -186,11 +206,20 @@ void Counter::timer1Tick()
         portAnswering_ = status.has_value();
         showPortStatus();
     }
+    // The four lines' column, in one go; square ends, which the painter
+    // draws as runs of pixels at every scale where round ones are outlined.
     const int x = chart_->x();
+    drawing::Strokes column(instruments::kChannels);
     for (int i = 0; i < instruments::kChannels; ++i) {
+        drawing::Stroke &line = column[i];
         const int base = chart_->base(i);
-        canvas.line(x, base, x, base - chart_->level(counter_.lines()[i]), kLooks[i].trace);
+        line.colour = ui::toRgb(kLooks[i].trace);
+        line.corners = drawing::Stroke::Corners::Bevelled;
+        line.x1 = line.x2 = x;
+        line.y1 = base;
+        line.y2 = base - chart_->level(counter_.lines()[i]);
     }
+    canvas.draw(column);
     chart_->advance();
     for (int i = 0; i < instruments::kChannels; ++i)
         if (counted & (1u << i))

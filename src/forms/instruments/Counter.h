@@ -51,6 +51,8 @@ class Counter : public ui::Form
     bool portAnswering_ = true;
     bool counting_ = false;
     bool ticking_ = false;
+    // Counts counted at the timer's pace are repainted at the chart's.
+    QTimer *countsPace_ = nullptr;
 
   private:
     // The controls; from outside the form they are found by objectName.

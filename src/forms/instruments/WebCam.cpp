@@ -34,12 +34,17 @@ QString graticuleFile()
 
 StillPicture::StillPicture(QWidget *parent) : QFrame(parent)
 {
+    // The picture or the background fills the inside, the border the rest.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
 }
 
 void StillPicture::setImage(const QImage &image)
 {
+    // The same picture again (a still that has not changed) repaints nothing.
+    if (image.cacheKey() == image_.cacheKey() && image.isNull() == image_.isNull())
+        return;
     image_ = image;
     update();
 }
@@ -308,13 +313,24 @@ void WebCam::keepStill(bool force)
     sinceKept_.start();
 }
 
-QImage WebCam::fitted(const QImage &source, QSize size)
+QImage WebCam::fitted(const QImage &source, QSize logical)
 {
+    // Made in the screen's own pixels, so that a box shows it pixel for pixel.
+    const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const QSize size = (QSizeF(logical) * dpr).toSize();
     if (size.isEmpty())
         return {};
     const qint64 key = source.isNull() ? 0 : source.cacheKey();
-    if (!fitted_.isNull() && key == fittedKey_ && size == fittedSize_)
-        return fitted_;
+    Fit *slot = &fits_[0];
+    for (Fit &f : fits_)
+        if (f.size == size) {
+            slot = &f;
+            break;
+        } else if (f.image.isNull()) {
+            slot = &f; // a free slot, unless the size has one further on
+        }
+    if (slot->size == size && !slot->image.isNull() && slot->key == key)
+        return slot->image;
     QImage out;
     if (source.isNull()) {
         out = QImage(size, QImage::Format_RGB32);
@@ -329,9 +345,8 @@ QImage WebCam::fitted(const QImage &source, QSize size)
         out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                   .convertToFormat(QImage::Format_RGB32);
     }
-    fittedKey_ = key;
-    fittedSize_ = size;
-    fitted_ = out;
+    out.setDevicePixelRatio(dpr);
+    *slot = Fit{key, size, out};
     return out;
 }
 
@@ -362,20 +377,34 @@ void WebCam::timer1Tick()
     const QImage still = fitted(source, PicCapture->innerSize());
     PicCapture->setImage(still);
 
-    QImage picture = fitted(source, Picture1->innerSize()).copy();
-    if (!picture.isNull()) {
-        const instruments::GraticuleShape g =
-            instruments::graticuleShape(picture.width(), picture.height(), graticuleSettings());
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(graticuleColour(), 0));
-        p.setBrush(Qt::NoBrush);
-        if (g.radius > 0)
-            p.drawEllipse(QPoint(g.x, g.y), g.radius, g.radius);
-        p.drawLine(g.x, 0, g.x, picture.height() - 1);
-        p.drawLine(0, g.y, picture.width() - 1, g.y);
+    const QImage fit = fitted(source, Picture1->innerSize());
+    if (fit.isNull()) {
+        Picture1->setImage(fit);
+        graticuleDrawn_.reset();
+    } else {
+        const instruments::GraticuleShape g = instruments::graticuleShape(
+            qRound(fit.deviceIndependentSize().width()),
+            qRound(fit.deviceIndependentSize().height()), graticuleSettings());
+        const QColor colour = graticuleColour();
+        const GraticuleDrawn now{fit.cacheKey(), g.x, g.y, g.radius, colour.rgb()};
+        if (now != graticuleDrawn_) {
+            QImage picture = fit.copy();
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(colour, 0));
+            p.setBrush(Qt::NoBrush);
+            if (g.radius > 0)
+                p.drawEllipse(QPoint(g.x, g.y), g.radius, g.radius);
+            // To the last pixel of each side, whatever the screen's scale.
+            const qreal dpr = fit.devicePixelRatio();
+            const qreal right = (fit.width() - 1) / dpr, bottom = (fit.height() - 1) / dpr;
+            p.drawLine(QPointF(g.x, 0), QPointF(g.x, bottom));
+            p.drawLine(QPointF(0, g.y), QPointF(right, g.y));
+            p.end();
+            Picture1->setImage(picture);
+            graticuleDrawn_ = now;
+        }
     }
-    Picture1->setImage(picture);
 
     ticking_ = false;
 }

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
+#include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -79,7 +81,8 @@ class WebCam : public ui::Form
     void takeFrame();
     // Puts the latest frame on the clipboard: at most once a second unless forced.
     void keepStill(bool force);
-    QImage fitted(const QImage &source, QSize size);
+    // The picture made to fit a box's inside (logical pixels), at the screen's pixels.
+    QImage fitted(const QImage &source, QSize logical);
     QColor graticuleColour() const;
 
     std::unique_ptr<platform::VideoCapture> capture_;
@@ -91,10 +94,24 @@ class WebCam : public ui::Form
     bool haveFrame_ = false;
     bool frameKept_ = false;
     QElapsedTimer sinceKept_;
-    // The last picture made to fit, and what it was made from.
-    qint64 fittedKey_ = 0;
-    QSize fittedSize_;
-    QImage fitted_;
+    // The last pictures made to fit, one for each size (the still box's and
+    // the graticule box's), and what each was made from.
+    struct Fit {
+        qint64 key = 0;
+        QSize size;
+        QImage image;
+    };
+    std::array<Fit, 2> fits_;
+    // What the graticule picture shows: the fitted picture it was drawn on,
+    // the circle and cross, and their colour. A tick that would draw the
+    // same leaves the box as it is.
+    struct GraticuleDrawn {
+        qint64 picture = 0;
+        int x = 0, y = 0, radius = 0;
+        QRgb colour = 0;
+        friend bool operator==(const GraticuleDrawn &, const GraticuleDrawn &) = default;
+    };
+    std::optional<GraticuleDrawn> graticuleDrawn_;
 
   private:
     // The controls; from outside the form they are found by objectName.

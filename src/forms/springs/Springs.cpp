@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -521,7 +522,7 @@ void Springs::timer1Tick()
     if (ticking_)
         return;
     ticking_ = true;
-    AnimationPhase += 1;
+    AnimationPhase += kPhaseStep;
     if (AnimationPhase >= 101)
         AnimationPhase = 0;
     if (ticksSinceLeavesTyped_ < kLeavesPauseTicks)
@@ -570,7 +571,12 @@ void Springs::redraw()
 
 void Springs::paintEvent(QPaintEvent *event)
 {
-    ui::Form::paintEvent(event);
+    // The picture covers its area: the form's own canvas is painted only
+    // around it, so no pixel is painted twice.
+    canvas().resize(size());
+    const QRect area(QPoint(0, 0), picture_.area());
     QPainter p(this);
-    picture_.drawOn(p);
+    for (const QRect &part : QRegion(event->rect()).subtracted(area))
+        canvas().paint(p, part);
+    picture_.drawOn(p, event->rect());
 }

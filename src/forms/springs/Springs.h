@@ -39,14 +39,17 @@ class Springs : public ui::Form
     // The drawing area as last painted, in device pixels.
     const QImage &drawing() const { return picture_.image(); }
 
-    // How far the animation has gone: 0 to 100, one step a tick.
+    // How far the animation has gone: 0 to 100, kPhaseStep a tick.
     double animationPhase() const { return AnimationPhase; }
 
+    // The timer's interval: 30 frames a second, which reads as smooth.
+    static constexpr int kTickMs = 33;
+    // The animation's step a tick: a swing takes about 1.7 s, as at the
+    // 60 frames a second the form once drew (one step a frame).
+    static constexpr int kPhaseStep = 2;
     // Ticks without typing after which a leaf count below two is emptied
     // from its box (about a second).
-    static constexpr int kLeavesPauseTicks = 60;
-    // The timer's interval: the display's pace.
-    static constexpr int kTickMs = 16;
+    static constexpr int kLeavesPauseTicks = 1000 / kTickMs;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,7 +57,7 @@ class Springs : public ui::Form
     void hideEvent(QHideEvent *event) override;
 
   private:
-    // 0 to 100, one step a tick.
+    // 0 to 100, kPhaseStep a tick.
     double AnimationPhase = 0;
     // True while the form loads: list and diameter-option clicks calculate nothing.
     bool SpringsLoading = false;

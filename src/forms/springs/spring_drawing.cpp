@@ -17,7 +17,8 @@ void PictureCanvas::setArea(QSize logical, qreal devicePixelRatio)
     ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1;
     const QSize physical(qMax(1, qRound(logical.width() * ratio_)),
                          qMax(1, qRound(logical.height() * ratio_)));
-    image_ = QImage(physical, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, so that laying it on the window is a copy, not a blend.
+    image_ = QImage(physical, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
     clear();
 }
@@ -26,27 +27,35 @@ void PictureCanvas::clear()
 {
     if (!image_.isNull())
         image_.fill(ui::White);
+    drawn_ = {};
 }
 
 QRect PictureCanvas::paint(const drawing::Strokes &picture)
 {
-    clear();
     if (image_.isNull())
         return {};
     QPainter p(&image_);
+    // Only the last picture's part is cleared: a frame of the animation
+    // touches a small part of a tall area.
+    if (!drawn_.isEmpty())
+        p.fillRect(drawn_, ui::White);
     p.setRenderHint(QPainter::Antialiasing, false);
     ui::paintStrokes(p, picture);
-    return ui::strokesBounds(picture).intersected(QRect(QPoint(0, 0), logical_));
+    drawn_ = ui::strokesBounds(picture).intersected(QRect(QPoint(0, 0), logical_));
+    return drawn_;
 }
 
-void PictureCanvas::drawOn(QPainter &painter) const
+void PictureCanvas::drawOn(QPainter &painter, const QRect &part) const
 {
     if (image_.isNull())
         return;
-    if (ratio_ == 1)
-        painter.drawImage(QPoint(0, 0), image_);
-    else
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(logical_)), image_);
+    const QRect area =
+        QRect(QPoint(0, 0), logical_) & (part.isNull() ? QRect(QPoint(0, 0), logical_) : part);
+    if (area.isEmpty())
+        return;
+    const QRectF source(area.x() * ratio_, area.y() * ratio_, area.width() * ratio_,
+                        area.height() * ratio_);
+    painter.drawImage(QRectF(area), image_, source);
 }
 
 } // namespace springs

@@ -24,19 +24,21 @@ class PictureCanvas
 
     // Blank (white).
     void clear();
-    // Clears, then paints the strokes in order. Returns the part of the area
-    // (logical pixels) the picture covers.
+    // Clears what the last picture covered, then paints the strokes in
+    // order. Returns the part of the area (logical pixels) the picture covers.
     QRect paint(const drawing::Strokes &picture);
 
     // The image in device pixels.
     const QImage &image() const { return image_; }
-    // Draws the image onto a widget's painter at the form's top left.
-    void drawOn(QPainter &painter) const;
+    // Draws the part of the image within `part` (logical pixels, the whole
+    // area when null) onto a widget's painter at the form's top left.
+    void drawOn(QPainter &painter, const QRect &part = {}) const;
 
   private:
     QSize logical_;
     qreal ratio_ = 1;
     QImage image_;
+    QRect drawn_; // what the last picture covered, in logical pixels
 };
 
 } // namespace springs

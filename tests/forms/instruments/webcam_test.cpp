@@ -316,6 +316,53 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
     EXPECT_TRUE(control<QPushButton>(f, "ShowGrat")->isVisible());
 }
 
+namespace
+{
+// Counts the paint events of the widgets it watches.
+class Paints : public QObject
+{
+  public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(WebCamForm, TicksWithNothingNewRepaintNothing)
+{
+    clipboard.held = solid({640, 480}, Qt::blue);
+    WebCam *f = open();
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    auto *still = control<StillPicture>(f, "PicCapture");
+    auto *graticule = control<StillPicture>(f, "Picture1");
+    f->timer1Tick();
+    QCoreApplication::processEvents();
+    Paints paints;
+    still->installEventFilter(&paints);
+    graticule->installEventFilter(&paints);
+    f->timer1Tick();
+    f->timer1Tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+
+    // A new picture is shown at the next tick, in both boxes.
+    clipboard.held = solid({640, 480}, Qt::green);
+    f->timer1Tick();
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    EXPECT_EQ(pixel(still, 3, 3), QColor(Qt::green));
+    EXPECT_EQ(pixel(graticule, 3, 3), QColor(Qt::green));
+    // So is a cross moved over the same picture.
+    const int midY = (graticule->innerSize().height() - 1) / 2;
+    ASSERT_EQ(pixel(graticule, 3, midY), QColor(Qt::white));
+    control<QScrollBar>(f, "VScroll1")->setValue(control<QScrollBar>(f, "VScroll1")->value() + 200);
+    f->timer1Tick();
+    EXPECT_EQ(pixel(graticule, 3, midY), QColor(Qt::green));
+}
+
 TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
 {
     clipboard.held = solid({320, 240}, Qt::blue);
