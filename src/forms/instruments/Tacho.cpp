@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/instruments/Tacho.h"
+#include "ui/canvas.h"
 #include "ui/colours.h"
 
 #include "core/instruments/pulse_scan.h"
@@ -255,9 +256,21 @@ void Tacho::measure(const QByteArray &block, int channel)
         const double h = picture->height() * ui::kTwipsPerPixel;
         const QColor colour = channel == 0 ? ui::Blue : ui::Red;
         const QList<QPointF> trace = instruments::thinTrace(scan.trace, picture->width());
-        canvas.setCurrent(w * trace.first().x(), h / 2 - trace.first().y() * h / 2);
-        for (qsizetype k = 1; k < trace.size(); ++k)
-            canvas.lineTo(w * trace[k].x(), h / 2 - trace[k].y() * h / 2, colour);
+        // The trace in one go, its pieces with square ends, which the
+        // painter draws as runs of pixels at every scale.
+        drawing::Strokes pieces(trace.size() - 1);
+        const drawing::Rgb ink = ui::toRgb(colour);
+        for (qsizetype k = 1; k < trace.size(); ++k) {
+            drawing::Stroke &piece = pieces[k - 1];
+            piece.colour = ink;
+            piece.corners = drawing::Stroke::Corners::Bevelled;
+            piece.x1 = w * trace[k - 1].x();
+            piece.y1 = h / 2 - trace[k - 1].y() * h / 2;
+            piece.x2 = w * trace[k].x();
+            piece.y2 = h / 2 - trace[k].y() * h / 2;
+        }
+        canvas.draw(pieces);
+        canvas.setCurrent(w * trace.last().x(), h / 2 - trace.last().y() * h / 2);
     }
 
     // The pulses per revolution as the label shows them.
