@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -127,25 +128,34 @@ void MinimalQtStartup(benchmark::State &state)
 }
 
 // The two one after the other, run by run, so a busy moment of the machine
-// falls on both: the ratio of their sums is the figure to read.
+// falls on both. The figure to read is the median of the pairs' ratios: a
+// pair on which the machine stalled one of the two is an outlier there, where
+// it would sway a ratio of sums (which is shown beside it, as ratio_of_sums).
 void PairedStartup(benchmark::State &state)
 {
     double menu = 0, bare = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const long long b = timeToPainted(bareArgs());
         const long long m = timeToPainted(menuArgs());
-        if (b < 0 || m < 0) {
+        if (b <= 0 || m < 0) {
             state.SkipWithError("a program did not report its first paint");
             return;
         }
         bare += b / 1e6;
         menu += m / 1e6;
+        ratios.push_back(double(m) / double(b));
         state.SetIterationTime(m / 1e9);
     }
     const double n = static_cast<double>(state.iterations());
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t half = ratios.size() / 2;
     state.counters["menu_ms"] = menu / n;
     state.counters["bare_ms"] = bare / n;
-    state.counters["ratio"] = bare > 0 ? menu / bare : 0;
+    state.counters["ratio_of_sums"] = bare > 0 ? menu / bare : 0;
+    state.counters["ratio"] = ratios.empty()           ? 0
+                              : ratios.size() % 2 == 1 ? ratios[half]
+                                                       : (ratios[half - 1] + ratios[half]) / 2;
 }
 
 BENCHMARK(MinimalQtStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
