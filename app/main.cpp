@@ -47,6 +47,7 @@ int main(int argc, char **argv)
     // Out of whatever folder the program was started in, before anything is
     // loaded or started that might read it.
     platform::leaveStartingFolder();
+    menu::beforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CHIPFORGE_VERSION));
     menu::startProgram();

@@ -7,6 +7,7 @@
 #include "forms/instruments/Counter.h"
 #include "forms/instruments/WebCam.h"
 #include "menu/form_list.h"
+#include "menu/program.h"
 #include "platform/clipboard.h"
 #include "platform/serial_status.h"
 #include "platform/services.h"
@@ -298,6 +299,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    menu::beforeApplication(); // as the program does: the frames' pictures are made alike
     QApplication app(argc, argv);
     menu::registerForms();
     QTemporaryDir folder; // the forms' settings files go here, not beside the program

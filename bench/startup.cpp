@@ -59,6 +59,7 @@ int runChild(int argc, char **argv)
 {
     gArgc = argc;
     gArgv = argv;
+    menu::beforeApplication();
     QApplication app(argc, argv);
     menu::startProgram();
     QuitOnFirstPaint watch;

@@ -43,6 +43,11 @@ class IconAfterFirstPaint : public QObject
 };
 } // namespace
 
+void beforeApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 void startProgram()
 {
     // Work the menu's first paint would otherwise wait for, done on another
