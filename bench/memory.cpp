@@ -7,6 +7,7 @@
 //   bench_memory --child    one run at the QT_SCALE_FACTOR it is given; prints
 //                           "<figure> <megabytes>" lines
 #include "menu/form_list.h"
+#include "menu/program.h"
 #include "platform/services.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
@@ -61,6 +62,7 @@ class QuietMessages : public platform::MessageBoxes
 
 int runChild(int argc, char **argv)
 {
+    menu::beforeApplication(); // as the program starts
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QuietMessages quiet;

@@ -13,6 +13,7 @@
 #include "forms/springs/Springs.h"
 #include "cpu_share.h"
 #include "menu/form_list.h"
+#include "menu/program.h"
 #include "platform/services.h"
 #include "ui/navigation.h"
 
@@ -136,6 +137,7 @@ int main(int argc, char **argv)
     // On the display when there is one (bench/run uses Xvfb), else offscreen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    menu::beforeApplication(); // as the program starts
     QApplication app(argc, argv);
     menu::registerForms();
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include "cpu_share.h"
 #include "forms/instruments/sound_capture.h"
 #include "menu/form_list.h"
+#include "menu/program.h"
 #include "platform/audio_capture.h"
 #include "platform/services.h"
 #include "ui/navigation.h"
@@ -190,6 +191,7 @@ int main(int argc, char **argv)
     // On the display when there is one (bench/run uses Xvfb), else offscreen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    menu::beforeApplication(); // as the program starts
     QApplication app(argc, argv);
     menu::registerForms();
     benchmark::Initialize(&argc, argv);

@@ -43,7 +43,8 @@ void fitCount(QLabel *label, const QString &text)
     const int room = label->contentsRect().width() - 4;
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 2);
-    label->setFont(font);
+    if (label->font() != font) // most counts keep the size the last one had
+        label->setFont(font);
     label->setText(text);
 }
 } // namespace
