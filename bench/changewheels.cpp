@@ -5,27 +5,19 @@
 // any-pitch form runs, for worms (pitches with pi in them) and threads.
 
 #include "core/threads/changewheels.h"
+#include "../tests/core/threads/gear_sets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 using namespace Module1;
+using testing_support::defaultGearSet;
+using testing_support::fullGearSet;
+using testing_support::trainsByLoops;
 
 namespace
 {
-
-std::vector<std::int16_t> DefaultSet()
-{
-    return {20, 20, 25, 25, 30, 38, 40, 45, 50, 60, 65, 70, 75, 127};
-}
-
-std::vector<std::int16_t> FullSet()
-{
-    std::array<double, 53> three;
-    three.fill(3);
-    return buildGearSet(three);
-}
 
 // The feed per revolution for the finish form's opening values (0.5 mm nose
 // radius, 40 micrometres peak to valley), in inches: about 0.392 mm.
@@ -63,47 +55,12 @@ void Run(benchmark::State &state, const ChangewheelQuery &q)
     state.counters["six_gear"] = rows && !four;
 }
 
-// The nested loops over every combination, as the search must answer them.
+// The nested loops over every combination, as the search must answer them,
+// up to the 20th train.
 std::size_t NestedLoops(const ChangewheelQuery &q)
 {
-    const int N = static_cast<int>(q.GearSet.size());
-    const auto &G = q.GearSet;
-    const double L = q.LeadscrewPitchInch, T = q.TargetInch, P = q.TolerancePercent;
     std::size_t rows = 0;
-    for (int a = 0; a < N; ++a)
-        for (int b = 0; b < N; ++b)
-            for (int c = 0; c < N; ++c)
-                for (int d = 0; d < N; ++d) {
-                    if (a == b || a == c || a == d || b == c || b == d || c == d || G[a] == 127 ||
-                        G[b] == 127 || G[c] == 127)
-                        continue;
-                    const double D = q.DriverFixed ? q.FixedDriverTeeth : G[a];
-                    const double R = L * G[c] * D / G[d] / G[b];
-                    if (std::abs(R - T) * 100 / T < P && ++rows == 20)
-                        return rows;
-                }
-    if (rows)
-        return rows;
-    for (int a = 0; a < N; ++a)
-        for (int b = 0; b < N; ++b)
-            for (int c = 0; c < N; ++c)
-                for (int d = 0; d < N; ++d)
-                    for (int e = 0; e < N; ++e)
-                        for (int f = 0; f < N; ++f) {
-                            if (a == b || a == c || a == d || a == e || a == f || b == c ||
-                                b == d || b == e || b == f || c == d || c == e || c == f ||
-                                d == e || d == f || e == f)
-                                continue;
-                            if (G[a] == 127 || G[b] == 127 || G[c] == 127 || G[d] == 127 ||
-                                G[e] == 127)
-                                continue;
-                            if (!(G[c] + G[d] >= G[b] + G[e] + 4))
-                                continue;
-                            const double D = q.DriverFixed ? q.FixedDriverTeeth : G[a];
-                            const double R = L * G[e] * G[c] * D / G[f] / G[d] / G[b];
-                            if (std::abs(R - T) * 100 / T < P && ++rows == 20)
-                                return rows;
-                        }
+    trainsByLoops(q, [&rows](const auto &, double) { return ++rows < 20; });
     return rows;
 }
 
@@ -135,69 +92,73 @@ constexpr double Module1_5 = Pi * 1.5 / 25.4, Dp10 = Pi / 10,
 
 } // namespace
 
-BENCHMARK_CAPTURE(Run, default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))
+BENCHMARK_CAPTURE(Run, default_feed, Lathe(defaultGearSet(), OpeningFeedInch(), 10))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))
+BENCHMARK_CAPTURE(Run, default_20tpi, Lathe(defaultGearSet(), Tpi20, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))
+BENCHMARK_CAPTURE(Run, default_11tpi, Lathe(defaultGearSet(), Tpi11, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_26tpi, Lathe(DefaultSet(), Tpi26, 0.02))
+BENCHMARK_CAPTURE(Run, default_26tpi, Lathe(defaultGearSet(), Tpi26, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_1mm, Lathe(DefaultSet(), Mm1, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_1_25mm, Lathe(DefaultSet(), Mm1_25, 0.02))
+BENCHMARK_CAPTURE(Run, default_1mm, Lathe(defaultGearSet(), Mm1, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))
+BENCHMARK_CAPTURE(Run, default_1_25mm, Lathe(defaultGearSet(), Mm1_25, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, default_0_7mm, Lathe(defaultGearSet(), Mm0_7, 0.02))
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(Run, full_feed, Lathe(FullSet(), OpeningFeedInch(), 10))
+BENCHMARK_CAPTURE(Run, full_feed, Lathe(fullGearSet(), OpeningFeedInch(), 10))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_20tpi, Lathe(FullSet(), Tpi20, 0.02))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_1_25mm_free_driver, Lathe(FullSet(), Mm1_25, 0.02, false))
+BENCHMARK_CAPTURE(Run, full_20tpi, Lathe(fullGearSet(), Tpi20, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_six_gear_only, Lathe(FullSet(), FullSetSixGearOnly, 0.02))
+BENCHMARK_CAPTURE(Run, full_1_25mm_free_driver, Lathe(fullGearSet(), Mm1_25, 0.02, false))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_unreachable_beyond, Lathe(FullSet(), 100.0, 0.02))
+BENCHMARK_CAPTURE(Run, full_six_gear_only, Lathe(fullGearSet(), FullSetSixGearOnly, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, full_unreachable_inside, Lathe(FullSet(), FullSetNoTrain, 0.02, false))
+BENCHMARK_CAPTURE(Run, full_unreachable_beyond, Lathe(fullGearSet(), 100.0, 0.02))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, full_unreachable_inside, Lathe(fullGearSet(), FullSetNoTrain, 0.02, false))
     ->Unit(benchmark::kMicrosecond);
 // The case name is stringified token by token: keep the formatter from
 // spacing out its "1e-7".
 // clang-format off
 BENCHMARK_CAPTURE(Run, full_unreachable_1e-7_percent,
-                  Lathe(FullSet(), FullSetTightNoTrain, 1e-7, false))
+                  Lathe(fullGearSet(), FullSetTightNoTrain, 1e-7, false))
     ->Unit(benchmark::kMicrosecond);
 // clang-format on
 
-BENCHMARK_CAPTURE(Run, best_default_module_1_5, Best(Lathe(DefaultSet(), Module1_5, 0.02)))
+BENCHMARK_CAPTURE(Run, best_default_module_1_5, Best(Lathe(defaultGearSet(), Module1_5, 0.02)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_module_1_5, Best(Lathe(FullSet(), Module1_5, 0.02)))
+BENCHMARK_CAPTURE(Run, best_full_module_1_5, Best(Lathe(fullGearSet(), Module1_5, 0.02)))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, best_full_module_1_5_free_driver,
-                  Best(Lathe(FullSet(), Module1_5, 0.02, false)))
+                  Best(Lathe(fullGearSet(), Module1_5, 0.02, false)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_10dp, Best(Lathe(FullSet(), Dp10, 0.02)))
+BENCHMARK_CAPTURE(Run, best_full_10dp, Best(Lathe(fullGearSet(), Dp10, 0.02)))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, best_full_module_2_5_two_starts,
-                  Best(Lathe(FullSet(), Module2_5TwoStarts, 0.02, false)))
+                  Best(Lathe(fullGearSet(), Module2_5TwoStarts, 0.02, false)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_20tpi, Best(Lathe(FullSet(), Tpi20, 0.02)))
+BENCHMARK_CAPTURE(Run, best_full_20tpi, Best(Lathe(fullGearSet(), Tpi20, 0.02)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_1_25mm_free_driver, Best(Lathe(FullSet(), Mm1_25, 0.02, false)))
+BENCHMARK_CAPTURE(Run, best_full_1_25mm_free_driver,
+                  Best(Lathe(fullGearSet(), Mm1_25, 0.02, false)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_feed_10_percent, Best(Lathe(FullSet(), OpeningFeedInch(), 10)))
+BENCHMARK_CAPTURE(Run, best_full_feed_10_percent, Best(Lathe(fullGearSet(), OpeningFeedInch(), 10)))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Run, best_full_six_gear_only, Best(Lathe(FullSet(), FullSetSixGearOnly, 0.02)))
+BENCHMARK_CAPTURE(Run, best_full_six_gear_only,
+                  Best(Lathe(fullGearSet(), FullSetSixGearOnly, 0.02)))
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(RunLoops, loops_default_feed, Lathe(DefaultSet(), OpeningFeedInch(), 10))
+BENCHMARK_CAPTURE(RunLoops, loops_default_feed, Lathe(defaultGearSet(), OpeningFeedInch(), 10))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_20tpi, Lathe(DefaultSet(), Tpi20, 0.02))
+BENCHMARK_CAPTURE(RunLoops, loops_default_20tpi, Lathe(defaultGearSet(), Tpi20, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_11tpi, Lathe(DefaultSet(), Tpi11, 0.02))
+BENCHMARK_CAPTURE(RunLoops, loops_default_11tpi, Lathe(defaultGearSet(), Tpi11, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_0_7mm, Lathe(DefaultSet(), Mm0_7, 0.02))
+BENCHMARK_CAPTURE(RunLoops, loops_default_0_7mm, Lathe(defaultGearSet(), Mm0_7, 0.02))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RunLoops, loops_default_unreachable, Lathe(DefaultSet(), 100.0, 0.02))
+BENCHMARK_CAPTURE(RunLoops, loops_default_unreachable, Lathe(defaultGearSet(), 100.0, 0.02))
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

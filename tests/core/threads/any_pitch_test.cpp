@@ -23,13 +23,6 @@ namespace
 using Teeth = std::array<std::int16_t, 6>;
 constexpr double Pi = std::numbers::pi;
 
-std::vector<std::int16_t> FullGearSet()
-{
-    std::array<double, 53> three;
-    three.fill(3);
-    return buildGearSet(three);
-}
-
 // Every train of the nested loops over the positions (four-gear trains, or
 // six-gear trains with the clash rule when there is no four-gear train),
 // each different train once, as first found, then the 20 with the smallest
@@ -41,53 +34,16 @@ struct BestAnswer {
 
 BestAnswer BestByLoops(const ChangewheelQuery &q)
 {
-    const int N = static_cast<int>(q.GearSet.size());
-    auto G = [&](int i) { return q.GearSet[static_cast<std::size_t>(i)]; };
-    const double L = q.LeadscrewPitchInch, T = q.TargetInch, P = q.TolerancePercent;
+    const double T = q.TargetInch;
     std::vector<ChangewheelTrain> all;
-    auto keep = [&](Teeth t, double R) {
+    BestAnswer out;
+    out.fourGear = trainsByLoops(q, [&](const Teeth &t, double R) {
         for (const auto &r : all)
             if (r.Teeth == t)
-                return;
+                return true;
         all.push_back({t, std::abs(R - T) * 100 / T});
-    };
-    for (int a = 0; a < N; ++a)
-        for (int b = 0; b < N; ++b)
-            for (int c = 0; c < N; ++c)
-                for (int d = 0; d < N; ++d) {
-                    if (a == b || a == c || a == d || b == c || b == d || c == d)
-                        continue;
-                    if (G(a) == 127 || G(b) == 127 || G(c) == 127)
-                        continue;
-                    const double D = q.DriverFixed ? q.FixedDriverTeeth : G(a);
-                    const double R = L * G(c) * D / G(d) / G(b);
-                    if (std::abs(R - T) * 100 / T < P)
-                        keep({static_cast<std::int16_t>(D), G(b), G(c), 0, 0, G(d)}, R);
-                }
-    BestAnswer out;
-    out.fourGear = !all.empty();
-    if (all.empty()) {
-        for (int a = 0; a < N; ++a)
-            for (int b = 0; b < N; ++b)
-                for (int c = 0; c < N; ++c)
-                    for (int d = 0; d < N; ++d)
-                        for (int e = 0; e < N; ++e)
-                            for (int f = 0; f < N; ++f) {
-                                if (a == b || a == c || a == d || a == e || a == f || b == c ||
-                                    b == d || b == e || b == f || c == d || c == e || c == f ||
-                                    d == e || d == f || e == f)
-                                    continue;
-                                if (G(a) == 127 || G(b) == 127 || G(c) == 127 || G(d) == 127 ||
-                                    G(e) == 127 || !(G(c) + G(d) >= G(b) + G(e) + 4))
-                                    continue;
-                                const double D = q.DriverFixed ? q.FixedDriverTeeth : G(a);
-                                const double R = L * G(e) * G(c) * D / G(f) / G(d) / G(b);
-                                if (std::abs(R - T) * 100 / T < P)
-                                    keep({static_cast<std::int16_t>(D), G(b), G(c), G(d), G(e),
-                                          G(f)},
-                                         R);
-                            }
-    }
+        return true;
+    });
     std::stable_sort(all.begin(), all.end(),
                      [](const auto &x, const auto &y) { return x.ErrorPercent < y.ErrorPercent; });
     if (all.size() > 20)
@@ -177,7 +133,7 @@ TEST(AnyPitch, ExactPitchesAndTheirText)
 {
     // 20 TPI: exact trains; the 20 kept are all exact, so the search ends
     // without walking the rest.
-    const auto twenty = FindChangewheels(Best(FullGearSet(), 0.05, 0.02));
+    const auto twenty = FindChangewheels(Best(fullGearSet(), 0.05, 0.02));
     ASSERT_EQ(twenty.Solutions.size(), 20u);
     EXPECT_TRUE(twenty.FourGearTrain);
     for (const auto &t : twenty.Solutions)
@@ -228,7 +184,7 @@ TEST(AnyPitch, WormsOnTheFullSetAreQuick)
                                       {Pi / 10, false},
                                       {2 * Pi * 2.5 / 25.4, true}}) {
         const auto start = std::chrono::steady_clock::now();
-        const auto got = FindChangewheels(Best(FullGearSet(), lead, 0.02, fixed));
+        const auto got = FindChangewheels(Best(fullGearSet(), lead, 0.02, fixed));
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(got.Solutions.empty()) << lead;
@@ -295,7 +251,7 @@ TEST(AnyPitch, BestTrainsAgreeWithTheNestedLoops)
 TEST(AnyPitch, StoppedSearchKeepsTheBestFoundSoFar)
 {
     std::atomic<bool> stop{true};
-    const auto r = FindChangewheels(Best(FullGearSet(), Pi / 10, 0.02), stop);
+    const auto r = FindChangewheels(Best(fullGearSet(), Pi / 10, 0.02), stop);
     EXPECT_EQ(r.Outcome, ChangewheelOutcome::Stopped);
     AnyPitchRequest req;
     req.Figure = 10;

@@ -29,66 +29,15 @@ struct LoopAnswer {
 
 LoopAnswer NestedLoops(const ChangewheelQuery &q, bool sixGear = true)
 {
-    const int N = static_cast<int>(q.GearSet.size());
-    auto G = [&](int i) { return q.GearSet[static_cast<std::size_t>(i - 1)]; };
-    const double L = q.LeadscrewPitchInch, T = q.TargetInch, P = q.TolerancePercent;
+    const double T = q.TargetInch;
     LoopAnswer out;
-    auto keep = [&](double D, Teeth t, double R) {
-        t[0] = static_cast<std::int16_t>(D);
-        out.rows.push_back({t, std::abs(R - T) / T * 100});
-        return out.rows.size() == 20;
-    };
-    for (int i1 = 1; i1 <= N; ++i1)
-        for (int i2 = 1; i2 <= N; ++i2)
-            for (int i3 = 1; i3 <= N; ++i3)
-                for (int i4 = 1; i4 <= N; ++i4) {
-                    if (i1 == i2 || i1 == i3 || i1 == i4 || i2 == i3 || i2 == i4 || i3 == i4)
-                        continue;
-                    if (G(i1) == 127 || G(i2) == 127 || G(i3) == 127)
-                        continue;
-                    const double D = q.DriverFixed ? q.FixedDriverTeeth : G(i1);
-                    const double R = L * G(i3) * D / G(i4) / G(i2);
-                    if (std::abs(R - T) * 100 / T < P &&
-                        keep(D, {0, G(i2), G(i3), 0, 0, G(i4)}, R)) {
-                        out.fourGear = true;
-                        return out;
-                    }
-                }
-    if (!out.rows.empty() || !sixGear) {
-        out.fourGear = !out.rows.empty();
-        return out;
-    }
-    for (int i1 = 1; i1 <= N; ++i1) {
-        if (G(i1) == 127)
-            continue;
-        for (int i2 = 1; i2 <= N; ++i2) {
-            if (i2 == i1 || G(i2) == 127)
-                continue;
-            for (int i3 = 1; i3 <= N; ++i3) {
-                if (i3 == i1 || i3 == i2 || G(i3) == 127)
-                    continue;
-                for (int i4 = 1; i4 <= N; ++i4) {
-                    if (i4 == i1 || i4 == i2 || i4 == i3 || G(i4) == 127)
-                        continue;
-                    for (int i5 = 1; i5 <= N; ++i5) {
-                        if (i5 == i1 || i5 == i2 || i5 == i3 || i5 == i4 || G(i5) == 127)
-                            continue;
-                        for (int i6 = 1; i6 <= N; ++i6) {
-                            if (i6 == i1 || i6 == i2 || i6 == i3 || i6 == i4 || i6 == i5)
-                                continue;
-                            if (!(G(i3) + G(i4) >= G(i2) + G(i5) + 4))
-                                continue;
-                            const double D = q.DriverFixed ? q.FixedDriverTeeth : G(i1);
-                            const double R = L * G(i5) * G(i3) * D / G(i6) / G(i4) / G(i2);
-                            if (std::abs(R - T) * 100 / T < P &&
-                                keep(D, {0, G(i2), G(i3), G(i4), G(i5), G(i6)}, R))
-                                return out;
-                        }
-                    }
-                }
-            }
-        }
-    }
+    out.fourGear = trainsByLoops(
+        q,
+        [&](const Teeth &t, double R) {
+            out.rows.push_back({t, std::abs(R - T) / T * 100});
+            return out.rows.size() < 20;
+        },
+        sixGear);
     return out;
 }
 
