@@ -10,6 +10,17 @@ CurrentThreadState &currentThread()
     return state;
 }
 
+void takeProfile(CurrentThreadState &thread, const threads::ThreadDimensions &d)
+{
+    thread.MajorDiameterInch = d.MajorDiameterInch;
+    thread.TriangleHeight = d.TriangleHeight;
+    thread.PitchInch = d.PitchInch;
+    thread.HalfAngle = d.HalfAngle;
+    thread.RootRadius = d.RootRadius;
+    thread.CrestTruncation = d.CrestTruncation;
+    thread.RootTruncation = d.RootTruncation;
+}
+
 void resetCurrentThread()
 {
     currentThread() = CurrentThreadState{};

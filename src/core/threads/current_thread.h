@@ -4,6 +4,8 @@
 // read by the screwcutting help when the user opens it. All lengths are in
 // inches once the thread form has finished an update.
 
+#include "core/threads/thread_dimensions.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -30,6 +32,10 @@ struct CurrentThreadState {
     double TapDrillInch = 0;        // the drill chosen in the tapping-drill list
     double Engagement = 0;          // percentage of thread engagement for that drill
 };
+
+// Takes the profile of a size (diameter, triangle height, pitch, angle,
+// rounding and truncations) from its dimensions.
+void takeProfile(CurrentThreadState &thread, const threads::ThreadDimensions &d);
 
 CurrentThreadState &currentThread();
 // Back to the values before the thread form first loads (tests).

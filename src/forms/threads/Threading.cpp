@@ -198,13 +198,7 @@ void Threading::ShowSeriesDimensions()
 
     const threads::ThreadDimensions d = threads::seriesDimensions(series, ct.CurrentRow);
     showBoxes(d.boxes);
-    ct.TriangleHeight = d.TriangleHeight;
-    ct.PitchInch = d.PitchInch;
-    ct.MajorDiameterInch = d.MajorDiameterInch;
-    ct.HalfAngle = d.HalfAngle;
-    ct.RootRadius = d.RootRadius;
-    ct.CrestTruncation = d.CrestTruncation;
-    ct.RootTruncation = d.RootTruncation;
+    Module1::takeProfile(ct, d);
 
     const int drill = List13->currentRow();
     if (drill >= 0) {

@@ -25,13 +25,7 @@ inline Module1::CurrentThreadState threadOf(int series, const char *size)
     t.CurrentSeries = static_cast<std::int16_t>(series);
     t.CurrentRow = static_cast<std::int16_t>(row);
     t.CurrentSizeText = QString::fromLatin1(size);
-    t.MajorDiameterInch = d.MajorDiameterInch;
-    t.TriangleHeight = d.TriangleHeight;
-    t.PitchInch = d.PitchInch;
-    t.HalfAngle = d.HalfAngle;
-    t.RootRadius = d.RootRadius;
-    t.CrestTruncation = d.CrestTruncation;
-    t.RootTruncation = d.RootTruncation;
+    Module1::takeProfile(t, d);
     return t;
 }
 
