@@ -122,23 +122,9 @@ void CounterCpu(benchmark::State &state)
     else
         services.serial = [] { return std::make_unique<BusyPort>(); };
     const platform::ScopedServices use(services);
-    for (auto _ : state) {
-        auto *form = static_cast<Counter *>(ui::Show(QStringLiteral("Counter")));
-        bench_cpu::settle();
-        bench_cpu::runEventLoopFor(state, 3000);
-        benchmark::DoNotOptimize(form->counts());
-        ui::Unload(form);
-        QCoreApplication::processEvents();
-    }
+    bench_cpu::formShare(state, QStringLiteral("Counter"));
 }
-BENCHMARK(CounterCpu)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CounterCpu)->Arg(0)->Arg(1)->Apply(bench_cpu::asShareOfACore);
 
 void GraticuleTickWithCamera(benchmark::State &state)
 {
@@ -201,40 +187,26 @@ void GraticuleCpu(benchmark::State &state)
     services.clipboard = &clipboard;
     services.video = [] { return std::make_unique<BusyCamera>(QSize(640, 480)); };
     const platform::ScopedServices use(services);
-    for (auto _ : state) {
-        auto *form = static_cast<WebCam *>(ui::Show(QStringLiteral("WebCam")));
-        form->showGratClicked();
-        if (state.range(0) == 1)
-            form->cmdStartClicked();
-        bench_cpu::settle(1300); // past the camera's start
-        bench_cpu::runEventLoopFor(state, 3000);
-        ui::Unload(form);
-        QCoreApplication::processEvents();
-    }
+    const bool camera = state.range(0) == 1;
+    bench_cpu::formShare(
+        state, QStringLiteral("WebCam"),
+        [camera](ui::Form *form) {
+            auto *webCam = static_cast<WebCam *>(form);
+            webCam->showGratClicked();
+            if (camera)
+                webCam->cmdStartClicked();
+        },
+        1300); // past the camera's start
 }
-BENCHMARK(GraticuleCpu)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GraticuleCpu)->Arg(0)->Arg(1)->Apply(bench_cpu::asShareOfACore);
 
 // The pitch circle form for three seconds with nothing typed: its timer
 // looks at the inputs twice a second.
 void PcdCpu(benchmark::State &state)
 {
-    for (auto _ : state) {
-        ui::Form *form = ui::Show(QStringLiteral("PCD"));
-        bench_cpu::settle();
-        bench_cpu::runEventLoopFor(state, 3000);
-        ui::Unload(form);
-        QCoreApplication::processEvents();
-    }
+    bench_cpu::formShare(state, QStringLiteral("PCD"));
 }
-BENCHMARK(PcdCpu)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(PcdCpu)->Apply(bench_cpu::asShareOfACore);
 
 // A large picture put on the clipboard: the first tick after the change
 // makes it fit the boxes.

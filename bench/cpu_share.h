@@ -3,10 +3,15 @@
 // The share of one core the program takes while its event loop runs: what
 // the benchmarks of the forms that tick or animate report as cpu_percent.
 
+#include "ui/form.h"
+#include "ui/navigation.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <sys/resource.h>
 
 namespace bench_cpu
@@ -45,6 +50,35 @@ inline double runEventLoopFor(benchmark::State &state, int ms)
     state.SetIterationTime(seconds);
     state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
     return seconds;
+}
+
+// How a CPU-share benchmark runs (BENCHMARK(...)->Apply(asShareOfACore)):
+// one timed run an iteration, repeated three times and reported by its
+// aggregates, of which bench/run reads the median.
+inline void asShareOfACore(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
+}
+
+// A form's share of a core: shows it, lets `start` set it going, lets it
+// settle for settleMs, measures three seconds, gives it to `done` (for its
+// figures) and unloads it.
+inline void formShare(benchmark::State &state, const QString &name,
+                      const std::function<void(ui::Form *)> &start = {}, int settleMs = 300,
+                      const std::function<void(ui::Form *)> &done = {})
+{
+    for (auto _ : state) {
+        ui::Form *form = ui::Show(name);
+        if (start)
+            start(form);
+        settle(settleMs);
+        runEventLoopFor(state, 3000);
+        if (done)
+            done(form);
+        ui::Unload(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace bench_cpu

@@ -8,6 +8,7 @@
 //                           "<figure> <megabytes>" lines
 #include "menu/form_list.h"
 #include "menu/program.h"
+#include "parent_or_child.h"
 #include "platform/services.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
@@ -147,13 +148,5 @@ BENCHMARK_CAPTURE(Memory, at200percent, "2")->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
-        return runChild(argc, argv);
-    self = std::filesystem::canonical("/proc/self/exe").string();
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_child::parentOrChild(argc, argv, runChild, self);
 }

@@ -121,14 +121,7 @@ void AnimatingCpu(benchmark::State &state)
 
 BENCHMARK(SpringTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpringRecalculate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AnimatingCpu)
-    ->Arg(0)
-    ->Arg(3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnimatingCpu)->Arg(0)->Arg(3)->Apply(bench_cpu::asShareOfACore);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 // Each figure runs from the moment the program is started to its window
 // painted (see painted_clock.h).
 #include "painted_clock.h"
+#include "parent_or_child.h"
 
 #include "menu/program.h"
 #include "ui/form.h"
@@ -167,13 +168,5 @@ BENCHMARK(PairedStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterat
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
-        return runChild(argc, argv);
-    self = std::filesystem::canonical("/proc/self/exe").string();
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_child::parentOrChild(argc, argv, runChild, self);
 }

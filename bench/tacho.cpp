@@ -150,17 +150,12 @@ void MeasuringCpu(benchmark::State &state)
     services.programFolder = dir.path();
     services.messages = &messages;
     const platform::ScopedServices use(services);
-    for (auto _ : state) {
-        auto *form = static_cast<Tacho *>(ui::Show(QStringLiteral("Tacho")));
-        bench_cpu::settle();
-        bench_cpu::runEventLoopFor(state, 3000);
+    bench_cpu::formShare(state, QStringLiteral("Tacho"), {}, 300, [&](ui::Form *form) {
         state.SetLabel(form->findChild<QLabel *>(QStringLiteral("Label1"))->text().toStdString() +
                        " rpm");
         if (!messages.texts.isEmpty())
             state.SkipWithError(messages.texts.first().toStdString().c_str());
-        ui::Unload(form);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 void IdleCpu(benchmark::State &state)
@@ -171,18 +166,8 @@ void IdleCpu(benchmark::State &state)
 
 BENCHMARK(TachoTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CaptureCpu)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(MeasuringCpu)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CaptureCpu)->Apply(bench_cpu::asShareOfACore);
+BENCHMARK(MeasuringCpu)->Apply(bench_cpu::asShareOfACore);
 
 } // namespace
 
