@@ -558,13 +558,14 @@ void Canvas::repaintOwner(const QRect &part)
         owner_->update(part);
         return;
     }
-    due_ |= part;
-    if (dueSet_)
+    if (part.isEmpty())
         return;
-    dueSet_ = true;
+    const bool onItsWay = !due_.isEmpty();
+    due_ |= part;
+    if (onItsWay)
+        return;
     // The owner's own timer: it ends with the owner, as the canvas does.
     QTimer::singleShot(pace_, owner_, [this] {
-        dueSet_ = false;
         owner_->update(due_);
         due_ = QRect();
     });

@@ -122,8 +122,8 @@ class Canvas
     int drawWidth_ = 1;
     QFont font_;
     int pace_ = 0;
-    QRect due_;           // drawn on since the owner was last repainted (paced)
-    bool dueSet_ = false; // a repaint of due_ is on its way
+    QRect due_; // paced: drawn on since the owner was last repainted; a
+                // repaint is on its way while it is not empty
 };
 
 QColor toQColor(drawing::Rgb c);

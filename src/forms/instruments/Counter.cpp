@@ -210,15 +210,12 @@ void Counter::timer1Tick()
     // The four lines' column, in one go; square ends, which the painter
     // draws as runs of pixels at every scale where round ones are outlined.
     const int x = chart_->x();
-    drawing::Strokes column(instruments::kChannels);
+    drawing::Strokes column;
     for (int i = 0; i < instruments::kChannels; ++i) {
-        drawing::Stroke &line = column[i];
         const int base = chart_->base(i);
-        line.colour = ui::toRgb(kLooks[i].trace);
-        line.corners = drawing::Stroke::Corners::Bevelled;
-        line.x1 = line.x2 = x;
-        line.y1 = base;
-        line.y2 = base - chart_->level(counter_.lines()[i]);
+        column.push_back(drawing::line(x, base, x, base - chart_->level(counter_.lines()[i]),
+                                       ui::toRgb(kLooks[i].trace)));
+        column.back().corners = drawing::Stroke::Corners::Bevelled;
     }
     canvas.draw(column);
     chart_->advance();

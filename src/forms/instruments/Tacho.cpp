@@ -258,19 +258,17 @@ void Tacho::measure(const QByteArray &block, int channel)
         const QList<QPointF> trace = instruments::thinTrace(scan.trace, picture->width());
         // The trace in one go, its pieces with square ends, which the
         // painter draws as runs of pixels at every scale.
-        drawing::Strokes pieces(trace.size() - 1);
-        const drawing::Rgb ink = ui::toRgb(colour);
+        const auto at = [&](qsizetype k) {
+            return QPointF(w * trace[k].x(), h / 2 - trace[k].y() * h / 2);
+        };
+        drawing::Strokes pieces;
         for (qsizetype k = 1; k < trace.size(); ++k) {
-            drawing::Stroke &piece = pieces[k - 1];
-            piece.colour = ink;
-            piece.corners = drawing::Stroke::Corners::Bevelled;
-            piece.x1 = w * trace[k - 1].x();
-            piece.y1 = h / 2 - trace[k - 1].y() * h / 2;
-            piece.x2 = w * trace[k].x();
-            piece.y2 = h / 2 - trace[k].y() * h / 2;
+            pieces.push_back(drawing::line(at(k - 1).x(), at(k - 1).y(), at(k).x(), at(k).y(),
+                                           ui::toRgb(colour)));
+            pieces.back().corners = drawing::Stroke::Corners::Bevelled;
         }
         canvas.draw(pieces);
-        canvas.setCurrent(w * trace.last().x(), h / 2 - trace.last().y() * h / 2);
+        canvas.setCurrent(at(trace.size() - 1).x(), at(trace.size() - 1).y());
     }
 
     // The pulses per revolution as the label shows them.
