@@ -3,6 +3,8 @@
 //   SpringTick/<kind>      one tick of the form with nothing typed: the
 //                          animation moves on and the spring is painted
 //                          (0 coil, 1 leaf, 2 disc, 3 torsion)
+//   SpringPicture/<kind>   the core's stroke list of one frame alone, for
+//                          the form's default spring of each kind
 //   SpringRecalculate      one tick after a typed change: figures worked
 //                          again, labels written, the spring painted
 //   AnimatingCpu/<kind>    share of one core taken while the form animates
@@ -71,6 +73,37 @@ void SpringTick(benchmark::State &state)
     }
 }
 
+void SpringPicture(benchmark::State &state)
+{
+    // The form's defaults: 17 SWG piano wire, 10 mm inside, 8 coils and the
+    // like; the sheet is the form's drawing area.
+    const springs::Sheet sheet{760 * 15, 542 * 15};
+    const springs::CoilShape coil{1.422, 11.422, 12.844, 8, 10.7};
+    const springs::LeafShape leaf{500, 6, 4, 40};
+    const springs::DiscShape disc{40, 20.4, 2.25, 1.5, 6, 0.5};
+    const springs::TorsionShape torsion{1.422, 11.422, 12.844, 8, 240};
+    double phase = 0;
+    for (auto _ : state) {
+        phase = phase >= 100 ? 0 : phase + 2;
+        drawing::Strokes picture;
+        switch (state.range(0)) {
+        case 0:
+            picture = springs::coilPicture(coil, phase, sheet);
+            break;
+        case 1:
+            picture = springs::leafPicture(leaf, phase, sheet);
+            break;
+        case 2:
+            picture = springs::discPicture(disc, phase, sheet);
+            break;
+        default:
+            picture = springs::torsionPicture(torsion, phase, sheet);
+            break;
+        }
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+
 void SpringRecalculate(benchmark::State &state)
 {
     OpenForm form(0);
@@ -120,6 +153,7 @@ void AnimatingCpu(benchmark::State &state)
 }
 
 BENCHMARK(SpringTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpringPicture)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpringRecalculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AnimatingCpu)->Arg(0)->Arg(3)->Apply(bench_cpu::asShareOfACore);
 

@@ -8,12 +8,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace ui
 {
@@ -371,66 +373,120 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
     }
 }
 
-QRect strokesBounds(const drawing::Strokes &strokes)
+namespace
 {
-    using Kind = drawing::Stroke::Kind;
-    // In units, then in pixels.
+
+// A part of the surface in stroke units; empty until something covers it.
+struct Extent {
     double left = kFarOut, top = kFarOut, right = -kFarOut, bottom = -kFarOut;
-    const auto cover = [&](double x1, double y1, double x2, double y2, double margin) {
+    bool empty() const { return left > right || top > bottom; }
+    void cover(double x1, double y1, double x2, double y2, double margin)
+    {
         left = std::min({left, x1 - margin, x2 - margin});
         right = std::max({right, x1 + margin, x2 + margin});
         top = std::min({top, y1 - margin, y2 - margin});
         bottom = std::max({bottom, y1 + margin, y2 + margin});
-    };
-    for (const drawing::Stroke &s : strokes) {
-        if (s.kind == Kind::Dot) { // a pixel around it for rounding
-            if (usable(s.x1) && usable(s.y1) && usable(s.x2))
-                cover(s.x1, s.y1, s.x1, s.y1, std::fabs(s.x2) + kTwipsPerPixel);
-            continue;
-        }
-        if (!usable(s))
-            continue;
-        // The pen, and a pixel for rounding.
-        const double pen =
-            (s.widthUnits > 0 ? s.widthUnits / 2 : std::max(1, s.width) / 2.0 * kTwipsPerPixel) +
-            kTwipsPerPixel;
-        switch (s.kind) {
-        case Kind::Line:
-        case Kind::Box:
-            cover(s.x1, s.y1, s.x2, s.y2, pen);
-            break;
-        case Kind::Ellipse:
-        case Kind::Arc:
-            cover(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2), s.x1 + std::fabs(s.x2),
-                  s.y1 + std::fabs(s.y2), pen);
-            break;
-        case Kind::Dot:
-            break;
-        case Kind::Text: {
-            const QFont f = textFont(s.font, s.points, s.bold, s.italic);
-            QTransform turn;
-            turn.translate(s.x1 / kTwipsPerPixel, s.y1 / kTwipsPerPixel);
-            turn.rotate(-s.angle);
-            const QFontMetricsF fm(f);
-            const QRectF r = turn.mapRect(fm.boundingRect(s.text).translated(0, fm.ascent()))
-                                 .adjusted(-2, -2, 2, 2);
-            cover(r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.right() * kTwipsPerPixel,
-                  r.bottom() * kTwipsPerPixel, 0);
-            break;
-        }
-        case Kind::BoxText: // about its box
-            cover(s.x1, s.y1, s.x2, s.y2, 2 * kTwipsPerPixel);
-            break;
-        case Kind::Path: {
-            const QRectF r = pathOf(s, 1).controlPointRect();
-            cover(r.left(), r.top(), r.right(), r.bottom(), pen);
-            break;
-        }
-        }
     }
-    if (left > right || top > bottom)
-        return {};
-    return QRectF(px(left, top), px(right, bottom)).toAlignedRect();
+    void cover(const Extent &e) { cover(e.left, e.top, e.right, e.bottom, 0); }
+    bool near(const Extent &e, double gap) const
+    {
+        return e.left <= right + gap && left <= e.right + gap && e.top <= bottom + gap &&
+               top <= e.bottom + gap;
+    }
+    QRect pixels() const
+    {
+        if (empty())
+            return {};
+        return QRectF(px(left, top), px(right, bottom)).toAlignedRect();
+    }
+};
+
+// What painting one stroke can change.
+Extent strokeExtent(const drawing::Stroke &s)
+{
+    using Kind = drawing::Stroke::Kind;
+    Extent e;
+    if (s.kind == Kind::Dot) { // a pixel around it for rounding
+        if (usable(s.x1) && usable(s.y1) && usable(s.x2))
+            e.cover(s.x1, s.y1, s.x1, s.y1, std::fabs(s.x2) + kTwipsPerPixel);
+        return e;
+    }
+    if (!usable(s))
+        return e;
+    // The pen, and a pixel for rounding.
+    const double pen =
+        (s.widthUnits > 0 ? s.widthUnits / 2 : std::max(1, s.width) / 2.0 * kTwipsPerPixel) +
+        kTwipsPerPixel;
+    switch (s.kind) {
+    case Kind::Line:
+    case Kind::Box:
+        e.cover(s.x1, s.y1, s.x2, s.y2, pen);
+        break;
+    case Kind::Ellipse:
+    case Kind::Arc:
+        e.cover(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2), s.x1 + std::fabs(s.x2),
+                s.y1 + std::fabs(s.y2), pen);
+        break;
+    case Kind::Dot:
+        break;
+    case Kind::Text: {
+        const QFont f = textFont(s.font, s.points, s.bold, s.italic);
+        QTransform turn;
+        turn.translate(s.x1 / kTwipsPerPixel, s.y1 / kTwipsPerPixel);
+        turn.rotate(-s.angle);
+        const QFontMetricsF fm(f);
+        const QRectF r =
+            turn.mapRect(fm.boundingRect(s.text).translated(0, fm.ascent())).adjusted(-2, -2, 2, 2);
+        e.cover(r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.right() * kTwipsPerPixel,
+                r.bottom() * kTwipsPerPixel, 0);
+        break;
+    }
+    case Kind::BoxText: // about its box
+        e.cover(s.x1, s.y1, s.x2, s.y2, 2 * kTwipsPerPixel);
+        break;
+    case Kind::Path: {
+        const QRectF r = pathOf(s, 1).controlPointRect();
+        e.cover(r.left(), r.top(), r.right(), r.bottom(), pen);
+        break;
+    }
+    }
+    return e;
+}
+
+} // namespace
+
+QRect strokesBounds(const drawing::Strokes &strokes)
+{
+    Extent all;
+    for (const drawing::Stroke &s : strokes)
+        all.cover(strokeExtent(s));
+    return all.pixels();
+}
+
+QRegion strokesRegion(const drawing::Strokes &strokes)
+{
+    // Strokes within a few pixels of the group before them join it; a
+    // drawing of scattered groups beyond this many is taken as one.
+    constexpr double kGap = 4 * kTwipsPerPixel;
+    constexpr int kMostGroups = 16;
+    std::vector<Extent> groups;
+    Extent all;
+    for (const drawing::Stroke &s : strokes) {
+        const Extent e = strokeExtent(s);
+        if (e.empty())
+            continue;
+        all.cover(e);
+        if (!groups.empty() && groups.back().near(e, kGap))
+            groups.back().cover(e);
+        else
+            groups.push_back(e);
+    }
+    if (groups.size() > std::size_t(kMostGroups))
+        return all.pixels();
+    QRegion region;
+    for (const Extent &g : groups)
+        region += g.pixels();
+    return region;
 }
 
 Canvas::Canvas(QWidget *owner)

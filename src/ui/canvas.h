@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <optional>
 
 class QWidget;
@@ -143,5 +144,8 @@ void paintStrokes(QPainter &painter, const drawing::Strokes &strokes);
 // The part of the surface (logical pixels) that painting the strokes can
 // change: every stroke with its line width, and a pixel around for rounding.
 QRect strokesBounds(const drawing::Strokes &strokes);
+// The same as rectangles: strokes in a row that lie together share one, so
+// that two things drawn apart leave the space between them out.
+QRegion strokesRegion(const drawing::Strokes &strokes);
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "core/shell/units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // The shared module: number reading and formatting.
@@ -656,20 +657,28 @@ drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
     // Seven runs: the compression spring's helix (back and front share one),
     // its three flat half-turns; the extension spring's helix and two hooks.
     Drawing out(7 * (kRun + 1) + 2);
+    // The helices and the half-turns go round at the same angles whatever
+    // the phase: their cosines and sines are worked out once a picture.
+    std::array<double, kRun + 1> helixCos{}, helixSin{}, halfTurnCos{};
+    for (int j = 0; j <= kRun; ++j) {
+        const double angle = kTwoPi * n * j / kRun;
+        helixCos[j] = std::cos(angle);
+        helixSin[j] = std::sin(angle);
+        halfTurnCos[j] = std::cos(shell::kPi * j / kRun);
+    }
     // The helix, its back (the sine of the angle negative) or its front.
     const auto helix = [&](double x, double height, bool back) {
         for (int j = 0; j <= kRun; ++j) {
-            const double angle = kTwoPi * n * j / kRun;
-            if ((std::sin(angle) < 0) != back)
+            if ((helixSin[j] < 0) != back)
                 continue;
-            out.dot(x + R * std::cos(angle), base - double(j) / kRun * height, radius,
+            out.dot(x + R * helixCos[j], base - double(j) / kRun * height, radius,
                     back ? kBack : kBlack);
         }
     };
     // A ground end: a flat half-turn, seen edge-on across the coil diameter.
     const auto halfTurn = [&](double x, double y, drawing::Rgb ink) {
         for (int j = 0; j <= kRun; ++j)
-            out.dot(x + R * std::cos(shell::kPi * j / kRun), y, radius, ink);
+            out.dot(x + R * halfTurnCos[j], y, radius, ink);
     };
     const auto hook = [&](double x, double y, double direction) {
         for (int j = 0; j <= kRun; ++j) {

@@ -361,7 +361,7 @@ void Springs::showKind(Kind kind)
     TorsionFrame->setVisible(kind == Kind::Torsion);
     picture_.clear();
     update(painted_);
-    painted_ = QRect();
+    painted_ = QRegion();
     // The figures of the kind come at once; its drawing with the next tick.
     if (!SpringsLoading && List1->count() > 0)
         calculateChosen();
@@ -564,8 +564,8 @@ void Springs::redraw()
         break;
     }
     // Only what the last frame and this one cover is painted on the window.
-    const QRect covered = picture_.paint(picture);
-    update(covered.united(painted_));
+    const QRegion covered = picture_.paint(std::move(picture));
+    update(covered + painted_);
     painted_ = covered;
 }
 
@@ -576,7 +576,7 @@ void Springs::paintEvent(QPaintEvent *event)
     canvas().resize(size());
     const QRect area(QPoint(0, 0), picture_.area());
     QPainter p(this);
-    for (const QRect &part : QRegion(event->rect()).subtracted(area))
+    for (const QRect &part : event->region().subtracted(area))
         canvas().paint(p, part);
-    picture_.drawOn(p, event->rect());
+    picture_.drawOn(p, event->region() & area);
 }

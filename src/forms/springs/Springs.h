@@ -81,7 +81,7 @@ class Springs : public ui::Form
     void print();
 
     springs::PictureCanvas picture_;
-    QRect painted_; // what the drawing covers on the window
+    QRegion painted_; // what the drawing covers on the window
     QStringList lastInputs_;
     std::optional<springs::CoilShape> coil_;
     std::optional<springs::LeafShape> leaf_;

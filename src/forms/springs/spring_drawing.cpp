@@ -11,51 +11,51 @@ namespace springs
 
 void PictureCanvas::setArea(QSize logical, qreal devicePixelRatio)
 {
-    if (logical == logical_ && devicePixelRatio == ratio_ && !image_.isNull())
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    if (logical == logical_ && ratio == ratio_)
         return;
     logical_ = logical;
-    ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    const QSize physical(qMax(1, qRound(logical.width() * ratio_)),
-                         qMax(1, qRound(logical.height() * ratio_)));
-    // Opaque, so that laying it on the window is a copy, not a blend.
-    image_ = QImage(physical, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio_);
-    clear();
+    ratio_ = ratio;
+    image_ = QImage();
 }
 
 void PictureCanvas::clear()
 {
-    if (!image_.isNull())
-        image_.fill(ui::White);
-    drawn_ = {};
+    strokes_.clear();
+    image_ = QImage();
 }
 
-QRect PictureCanvas::paint(const drawing::Strokes &picture)
+QRegion PictureCanvas::paint(drawing::Strokes picture)
 {
-    if (image_.isNull())
-        return {};
-    QPainter p(&image_);
-    // Only the last picture's part is cleared: a frame of the animation
-    // touches a small part of a tall area.
-    if (!drawn_.isEmpty())
-        p.fillRect(drawn_, ui::White);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    ui::paintStrokes(p, picture);
-    drawn_ = ui::strokesBounds(picture).intersected(QRect(QPoint(0, 0), logical_));
-    return drawn_;
+    strokes_ = std::move(picture);
+    image_ = QImage();
+    return ui::strokesRegion(strokes_) & QRect(QPoint(0, 0), logical_);
 }
 
-void PictureCanvas::drawOn(QPainter &painter, const QRect &part) const
+const QImage &PictureCanvas::image() const
 {
-    if (image_.isNull())
-        return;
-    const QRect area =
-        QRect(QPoint(0, 0), logical_) & (part.isNull() ? QRect(QPoint(0, 0), logical_) : part);
+    if (image_.isNull() && !logical_.isEmpty()) {
+        image_ = QImage(qRound(logical_.width() * ratio_), qRound(logical_.height() * ratio_),
+                        QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio_);
+        QPainter p(&image_);
+        drawOn(p, QRect(QPoint(0, 0), logical_));
+    }
+    return image_;
+}
+
+void PictureCanvas::drawOn(QPainter &painter, const QRegion &part) const
+{
+    const QRegion area = part & QRect(QPoint(0, 0), logical_);
     if (area.isEmpty())
         return;
-    const QRectF source(area.x() * ratio_, area.y() * ratio_, area.width() * ratio_,
-                        area.height() * ratio_);
-    painter.drawImage(QRectF(area), image_, source);
+    painter.save();
+    painter.setClipRegion(area, Qt::IntersectClip);
+    for (const QRect &r : area)
+        painter.fillRect(r, ui::White);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    ui::paintStrokes(painter, strokes_);
+    painter.restore();
 }
 
 } // namespace springs

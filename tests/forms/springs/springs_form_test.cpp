@@ -245,7 +245,7 @@ TEST_F(SpringsForm, EachKindShowsItsFrameAndFigures)
 
 // Only the part of the window the pictures cover is painted again at each
 // frame: for every kind, all of the new picture and all of the last one lie
-// in what the frame repaints.
+// in what the frame repaints, and little besides.
 TEST_F(SpringsForm, EachFrameRepaintsAllOfThePicture)
 {
     Springs *f = open();
@@ -285,6 +285,16 @@ TEST_F(SpringsForm, EachFrameRepaintsAllOfThePicture)
         EXPECT_TRUE((before - painted.region).isEmpty()) << kind;
         // and not the whole form: the controls beside the picture stay as they are
         EXPECT_FALSE(painted.region.contains(control<QGroupBox>(f, "Units")->geometry())) << kind;
+        if (QByteArray(kind) == "Option3") {
+            // The coil form's two springs stand apart: the white between them is left alone.
+            const auto area = [](const QRegion &r) {
+                qint64 sum = 0;
+                for (const QRect &part : r)
+                    sum += qint64(part.width()) * part.height();
+                return sum;
+            };
+            EXPECT_LT(area(painted.region), area(painted.region.boundingRect()) * 3 / 4);
+        }
     }
     f->removeEventFilter(&painted);
 }
