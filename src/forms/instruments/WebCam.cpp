@@ -46,7 +46,47 @@ void StillPicture::setImage(const QImage &image)
     if (image.cacheKey() == image_.cacheKey() && image.isNull() == image_.isNull())
         return;
     image_ = image;
+    shown_ = QImage();
     update();
+}
+
+void StillPicture::setCross(std::optional<Cross> cross)
+{
+    if (cross == cross_)
+        return;
+    cross_ = cross;
+    shown_ = QImage();
+    update();
+}
+
+const QImage &StillPicture::image() const
+{
+    if (!cross_ || image_.isNull())
+        return image_;
+    if (shown_.isNull()) {
+        shown_ = image_.copy();
+        QPainter p(&shown_);
+        drawCross(p, image_.deviceIndependentSize());
+    }
+    return shown_;
+}
+
+void StillPicture::drawCross(QPainter &p, QSizeF inside) const
+{
+    if (!cross_)
+        return;
+    const Cross &c = *cross_;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(c.colour), 0));
+    p.setBrush(Qt::NoBrush);
+    if (c.radius > 0)
+        p.drawEllipse(QPoint(c.x, c.y), c.radius, c.radius);
+    // To the last pixel of each side, whatever the screen's scale.
+    const qreal onePixel =
+        1 / (p.device()->devicePixelRatioF() > 0 ? p.device()->devicePixelRatioF() : 1.0);
+    const qreal right = inside.width() - onePixel, bottom = inside.height() - onePixel;
+    p.drawLine(QPointF(c.x, 0), QPointF(c.x, bottom));
+    p.drawLine(QPointF(0, c.y), QPointF(right, c.y));
 }
 
 void StillPicture::paintEvent(QPaintEvent *event)
@@ -54,10 +94,16 @@ void StillPicture::paintEvent(QPaintEvent *event)
     {
         QPainter p(this);
         const QRect inside = contentsRect();
-        if (image_.isNull())
+        if (image_.isNull()) {
             p.fillRect(inside, kNoPicture);
-        else
+        } else {
+            // The cross is drawn over the picture here rather than into a
+            // copy of it: a live camera brings a new picture at every tick.
             p.drawImage(inside, image_);
+            p.setClipRect(inside);
+            p.translate(inside.topLeft());
+            drawCross(p, image_.deviceIndependentSize());
+        }
     }
     QFrame::paintEvent(event);
 }
@@ -342,8 +388,20 @@ QImage WebCam::fitted(const QImage &source, QSize logical)
         if (work.width() > 4 * size.width() || work.height() > 4 * size.height())
             work = work.scaled(2 * size.width(), 2 * size.height(), Qt::IgnoreAspectRatio,
                                Qt::FastTransformation);
-        out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .convertToFormat(QImage::Format_RGB32);
+        if (work.width() < 2 * size.width() && work.height() < 2 * size.height()) {
+            // Enlarged, or not even halved (a camera frame in a box at 200 %):
+            // smoothed between neighbouring pixels in one pass, which costs
+            // less than Qt's averaging over areas and looks the same at this
+            // scale. Halved or more, the areas are averaged, as a frame
+            // needs in a box at 100 % to show fine detail without grain.
+            out = QImage(size, QImage::Format_RGB32);
+            QPainter p(&out);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(0, 0), size), work);
+        } else {
+            out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+        }
     }
     out.setDevicePixelRatio(dpr);
     *slot = Fit{key, size, out};
@@ -378,32 +436,14 @@ void WebCam::timer1Tick()
     PicCapture->setImage(still);
 
     const QImage fit = fitted(source, Picture1->innerSize());
+    Picture1->setImage(fit);
     if (fit.isNull()) {
-        Picture1->setImage(fit);
-        graticuleDrawn_.reset();
+        Picture1->setCross(std::nullopt);
     } else {
         const instruments::GraticuleShape g = instruments::graticuleShape(
             qRound(fit.deviceIndependentSize().width()),
             qRound(fit.deviceIndependentSize().height()), graticuleSettings());
-        const QColor colour = graticuleColour();
-        const GraticuleDrawn now{fit.cacheKey(), g.x, g.y, g.radius, colour.rgb()};
-        if (now != graticuleDrawn_) {
-            QImage picture = fit.copy();
-            QPainter p(&picture);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(QPen(colour, 0));
-            p.setBrush(Qt::NoBrush);
-            if (g.radius > 0)
-                p.drawEllipse(QPoint(g.x, g.y), g.radius, g.radius);
-            // To the last pixel of each side, whatever the screen's scale.
-            const qreal dpr = fit.devicePixelRatio();
-            const qreal right = (fit.width() - 1) / dpr, bottom = (fit.height() - 1) / dpr;
-            p.drawLine(QPointF(g.x, 0), QPointF(g.x, bottom));
-            p.drawLine(QPointF(0, g.y), QPointF(right, g.y));
-            p.end();
-            Picture1->setImage(picture);
-            graticuleDrawn_ = now;
-        }
+        Picture1->setCross(StillPicture::Cross{g.x, g.y, g.radius, graticuleColour().rgb()});
     }
 
     ticking_ = false;

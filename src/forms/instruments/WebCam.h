@@ -33,14 +33,29 @@ class StillPicture : public QFrame
     explicit StillPicture(QWidget *parent = nullptr);
     // The picture, as large as the inside of the box; null shows the background.
     void setImage(const QImage &image);
-    const QImage &image() const { return image_; }
+    // A circle of `radius` about (x, y) and a line across the inside each way
+    // through it, in logical pixels of the inside, drawn over the picture.
+    struct Cross {
+        int x = 0, y = 0, radius = 0;
+        QRgb colour = 0;
+        friend bool operator==(const Cross &, const Cross &) = default;
+    };
+    void setCross(std::optional<Cross> cross);
+    // The picture as the box shows it, the cross drawn on it.
+    const QImage &image() const;
     QSize innerSize() const { return contentsRect().size(); }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    // Draws the cross on a painter whose origin is the inside's top left;
+    // `inside` is the size of the picture in logical pixels.
+    void drawCross(QPainter &p, QSizeF inside) const;
+
     QImage image_;
+    std::optional<Cross> cross_;
+    mutable QImage shown_; // the picture with the cross, made when asked for
 };
 
 class WebCam : public ui::Form
@@ -102,16 +117,6 @@ class WebCam : public ui::Form
         QImage image;
     };
     std::array<Fit, 2> fits_;
-    // What the graticule picture shows: the fitted picture it was drawn on,
-    // the circle and cross, and their colour. A tick that would draw the
-    // same leaves the box as it is.
-    struct GraticuleDrawn {
-        qint64 picture = 0;
-        int x = 0, y = 0, radius = 0;
-        QRgb colour = 0;
-        friend bool operator==(const GraticuleDrawn &, const GraticuleDrawn &) = default;
-    };
-    std::optional<GraticuleDrawn> graticuleDrawn_;
 
   private:
     // The controls; from outside the form they are found by objectName.

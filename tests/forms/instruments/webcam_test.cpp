@@ -293,6 +293,13 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), midX, 3), QColor(Qt::white));
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::blue));
     EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), midX, 3), QColor(Qt::blue));
+    // The box on the screen shows what its picture holds, cross and all.
+    {
+        auto *box = control<StillPicture>(f, "Picture1");
+        const QImage shown = box->grab(box->contentsRect()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  box->image().convertToFormat(QImage::Format_RGB32));
+    }
     // The clipboard is only read: no camera, nothing put there.
     EXPECT_EQ(clipboard.sets, 0);
 
