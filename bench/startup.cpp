@@ -136,7 +136,7 @@ void MinimalQtStartup(benchmark::State &state)
 void PairedStartup(benchmark::State &state)
 {
     double menu = 0, bare = 0;
-    std::vector<double> ratios;
+    std::vector<double> ratios, menus, bares;
     for (auto _ : state) {
         const long long b = timeToPainted(bareArgs());
         const long long m = timeToPainted(menuArgs());
@@ -147,17 +147,24 @@ void PairedStartup(benchmark::State &state)
         bare += b / 1e6;
         menu += m / 1e6;
         ratios.push_back(double(m) / double(b));
+        menus.push_back(m / 1e6);
+        bares.push_back(b / 1e6);
         state.SetIterationTime(m / 1e9);
     }
     const double n = static_cast<double>(state.iterations());
-    std::sort(ratios.begin(), ratios.end());
-    const std::size_t half = ratios.size() / 2;
+    const auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        const std::size_t half = v.size() / 2;
+        return v.size() % 2 == 1 ? v[half] : (v[half - 1] + v[half]) / 2;
+    };
     state.counters["menu_ms"] = menu / n;
     state.counters["bare_ms"] = bare / n;
+    state.counters["menu_median_ms"] = median(menus);
+    state.counters["bare_median_ms"] = median(bares);
     state.counters["ratio_of_sums"] = bare > 0 ? menu / bare : 0;
-    state.counters["ratio"] = ratios.empty()           ? 0
-                              : ratios.size() % 2 == 1 ? ratios[half]
-                                                       : (ratios[half - 1] + ratios[half]) / 2;
+    state.counters["ratio"] = median(ratios);
 }
 
 BENCHMARK(MinimalQtStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
