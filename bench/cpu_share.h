@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <sys/resource.h>
@@ -78,6 +79,31 @@ inline void formShare(benchmark::State &state, const QString &name,
             done(form);
         ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What ticking costs by itself on this machine and display, to read the
+// forms' shares against: a bare window of a form's size whose timer ticks
+// every range(0) ms and, when range(1) is 1, repaints one pixel each tick
+// (the least a frame can show: a paint event and the window's flush to the
+// display). Register with ->Args({interval, 0 or 1})->Apply(asShareOfACore).
+inline void RepaintFloorCpu(benchmark::State &state)
+{
+    const bool repaint = state.range(1) == 1;
+    QWidget window;
+    window.resize(760, 542);
+    window.show();
+    QTimer timer;
+    timer.setInterval(int(state.range(0)));
+    QObject::connect(&timer, &QTimer::timeout, &window, [&window, repaint] {
+        if (repaint)
+            window.update(10, 10, 1, 1);
+    });
+    for (auto _ : state) {
+        timer.start();
+        settle();
+        runEventLoopFor(state, 3000);
+        timer.stop();
     }
 }
 

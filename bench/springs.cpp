@@ -12,6 +12,10 @@
 //                          cpu_percent (process CPU time over wall time),
 //                          with the timer's ticks and the frames painted a
 //                          second in ticks_per_second and frames_per_second
+//   RepaintFloorCpu/33/<0|1>  the same for a bare window ticking at the
+//                          animation's pace, repainting nothing (0) or one
+//                          pixel (1) a tick: what ticking and showing a
+//                          frame cost by themselves
 #include "forms/springs/Springs.h"
 #include "cpu_share.h"
 #include "menu/form_list.h"
@@ -156,6 +160,10 @@ BENCHMARK(SpringTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpringPicture)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpringRecalculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AnimatingCpu)->Arg(0)->Arg(3)->Apply(bench_cpu::asShareOfACore);
+BENCHMARK(bench_cpu::RepaintFloorCpu)
+    ->Args({Springs::kTickMs, 0})
+    ->Args({Springs::kTickMs, 1})
+    ->Apply(bench_cpu::asShareOfACore);
 
 } // namespace
 
