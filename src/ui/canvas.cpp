@@ -264,6 +264,12 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
         }
         return from;
     }
+    // Dots wholly outside the painter's clip are left out before they reach
+    // it (device pixels; null when nothing is clipped).
+    const bool cull = p.hasClipping();
+    const QRect within =
+        cull ? device.mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+             : QRect();
     p.save();
     p.setWorldTransform(device.inverted() * p.worldTransform()); // device pixels from here
     p.setPen(Qt::NoPen);
@@ -292,6 +298,8 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
                         int(std::lround(y - image->height() / 2.0)));
         // Neighbouring dots of a run often fall on the same pixel.
         if (same && at == lastAt)
+            continue;
+        if (cull && !within.intersects(QRect(at, image->size())))
             continue;
         p.drawImage(at, *image);
         lastKey = key;

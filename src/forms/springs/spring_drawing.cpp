@@ -50,11 +50,15 @@ void PictureCanvas::drawOn(QPainter &painter, const QRegion &part) const
     if (area.isEmpty())
         return;
     painter.save();
-    painter.setClipRegion(area, Qt::IntersectClip);
-    for (const QRect &r : area)
-        painter.fillRect(r, ui::White);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    ui::paintStrokes(painter, strokes_);
+    // One rectangle at a time: within a clip of one rectangle the painter
+    // lays each dot on directly, where a clip of several takes a slower way
+    // for every dot; the dots outside the rectangle are left out.
+    for (const QRect &r : area) {
+        painter.setClipRect(r);
+        painter.fillRect(r, ui::White);
+        ui::paintStrokes(painter, strokes_);
+    }
     painter.restore();
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -297,6 +298,44 @@ TEST_F(SpringsForm, EachFrameRepaintsAllOfThePicture)
         }
     }
     f->removeEventFilter(&painted);
+}
+
+// What reaches the window after frame upon frame of repainting only what
+// changed is the frame as drawn: nothing of an earlier frame is left.
+TEST_F(SpringsForm, TheWindowShowsTheLastFrameAsDrawn)
+{
+    Springs *f = open();
+    // What a frame's repaint left on the window, pixels apart from the
+    // drawing where no control lies over the picture.
+    const auto differing = [f] {
+        const QImage drawn = f->drawing().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = f->screen()
+                                 ->grabWindow(f->winId(), 0, 0, drawn.width(), drawn.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != drawn.size())
+            return -1;
+        QRegion open(drawn.rect());
+        for (const QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                open -= w->geometry();
+        int n = 0;
+        for (const QRect &r : open)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += shown.pixel(x, y) != drawn.pixel(x, y);
+        return n;
+    };
+    ASSERT_EQ(f->drawing().devicePixelRatio(), 1.0) << "compares at 100 % only";
+    // A whole swing of each: the springs grow and shrink.
+    for (const char *kind : {"Option3", "Option4", "Option6"}) {
+        clickOption(control<QRadioButton>(f, kind));
+        for (int i = 0; i < 100 / Springs::kPhaseStep; i += 5) {
+            ticks(f, 5);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(differing(), 0) << kind << " at phase " << f->animationPhase();
+        }
+    }
 }
 
 TEST_F(SpringsForm, UnitsResetTheirDefaultsAndLabels)
