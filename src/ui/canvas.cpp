@@ -829,7 +829,13 @@ void Canvas::paint(QPainter &painter, const QRect &part) const
     const QRect inImage = drawn.translated(-held_.topLeft());
     const QRectF source(inImage.x() * dpr, inImage.y() * dpr, inImage.width() * dpr,
                         inImage.height() * dpr);
+    // Within a clip of one rectangle Qt copies the picture's rows straight
+    // on; within a window's repaint of several rectangles it would take a
+    // slower way for every pixel.
+    painter.save();
+    painter.setClipRect(drawn, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.drawImage(QRectF(drawn), image_, source);
+    painter.restore();
 }
 
 } // namespace ui

@@ -460,7 +460,8 @@ void Form::paintEvent(QPaintEvent *event)
 {
     canvas_.resize(size()); // follows a change of screen scale
     QPainter p(this);
-    canvas_.paint(p, event->rect());
+    for (const QRect &part : event->region())
+        canvas_.paint(p, part);
 }
 
 void Form::resizeEvent(QResizeEvent *event)
@@ -481,7 +482,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     canvas_.resize(size());
     QPainter p(this);
-    canvas_.paint(p, event->rect());
+    for (const QRect &part : event->region())
+        canvas_.paint(p, part);
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
