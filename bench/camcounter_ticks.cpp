@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVideoFrame>
@@ -71,8 +72,22 @@ class BusyCamera : public platform::VideoCapture
     {
         return {{QStringLiteral("Bench camera"), QStringLiteral("0")}};
     }
-    bool connectDevice(int, QWidget *) override { return connected_ = true; }
-    void disconnectDevice() override { connected_ = false; }
+    // The live preview lies over the inside of the area, as the real
+    // camera's does; what it costs to show is the camera library's, not
+    // the form's, and is not measured here.
+    ~BusyCamera() override { delete preview_.data(); }
+    bool connectDevice(int, QWidget *area) override
+    {
+        preview_ = new QWidget(area);
+        preview_->setGeometry(area->contentsRect());
+        preview_->show();
+        return connected_ = true;
+    }
+    void disconnectDevice() override
+    {
+        delete preview_.data();
+        connected_ = false;
+    }
     bool isConnected() const override { return connected_; }
     // Two pictures in turn: each look is a picture the form has not seen
     // at the previous tick, so it is made to fit afresh every time.
@@ -81,6 +96,7 @@ class BusyCamera : public platform::VideoCapture
     void setLostHandler(std::function<void()>) override {}
 
   private:
+    QPointer<QWidget> preview_;
     QImage frames_[2];
     bool connected_ = false;
     mutable quint64 number_ = 0;
@@ -177,7 +193,8 @@ BENCHMARK(GraticuleTickOverClipboard)
 // The camera form with its graticule for three seconds, as on the screen:
 // the share of one core the program takes. Argument 0: no camera, the
 // picture the clipboard holds (640 x 480, unchanging); 1: a 640 x 480
-// camera with a new frame at every tick.
+// camera with a new frame at every tick (the form's share: its live
+// preview, which lies over the still box, is the camera library's to show).
 void GraticuleCpu(benchmark::State &state)
 {
     HeldClipboard clipboard;

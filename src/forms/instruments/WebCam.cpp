@@ -47,7 +47,7 @@ void StillPicture::setImage(const QImage &image)
         return;
     image_ = image;
     shown_ = QImage();
-    update();
+    repaintIfSeen();
 }
 
 void StillPicture::setCross(std::optional<Cross> cross)
@@ -56,6 +56,18 @@ void StillPicture::setCross(std::optional<Cross> cross)
         return;
     cross_ = cross;
     shown_ = QImage();
+    repaintIfSeen();
+}
+
+void StillPicture::repaintIfSeen()
+{
+    // A camera's live preview lies over the whole inside while it runs: the
+    // picture is kept and shows when the preview goes (hiding it repaints
+    // what it covered).
+    const QRect inside = contentsRect();
+    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().contains(inside))
+            return;
     update();
 }
 

@@ -49,6 +49,8 @@ class StillPicture : public QFrame
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    // Repaints the box unless a child (the live preview) covers its inside.
+    void repaintIfSeen();
     // Draws the cross on a painter whose origin is the inside's top left;
     // `inside` is the size of the picture in logical pixels.
     void drawCross(QPainter &p, QSizeF inside) const;

@@ -11,6 +11,7 @@
 #include "ui/navigation.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -47,6 +48,7 @@ class FakeVideoCapture : public platform::VideoCapture
     {
         s_->alive = false;
         s_->lost = nullptr;
+        delete preview_.data();
     }
     QList<Device> devices() override { return s_->devices; }
     bool connectDevice(int index, QWidget *area) override
@@ -56,6 +58,12 @@ class FakeVideoCapture : public platform::VideoCapture
             return false;
         s_->connectedIndex = index;
         s_->previewArea = area;
+        // The live preview lies over the inside of the area, as the real
+        // camera's does.
+        preview_ = new QWidget(area);
+        preview_->setObjectName(QStringLiteral("PreviewWindow"));
+        preview_->setGeometry(area->contentsRect());
+        preview_->show();
         return true;
     }
     void disconnectDevice() override
@@ -64,6 +72,7 @@ class FakeVideoCapture : public platform::VideoCapture
             ++s_->disconnects;
         s_->connectedIndex = -1;
         s_->previewArea = nullptr;
+        delete preview_.data();
     }
     bool isConnected() const override { return s_->connectedIndex >= 0; }
     QImage currentFrame() override { return isConnected() ? s_->frame : QImage(); }
@@ -72,6 +81,7 @@ class FakeVideoCapture : public platform::VideoCapture
 
   private:
     CameraState *s_;
+    QPointer<QWidget> preview_;
 };
 
 // Line states, one reading a tick; nothing in the script (or a reading of

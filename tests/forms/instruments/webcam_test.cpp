@@ -370,6 +370,36 @@ TEST_F(WebCamForm, TicksWithNothingNewRepaintNothing)
     EXPECT_EQ(pixel(graticule, 3, midY), QColor(Qt::green));
 }
 
+// While a camera runs its live preview lies over the still box: new frames
+// repaint only the graticule box, and the still box shows its latest
+// picture when the preview goes.
+TEST_F(WebCamForm, UnderTheLivePreviewOnlyTheGraticuleBoxIsRepainted)
+{
+    WebCam *f = open();
+    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+    camera.newFrame(solid({640, 480}, Qt::green));
+    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
+    f->timer1Tick();
+    QCoreApplication::processEvents();
+    auto *still = control<StillPicture>(f, "PicCapture");
+    auto *graticule = control<StillPicture>(f, "Picture1");
+    Paints stillPaints, graticulePaints;
+    still->installEventFilter(&stillPaints);
+    graticule->installEventFilter(&graticulePaints);
+    camera.newFrame(solid({640, 480}, Qt::magenta));
+    f->timer1Tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stillPaints.count, 0);
+    EXPECT_GT(graticulePaints.count, 0);
+    EXPECT_EQ(pixel(still, 3, 3), QColor(Qt::magenta)); // its picture follows all the same
+
+    QTest::mouseClick(control<QPushButton>(f, "cmdStop"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_GT(stillPaints.count, 0);
+    EXPECT_EQ(QColor(still->grab().toImage().pixel(still->contentsRect().center())),
+              QColor(Qt::magenta));
+}
+
 TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
 {
     clipboard.held = solid({320, 240}, Qt::blue);
