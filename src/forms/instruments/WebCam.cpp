@@ -406,10 +406,17 @@ QImage WebCam::fitted(const QImage &source, QSize logical)
             // less than Qt's averaging over areas and looks the same at this
             // scale. Halved or more, the areas are averaged, as a frame
             // needs in a box at 100 % to show fine detail without grain.
+            // In bands of 64 rows: Qt shares out a larger smoothing among
+            // other threads, and handing it over and back 25 times a second
+            // costs more processor time than the share it saves.
             out = QImage(size, QImage::Format_RGB32);
             QPainter p(&out);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRect(QPoint(0, 0), size), work);
+            constexpr int kBand = 64;
+            for (int y = 0; y < size.height(); y += kBand) {
+                p.setClipRect(QRect(0, y, size.width(), qMin(kBand, size.height() - y)));
+                p.drawImage(QRect(QPoint(0, 0), size), work);
+            }
         } else {
             out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_RGB32);
