@@ -225,6 +225,15 @@ void PcdCpu(benchmark::State &state)
 }
 BENCHMARK(PcdCpu)->Apply(bench_cpu::asShareOfACore);
 
+// A bare window ticking at the counter's pace (10 ms) and the camera's
+// (40 ms), repainting nothing or one pixel a tick: what ticking and showing
+// a frame cost by themselves, to read the shares above against.
+BENCHMARK(bench_cpu::RepaintFloorCpu)
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({40, 1})
+    ->Apply(bench_cpu::asShareOfACore);
+
 // A large picture put on the clipboard: the first tick after the change
 // makes it fit the boxes.
 void GraticuleFirstTickOverANewLargePicture(benchmark::State &state)
