@@ -142,6 +142,17 @@ class WebCamForm : public InstrumentTest
         EXPECT_NE(f, nullptr);
         return f;
     }
+    // The form with its graticule shown and the camera started on a frame
+    // of one colour, one tick taken.
+    WebCam *openRunning(QColor colour)
+    {
+        WebCam *f = open();
+        QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
+        camera.newFrame(solid({640, 480}, colour));
+        QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
+        f->timer1Tick();
+        return f;
+    }
     static QColor pixel(const StillPicture *p, int x, int y)
     {
         return QColor(p->image().pixel(x, y));
@@ -375,11 +386,7 @@ TEST_F(WebCamForm, TicksWithNothingNewRepaintNothing)
 // picture when the preview goes.
 TEST_F(WebCamForm, UnderTheLivePreviewOnlyTheGraticuleBoxIsRepainted)
 {
-    WebCam *f = open();
-    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
-    camera.newFrame(solid({640, 480}, Qt::green));
-    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
-    f->timer1Tick();
+    WebCam *f = openRunning(Qt::green);
     QCoreApplication::processEvents();
     auto *still = control<StillPicture>(f, "PicCapture");
     auto *graticule = control<StillPicture>(f, "Picture1");
@@ -457,11 +464,7 @@ TEST_F(WebCamForm, CrossReachesEveryEdgeAndTheLargestCircleTouchesTopAndBottom)
 
 TEST_F(WebCamForm, CameraFramesFeedBothPicturesAndTheClipboardAtAModestRate)
 {
-    WebCam *f = open();
-    QTest::mouseClick(control<QPushButton>(f, "ShowGrat"), Qt::LeftButton);
-    camera.newFrame(solid({640, 480}, Qt::green));
-    QTest::mouseClick(control<QPushButton>(f, "cmdStart"), Qt::LeftButton);
-    f->timer1Tick();
+    WebCam *f = openRunning(Qt::green);
     EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), 3, 3), QColor(Qt::green));
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::green));
     EXPECT_EQ(clipboard.sets, 1);
