@@ -564,7 +564,7 @@ void Springs::redraw()
         break;
     }
     // Only what the last frame and this one cover is painted on the window.
-    const QRegion covered = picture_.paint(std::move(picture));
+    const QRegion covered = picture_.setFrame(std::move(picture));
     update(covered + painted_);
     painted_ = covered;
 }

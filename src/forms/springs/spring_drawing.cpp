@@ -25,7 +25,7 @@ void PictureCanvas::clear()
     image_ = QImage();
 }
 
-QRegion PictureCanvas::paint(drawing::Strokes picture)
+QRegion PictureCanvas::setFrame(drawing::Strokes picture)
 {
     strokes_ = std::move(picture);
     image_ = QImage();

@@ -29,7 +29,7 @@ class PictureCanvas
     // Takes the frame's strokes. Returns the part of the area (logical
     // pixels) the picture covers, a rectangle for each group of strokes
     // that lie together (the two springs of a coil picture apart).
-    QRegion paint(drawing::Strokes picture);
+    QRegion setFrame(drawing::Strokes picture);
 
     // The picture in device pixels, as it is painted on the window.
     const QImage &image() const;
