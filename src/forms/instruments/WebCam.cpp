@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,7 +69,7 @@ void StillPicture::repaintIfSeen()
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->isVisible() && child->geometry().contains(inside))
             return;
-    update();
+    update(inside); // the border stays as it is
 }
 
 const QImage &StillPicture::image() const
@@ -117,7 +118,8 @@ void StillPicture::paintEvent(QPaintEvent *event)
             drawCross(p, image_.deviceIndependentSize());
         }
     }
-    QFrame::paintEvent(event);
+    if (!contentsRect().contains(event->rect()))
+        QFrame::paintEvent(event);
 }
 
 WebCam::WebCam()
