@@ -74,14 +74,45 @@ void StillPicture::repaintIfSeen()
 
 const QImage &StillPicture::image() const
 {
-    if (!cross_ || image_.isNull())
+    const QRect inside(QPoint(0, 0), contentsRect().size());
+    const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    if (image_.isNull() || (!cross_ && fits(image_, inside, dpr)))
         return image_;
     if (shown_.isNull()) {
-        shown_ = image_.copy();
+        shown_ = QImage((QSizeF(inside.size()) * dpr).toSize(), QImage::Format_RGB32);
+        shown_.setDevicePixelRatio(dpr);
         QPainter p(&shown_);
-        drawCross(p, image_.deviceIndependentSize());
+        drawPicture(p, inside);
+        drawCross(p, inside.size());
     }
     return shown_;
+}
+
+bool StillPicture::fits(const QImage &image, QRect inside, qreal dpr)
+{
+    return image.size() == (QSizeF(inside.size()) * dpr).toSize();
+}
+
+void StillPicture::drawPicture(QPainter &p, QRect inside) const
+{
+    const qreal dpr = p.device()->devicePixelRatioF() > 0 ? p.device()->devicePixelRatioF() : 1.0;
+    if (fits(image_, inside, dpr)) {
+        p.drawImage(inside, image_);
+        return;
+    }
+    // Smoothed between neighbouring pixels as it is laid on, in bands of 64
+    // rows of the screen: Qt shares out a larger smoothing among other
+    // threads, and handing it over and back at every frame costs more
+    // processor time than the share it saves.
+    const int band = qMax(1, int(64 / dpr));
+    for (int y = inside.top(); y <= inside.bottom(); y += band) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setClipRect(QRect(inside.left(), y, inside.width(), qMin(band, inside.bottom() + 1 - y)),
+                      Qt::IntersectClip);
+        p.drawImage(inside, image_);
+        p.restore();
+    }
 }
 
 void StillPicture::drawCross(QPainter &p, QSizeF inside) const
@@ -110,12 +141,13 @@ void StillPicture::paintEvent(QPaintEvent *event)
         if (image_.isNull()) {
             p.fillRect(inside, kNoPicture);
         } else {
-            // The cross is drawn over the picture here rather than into a
-            // copy of it: a live camera brings a new picture at every tick.
-            p.drawImage(inside, image_);
+            // The picture is made to fit and the cross drawn over it here,
+            // rather than into a copy: a live camera brings a new picture at
+            // every tick.
+            drawPicture(p, inside);
             p.setClipRect(inside);
             p.translate(inside.topLeft());
-            drawCross(p, image_.deviceIndependentSize());
+            drawCross(p, inside.size());
         }
     }
     if (!contentsRect().contains(event->rect()))
@@ -404,25 +436,15 @@ QImage WebCam::fitted(const QImage &source, QSize logical)
                                Qt::FastTransformation);
         if (work.width() < 2 * size.width() && work.height() < 2 * size.height()) {
             // Enlarged, or not even halved (a camera frame in a box at 200 %):
-            // smoothed between neighbouring pixels in one pass, which costs
-            // less than Qt's averaging over areas and looks the same at this
-            // scale. Halved or more, the areas are averaged, as a frame
-            // needs in a box at 100 % to show fine detail without grain.
-            // In bands of 64 rows: Qt shares out a larger smoothing among
-            // other threads, and handing it over and back 25 times a second
-            // costs more processor time than the share it saves.
-            out = QImage(size, QImage::Format_RGB32);
-            QPainter p(&out);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            constexpr int kBand = 64;
-            for (int y = 0; y < size.height(); y += kBand) {
-                p.setClipRect(QRect(0, y, size.width(), qMin(kBand, size.height() - y)));
-                p.drawImage(QRect(QPoint(0, 0), size), work);
-            }
-        } else {
-            out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
+            // the box smooths it between neighbouring pixels as it lays it on,
+            // which costs less than Qt's averaging over areas, looks the same
+            // at this scale, and spares making and copying a fitted picture
+            // at every frame. Halved or more, the areas are averaged here, as
+            // a frame needs in a box at 100 % to show fine detail without grain.
+            return work;
         }
+        out = work.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
     }
     out.setDevicePixelRatio(dpr);
     *slot = Fit{key, size, out};
@@ -461,9 +483,9 @@ void WebCam::timer1Tick()
     if (fit.isNull()) {
         Picture1->setCross(std::nullopt);
     } else {
-        const instruments::GraticuleShape g = instruments::graticuleShape(
-            qRound(fit.deviceIndependentSize().width()),
-            qRound(fit.deviceIndependentSize().height()), graticuleSettings());
+        const QSize inside = Picture1->innerSize();
+        const instruments::GraticuleShape g =
+            instruments::graticuleShape(inside.width(), inside.height(), graticuleSettings());
         Picture1->setCross(StillPicture::Cross{g.x, g.y, g.radius, graticuleColour().rgb()});
     }
 

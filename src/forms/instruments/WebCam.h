@@ -31,7 +31,9 @@ class StillPicture : public QFrame
     Q_OBJECT
   public:
     explicit StillPicture(QWidget *parent = nullptr);
-    // The picture, as large as the inside of the box; null shows the background.
+    // The picture for the inside of the box; null shows the background. One
+    // made to fit the inside (its size the inside's in the screen's pixels)
+    // is laid on as it is; any other is smoothed to the inside as it is laid on.
     void setImage(const QImage &image);
     // A circle of `radius` about (x, y) and a line across the inside each way
     // through it, in logical pixels of the inside, drawn over the picture.
@@ -41,7 +43,7 @@ class StillPicture : public QFrame
         friend bool operator==(const Cross &, const Cross &) = default;
     };
     void setCross(std::optional<Cross> cross);
-    // The picture as the box shows it, the cross drawn on it.
+    // The picture as the box shows it, made to fit, the cross drawn on it.
     const QImage &image() const;
     QSize innerSize() const { return contentsRect().size(); }
 
@@ -51,6 +53,10 @@ class StillPicture : public QFrame
   private:
     // Repaints the box unless a child (the live preview) covers its inside.
     void repaintIfSeen();
+    // Whether a picture is the inside's size in the screen's pixels.
+    static bool fits(const QImage &image, QRect inside, qreal dpr);
+    // Lays the picture on `inside`, made to fit it.
+    void drawPicture(QPainter &p, QRect inside) const;
     // Draws the cross on a painter whose origin is the inside's top left;
     // `inside` is the size of the picture in logical pixels.
     void drawCross(QPainter &p, QSizeF inside) const;
@@ -98,7 +104,9 @@ class WebCam : public ui::Form
     void takeFrame();
     // Puts the latest frame on the clipboard: at most once a second unless forced.
     void keepStill(bool force);
-    // The picture made to fit a box's inside (logical pixels), at the screen's pixels.
+    // The picture made to fit a box's inside (logical pixels), at the
+    // screen's pixels; or the picture as it is, where the box's own
+    // smoothing as it lays it on serves as well (not even halved).
     QImage fitted(const QImage &source, QSize logical);
     QColor graticuleColour() const;
 

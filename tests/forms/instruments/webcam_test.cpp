@@ -304,13 +304,26 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), midX, 3), QColor(Qt::white));
     EXPECT_EQ(pixel(control<StillPicture>(f, "Picture1"), 3, 3), QColor(Qt::blue));
     EXPECT_EQ(pixel(control<StillPicture>(f, "PicCapture"), midX, 3), QColor(Qt::blue));
-    // The box on the screen shows what its picture holds, cross and all.
-    {
+    // The box on the screen shows what its picture holds, cross and all,
+    // for a picture made smaller and for one the box enlarges as it paints.
+    const auto showsItsPicture = [f] {
         auto *box = control<StillPicture>(f, "Picture1");
         const QImage shown = box->grab(box->contentsRect()).toImage();
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
                   box->image().convertToFormat(QImage::Format_RGB32));
-    }
+    };
+    showsItsPicture();
+    QImage small(100, 80, QImage::Format_RGB32);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            small.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 2 ? 255 : 0));
+    const QImage blue = clipboard.held;
+    clipboard.held = small;
+    f->timer1Tick();
+    ASSERT_EQ(control<StillPicture>(f, "Picture1")->image().size(), size);
+    showsItsPicture();
+    clipboard.held = blue;
+    f->timer1Tick();
     // The clipboard is only read: no camera, nothing put there.
     EXPECT_EQ(clipboard.sets, 0);
 
