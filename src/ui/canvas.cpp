@@ -284,6 +284,10 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
             continue;
         const double r = std::fabs(s.x2) * scale;
         const double x = s.x1 * scale + device.dx(), y = s.y1 * scale + device.dy();
+        // Far outside the clip: left out before any more is worked out.
+        if (cull && (x + r + 2 < within.left() || x - r - 2 > within.right() ||
+                     y + r + 2 < within.top() || y - r - 2 > within.bottom()))
+            continue;
         if (r > kLargestSprite) {
             p.setBrush(toQColor(s.colour));
             p.drawEllipse(QPointF(x, y), r, r);
