@@ -79,8 +79,8 @@ void SpringTick(benchmark::State &state)
 
 void SpringPicture(benchmark::State &state)
 {
-    // The form's defaults: 17 SWG piano wire, 10 mm inside, 8 coils and the
-    // like; the sheet is the form's drawing area.
+    // Springs of about the sizes the form opens on (the coil and the torsion
+    // spring of 17 SWG wire, 10 mm inside, 8 coils); the sheet is the form.
     const springs::Sheet sheet{760 * 15, 542 * 15};
     const springs::CoilShape coil{1.422, 11.422, 12.844, 8, 10.7};
     const springs::LeafShape leaf{500, 6, 4, 40};

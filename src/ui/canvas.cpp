@@ -264,12 +264,10 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
         }
         return from;
     }
-    // Dots wholly outside the painter's clip are left out before they reach
-    // it (device pixels; null when nothing is clipped).
+    // Dots outside the painter's clip are left out before their sprite and
+    // pixel are worked out (the clip in device pixels).
     const bool cull = p.hasClipping();
-    const QRect within =
-        cull ? device.mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
-             : QRect();
+    const QRect within = cull ? device.mapRect(p.clipBoundingRect()).toAlignedRect() : QRect();
     p.save();
     p.setWorldTransform(device.inverted() * p.worldTransform()); // device pixels from here
     p.setPen(Qt::NoPen);
@@ -284,7 +282,6 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
             continue;
         const double r = std::fabs(s.x2) * scale;
         const double x = s.x1 * scale + device.dx(), y = s.y1 * scale + device.dy();
-        // Far outside the clip: left out before any more is worked out.
         if (cull && (x + r + 2 < within.left() || x - r - 2 > within.right() ||
                      y + r + 2 < within.top() || y - r - 2 > within.bottom()))
             continue;
@@ -302,8 +299,6 @@ drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_
                         int(std::lround(y - image->height() / 2.0)));
         // Neighbouring dots of a run often fall on the same pixel.
         if (same && at == lastAt)
-            continue;
-        if (cull && !within.intersects(QRect(at, image->size())))
             continue;
         p.drawImage(at, *image);
         lastKey = key;
@@ -837,7 +832,7 @@ void Canvas::paint(QPainter &painter, const QRect &part) const
     // on; within a window's repaint of several rectangles it would take a
     // slower way for every pixel.
     painter.save();
-    painter.setClipRect(drawn, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setClipRect(drawn, Qt::IntersectClip); // the whole rectangle when none is set
     painter.drawImage(QRectF(drawn), image_, source);
     painter.restore();
 }

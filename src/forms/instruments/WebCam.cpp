@@ -27,6 +27,13 @@ constexpr qint64 kKeepStillMs = 1000;
 // The inside of a picture box with nothing to show.
 const QColor kNoPicture(64, 64, 64);
 
+// A paint device's pixels to a logical pixel (1 where it does not say).
+qreal ratioOf(const QPaintDevice *device)
+{
+    const qreal r = device->devicePixelRatioF();
+    return r > 0 ? r : 1.0;
+}
+
 QString graticuleFile()
 {
     return platform::dataFilePath(QStringLiteral("graticule.dat"));
@@ -75,11 +82,12 @@ void StillPicture::repaintIfSeen()
 const QImage &StillPicture::image() const
 {
     const QRect inside(QPoint(0, 0), contentsRect().size());
-    const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const qreal dpr = ratioOf(this);
     if (image_.isNull() || (!cross_ && fits(image_, inside, dpr)))
         return image_;
-    if (shown_.isNull()) {
-        shown_ = QImage((QSizeF(inside.size()) * dpr).toSize(), QImage::Format_RGB32);
+    const QSize size = (QSizeF(inside.size()) * dpr).toSize();
+    if (shown_.size() != size) { // none yet, or made at another size or scale
+        shown_ = QImage(size, QImage::Format_RGB32);
         shown_.setDevicePixelRatio(dpr);
         QPainter p(&shown_);
         drawPicture(p, inside);
@@ -95,7 +103,7 @@ bool StillPicture::fits(const QImage &image, QRect inside, qreal dpr)
 
 void StillPicture::drawPicture(QPainter &p, QRect inside) const
 {
-    const qreal dpr = p.device()->devicePixelRatioF() > 0 ? p.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = ratioOf(p.device());
     if (fits(image_, inside, dpr)) {
         p.drawImage(inside, image_);
         return;
@@ -126,8 +134,7 @@ void StillPicture::drawCross(QPainter &p, QSizeF inside) const
     if (c.radius > 0)
         p.drawEllipse(QPoint(c.x, c.y), c.radius, c.radius);
     // To the last pixel of each side, whatever the screen's scale.
-    const qreal onePixel =
-        1 / (p.device()->devicePixelRatioF() > 0 ? p.device()->devicePixelRatioF() : 1.0);
+    const qreal onePixel = 1 / ratioOf(p.device());
     const qreal right = inside.width() - onePixel, bottom = inside.height() - onePixel;
     p.drawLine(QPointF(c.x, 0), QPointF(c.x, bottom));
     p.drawLine(QPointF(0, c.y), QPointF(right, c.y));
@@ -408,7 +415,7 @@ void WebCam::keepStill(bool force)
 QImage WebCam::fitted(const QImage &source, QSize logical)
 {
     // Made in the screen's own pixels, so that a box shows it pixel for pixel.
-    const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const qreal dpr = ratioOf(this);
     const QSize size = (QSizeF(logical) * dpr).toSize();
     if (size.isEmpty())
         return {};
