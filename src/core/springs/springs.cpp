@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 // The shared module: number reading and formatting.
 using namespace Module1;
@@ -636,6 +637,74 @@ double swing(double phase)
 
 constexpr int kRun = 500; // a run of circles has kRun + 1 of them
 
+// The coil pictures go round at the same angles frame after frame: their
+// cosines and sines are worked out once, the helix's again only when the
+// number of coils changes (a cosine costs as much as a dozen dots).
+struct CoilTurns {
+    double coils = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, kRun + 1> helixCos{}, helixSin{};
+};
+
+const CoilTurns &coilTurns(double n)
+{
+    thread_local CoilTurns turns;
+    if (!(turns.coils == n)) {
+        for (int j = 0; j <= kRun; ++j) {
+            const double angle = kTwoPi * n * j / kRun;
+            turns.helixCos[j] = std::cos(angle);
+            turns.helixSin[j] = std::sin(angle);
+        }
+        turns.coils = n;
+    }
+    return turns;
+}
+
+// The flat half-turns and the hooks (7/8 of a turn; a hook turning the other
+// way has the same cosines and its sines negated, to the bit).
+struct FixedTurns {
+    std::array<double, kRun + 1> halfTurnCos{}, hookCos{}, hookSin{};
+};
+
+const FixedTurns &fixedTurns()
+{
+    static const FixedTurns turns = [] {
+        FixedTurns t;
+        for (int j = 0; j <= kRun; ++j) {
+            t.halfTurnCos[j] = std::cos(shell::kPi * j / kRun);
+            const double hookAngle = 7.0 / 8.0 * shell::kPi * j / kRun;
+            t.hookCos[j] = std::cos(hookAngle);
+            t.hookSin[j] = std::sin(hookAngle);
+        }
+        return t;
+    }();
+    return turns;
+}
+
+// Calls use(k, cosine, sine) of angleAt(k) for k = 0 to last, angles at even
+// steps: worked out afresh every kExact steps and turned on by one step's
+// rotation between, several times quicker than a cosine and a sine for
+// each and off from them by far less than a millionth of a pixel.
+template <typename AngleAt, typename Use>
+void turnThrough(int last, const AngleAt &angleAt, const Use &use)
+{
+    constexpr int kExact = 32;
+    const double step = angleAt(1) - angleAt(0);
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = 1, sn = 0;
+    for (int k = 0; k <= last; ++k) {
+        if (k % kExact == 0) {
+            const double angle = angleAt(k);
+            c = std::cos(angle);
+            sn = std::sin(angle);
+        } else {
+            const double turnedCos = c * stepCos - sn * stepSin;
+            sn = sn * stepCos + c * stepSin;
+            c = turnedCos;
+        }
+        use(k, c, sn);
+    }
+}
+
 } // namespace
 
 drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
@@ -657,15 +726,10 @@ drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
     // Seven runs: the compression spring's helix (back and front share one),
     // its three flat half-turns; the extension spring's helix and two hooks.
     Drawing out(7 * (kRun + 1) + 2);
-    // The helices and the half-turns go round at the same angles whatever
-    // the phase: their cosines and sines are worked out once a picture.
-    std::array<double, kRun + 1> helixCos{}, helixSin{}, halfTurnCos{};
-    for (int j = 0; j <= kRun; ++j) {
-        const double angle = kTwoPi * n * j / kRun;
-        helixCos[j] = std::cos(angle);
-        helixSin[j] = std::sin(angle);
-        halfTurnCos[j] = std::cos(shell::kPi * j / kRun);
-    }
+    const CoilTurns &turns = coilTurns(n);
+    const auto &helixCos = turns.helixCos, &helixSin = turns.helixSin;
+    const auto &halfTurnCos = fixedTurns().halfTurnCos;
+    const auto &hookCos = fixedTurns().hookCos, &hookSin = fixedTurns().hookSin;
     // The helix, its back (the sine of the angle negative) or its front.
     const auto helix = [&](double x, double height, bool back) {
         for (int j = 0; j <= kRun; ++j) {
@@ -680,11 +744,10 @@ drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
         for (int j = 0; j <= kRun; ++j)
             out.dot(x + R * halfTurnCos[j], y, radius, ink);
     };
+    // A hook: 7/8 of a turn of the mean diameter, up (direction 1) or down (-1).
     const auto hook = [&](double x, double y, double direction) {
-        for (int j = 0; j <= kRun; ++j) {
-            const double angle = direction * 7.0 / 8.0 * shell::kPi * j / kRun;
-            out.dot(x + R * std::cos(angle), y - R * std::sin(angle), radius, kBlack);
-        }
+        for (int j = 0; j <= kRun; ++j)
+            out.dot(x + R * hookCos[j], y - R * direction * hookSin[j], radius, kBlack);
     };
 
     // The compression spring gets shorter, the extension spring longer.
@@ -728,10 +791,10 @@ drawing::Strokes leafPicture(const LeafShape &s, double phase, Sheet sheet)
     constexpr double kBottom = 4.7123889803850005; // 3 pi / 2, the bottom of an eye
     for (const double direction : {-1.0, 1.0}) {
         const double cx = direction < 0 ? x0 : x0 + L * A;
-        for (int j = 0; j <= kRun; ++j) {
-            const double angle = kBottom + direction * turn * j / kRun;
-            out.dot(cx + eye * A * std::cos(angle), y0 - eye * A * std::sin(angle), radius, kBlack);
-        }
+        const auto angleAt = [&](int j) { return kBottom + direction * turn * j / kRun; };
+        turnThrough(kRun, angleAt, [&](int, double c, double sn) {
+            out.dot(cx + eye * A * c, y0 - eye * A * sn, radius, kBlack);
+        });
     }
 
     for (int i = 0; i < leaves; ++i) {
@@ -815,11 +878,9 @@ drawing::Strokes torsionPicture(const TorsionShape &s, double phase, Sheet sheet
     const auto angleAt = [&](int k) { return double(k) / kCoil * (kTwoPi * n + turned); };
     const auto axisX = [&](int k) { return rounded(3 * n * d * k / kCoil * p * 5 / 7); };
     const auto axisY = [&](int k) { return rounded(3 * n * d * k / kCoil * p / 7); };
-    for (int k = 0; k <= kCoil; ++k) {
-        const double G = angleAt(k);
-        out.dot(x0 + D / 2 * std::cos(G) * p + axisX(k), y0 + D / 2 * std::sin(G) * p + axisY(k),
-                radius, kBlack);
-    }
+    turnThrough(kCoil, angleAt, [&](int k, double c, double sn) {
+        out.dot(x0 + D / 2 * c * p + axisX(k), y0 + D / 2 * sn * p + axisY(k), radius, kBlack);
+    });
     // The free leg.
     const double last = angleAt(kCoil);
     const auto onLeg = [&](double r, drawing::Rgb ink) {

@@ -677,3 +677,51 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     EXPECT_EQ(dots, 4 * 2 * 501);
     EXPECT_EQ(lines, 9);
 }
+
+// The torsion coil and the leaf spring's eyes are laid out by turning each
+// point on from the last rather than by a cosine and a sine for each: every
+// dot still lies where the formulas put it, to a millionth of a unit, over a
+// fine and a coarse spring and through the swing.
+TEST(SpringPictures, TurnedPointsLieWhereTheFormulasPutThem)
+{
+    const double a = kSheet.width / 2, b = kSheet.height / 2;
+    const auto swing = [](double phase) { return (1 - std::cos(2 * kPi * phase / 100)) / 2; };
+    for (const TorsionShape s :
+         {TorsionShape{1.422, 11.422, 12.844, 8, 240}, TorsionShape{0.315, 3.315, 3.63, 30, 720}}) {
+        const double x0 = std::nearbyint(a / 4), y0 = std::nearbyint(1.1 * b);
+        const double p = std::min(std::nearbyint(a / s.outside / 4),
+                                  std::nearbyint(a / (s.coils * s.wire * 3.5)));
+        for (const double phase : {0.0, 14.0, 50.0}) {
+            const Strokes pic = torsionPicture(s, phase, kSheet);
+            const double total = 2 * kPi * s.coils + s.angle * kPi / 180 * swing(phase);
+            for (int k = 0; k <= 5000; ++k) {
+                const double G = double(k) / 5000 * total, along = 3 * s.coils * s.wire * k / 5000;
+                const Stroke &dot = pic[std::size_t(101 + k)];
+                ASSERT_NEAR(dot.x1,
+                            x0 + s.mean / 2 * std::cos(G) * p + std::nearbyint(along * p * 5 / 7),
+                            1e-6)
+                    << "coil point " << k << " at phase " << phase;
+                ASSERT_NEAR(dot.y1,
+                            y0 + s.mean / 2 * std::sin(G) * p + std::nearbyint(along * p / 7), 1e-6)
+                    << "coil point " << k << " at phase " << phase;
+            }
+        }
+    }
+    const LeafShape leaf{500, 6, 4, 40};
+    const double A = a / leaf.span, eye = 2 * leaf.thickness;
+    const double x0 = std::nearbyint(a / 1.7) - leaf.span / 2 * A, y0 = std::nearbyint(1.3 * b);
+    for (const double phase : {0.0, 30.0, 75.0}) {
+        const Strokes pic = leafPicture(leaf, phase, kSheet);
+        const double turn = 0.7 * 2 * kPi * (1 + std::sin(2 * kPi * phase / 100) / 25);
+        for (int side = 0; side < 2; ++side) {
+            const double direction = side == 0 ? -1 : 1;
+            const double cx = side == 0 ? x0 : x0 + leaf.span * A;
+            for (int j = 0; j <= 500; ++j) {
+                const double angle = 3 * kPi / 2 + direction * turn * j / 500;
+                const Stroke &dot = pic[std::size_t(side * 501 + j)];
+                ASSERT_NEAR(dot.x1, cx + eye * A * std::cos(angle), 1e-6) << j;
+                ASSERT_NEAR(dot.y1, y0 - eye * A * std::sin(angle), 1e-6) << j;
+            }
+        }
+    }
+}
