@@ -2,6 +2,7 @@
 #include "menu/program.h"
 
 #include "menu/form_list.h"
+#include "platform/real_services.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/navigation.h"
@@ -43,17 +44,26 @@ class IconAfterFirstPaint : public QObject
 };
 } // namespace
 
+namespace
+{
+std::shared_future<void> fontConfiguration;
+}
+
 void beforeApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    fontConfiguration = platform::readFontConfigurationAhead();
 }
 
 void startProgram()
 {
     // Work the menu's first paint would otherwise wait for, done on another
-    // core while the menu is made: reading the fonts the system has, and
+    // core while the menu is made: reading the fonts the system has (once
+    // the configuration read since before the application began is in), and
     // finding the image readers the style's frames are drawn from.
     QThreadPool::globalInstance()->start([] {
+        if (fontConfiguration.valid())
+            fontConfiguration.wait();
         QFontDatabase::families();
         QImageReader::supportedImageFormats();
     });

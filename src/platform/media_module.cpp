@@ -64,7 +64,8 @@ QLibrary *module(QString *why)
     return nullptr;
 }
 
-template <typename Fn> auto create(const char *symbol, QString *why) -> decltype(Fn()())
+template <typename Fn, typename... Args>
+auto create(const char *symbol, QString *why, Args... args) -> decltype(Fn()(args...))
 {
     QLibrary *lib = module(why);
     if (!lib)
@@ -75,7 +76,7 @@ template <typename Fn> auto create(const char *symbol, QString *why) -> decltype
             *why = lib->errorString();
         return nullptr;
     }
-    return fn();
+    return fn(args...);
 }
 } // namespace
 
@@ -87,6 +88,16 @@ AudioCapture *loadedAudioCapture(QString *why)
 VideoCapture *loadedVideoCapture(QString *why)
 {
     return create<ChipforgeCreateVideoCapture>("chipforge_create_video_capture", why);
+}
+
+SerialStatus *loadedSerialStatus(const QString &portName, QString *why)
+{
+    return create<ChipforgeCreateSerialStatus>("chipforge_create_serial_status", why, &portName);
+}
+
+Printer *loadedPrinter(QString *why)
+{
+    return create<ChipforgeCreatePrinter>("chipforge_create_printer", why);
 }
 
 } // namespace platform

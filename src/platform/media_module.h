@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sound and camera back-ends live in a module of their own, loaded the
-// first time an instrument needs one, so that the program starts without
-// loading Qt Multimedia and everything it brings.
+// The back-ends of the devices (sound input, camera, serial port, printer)
+// live in a module of their own, loaded the first time one is needed, so
+// that the program starts without loading Qt Multimedia, Qt SerialPort, Qt
+// PrintSupport and everything they bring.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ namespace platform
 {
 
 class AudioCapture;
+class Printer;
+class SerialStatus;
 class VideoCapture;
 
 // Where the module is looked for, in order: the program's own folder, and
@@ -24,6 +27,9 @@ QStringList mediaModulePlaces(const QString &programFolder, const QString &insta
 // first place tried) when the module cannot be loaded.
 AudioCapture *loadedAudioCapture(QString *why);
 VideoCapture *loadedVideoCapture(QString *why);
+// The serial port named, or with no name the one the machine's ports suggest.
+SerialStatus *loadedSerialStatus(const QString &portName, QString *why);
+Printer *loadedPrinter(QString *why);
 
 } // namespace platform
 
@@ -31,4 +37,6 @@ VideoCapture *loadedVideoCapture(QString *why);
 extern "C" {
 using ChipforgeCreateAudioCapture = platform::AudioCapture *(*)();
 using ChipforgeCreateVideoCapture = platform::VideoCapture *(*)();
+using ChipforgeCreateSerialStatus = platform::SerialStatus *(*)(const QString *);
+using ChipforgeCreatePrinter = platform::Printer *(*)();
 }

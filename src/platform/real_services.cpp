@@ -2,6 +2,8 @@
 #include "platform/real_services.h"
 
 #include "core/shell/file_io.h"
+#include "platform/media_module.h"
+#include "platform/printed_page.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,14 +18,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <fontconfig/fontconfig.h>
 #include <functional>
 
 namespace platform
@@ -80,38 +81,19 @@ bool isProgramDesktopEntry(const QByteArray &bytes)
     return application && ours;
 }
 
-namespace
+std::shared_future<void> readFontConfigurationAhead()
 {
-// The form's image at its real size (its client area is measured in 1/1440
-// inch at 96 dots per inch), made smaller only when it would not fit the page.
-bool drawOnPage(QPagedPaintDevice &device, int resolution, const QImage &image)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const QRectF page = device.pageLayout().paintRectPixels(resolution);
-    const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    QSizeF target(image.width() / dpr * resolution / 96.0,
-                  image.height() / dpr * resolution / 96.0);
-    if (target.width() > page.width() || target.height() > page.height())
-        target.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(0, 0), target), image);
-    return painter.end();
+    return std::async(std::launch::async, [] { FcInit(); }).share();
 }
-} // namespace
 
-bool QtPrinter::print(const QImage &image, const QString &jobName)
+bool SystemPrinter::print(const QImage &image, const QString &jobName)
 {
+    // The printer back-end is loaded with the media module, when first used.
     if (image.isNull())
         return false;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(jobName);
-    const bool drawn = drawOnPage(printer, printer.resolution(), image);
-    return drawn && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
+    if (!printer_)
+        printer_.reset(loadedPrinter(nullptr));
+    return printer_ && printer_->print(image, jobName);
 }
 
 bool ImageKeeper::print(const QImage &image, const QString &jobName)

@@ -4,6 +4,9 @@
 
 #include "platform/services.h"
 
+#include <future>
+#include <memory>
+
 namespace platform
 {
 
@@ -16,16 +19,26 @@ void leaveStartingFolder();
 // The folder the program was started in (the file dialogs open there).
 QString startingFolder();
 
+// Starts reading the system's font configuration on another core; called
+// before the application object is made, whose connection to the display
+// leaves time for it. The first text the program lays out needs it: wait
+// for the answer before asking Qt about fonts from another thread.
+std::shared_future<void> readFontConfigurationAhead();
+
 // Whether the bytes are a desktop entry that starts this program: an
 // application entry whose command is chipforge. Only such a file is copied
 // to the desktop.
 bool isProgramDesktopEntry(const QByteArray &bytes);
 
-// The default printer of the system.
-class QtPrinter : public Printer
+// The default printer of the system, through the media module (loaded on
+// the first print: Qt's printing support costs the program's start nothing).
+class SystemPrinter : public Printer
 {
   public:
     bool print(const QImage &image, const QString &jobName) override;
+
+  private:
+    std::unique_ptr<Printer> printer_;
 };
 
 // A printer that keeps the image it is given, for a PDF file.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services.h"
 
-#include "platform/qt_serial_status.h"
+#include "platform/media_module.h"
 #include "platform/real_services.h"
 #include "platform/system_clipboard.h"
 
@@ -15,6 +15,17 @@ namespace platform
 
 namespace
 {
+// Stands in when the media module cannot be loaded: the port never opens.
+class MissingSerialStatus : public SerialStatus
+{
+  public:
+    bool open() override { return false; }
+    SerialOpenFailure openFailure() const override { return SerialOpenFailure::Other; }
+    std::optional<unsigned> modemStatus() override { return std::nullopt; }
+    void close() override {}
+    QString portName() const override { return {}; }
+};
+
 Services &current()
 {
     static Services all = realServices();
@@ -24,7 +35,7 @@ Services &current()
 
 Services realServices()
 {
-    static QtPrinter printer;
+    static SystemPrinter printer;
     static QtMessageBoxes messages;
     static XdgFolders folders;
     static HelpViewer help;
@@ -42,7 +53,11 @@ Services realServices()
     real.clipboard = system;
     real.audio = realAudioCapture;
     real.video = realVideoCapture;
-    real.serial = [] { return std::unique_ptr<SerialStatus>(new QtSerialStatus); };
+    real.serial = []() -> std::unique_ptr<SerialStatus> {
+        if (SerialStatus *port = loadedSerialStatus({}, nullptr))
+            return std::unique_ptr<SerialStatus>(port);
+        return std::make_unique<MissingSerialStatus>();
+    };
     real.clock = [] { return QDateTime::currentDateTime(); };
     return real;
 }

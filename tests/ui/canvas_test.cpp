@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/qt_printer.h"
 #include "platform/real_services.h"
 #include "support/doubles.h"
 #include "ui/dialogs.h"
@@ -313,4 +314,5 @@ TEST(PrintedPage, IsAPdfOfTheImageAndNothingWithoutOne)
     EXPECT_TRUE(pdf.contains("/Width 200")) << "the image itself, at its own size";
     EXPECT_TRUE(platform::pdfOfImage(QImage(), QStringLiteral("empty")).isEmpty());
     EXPECT_FALSE(platform::QtPrinter().print(QImage(), QStringLiteral("empty")));
+    EXPECT_FALSE(platform::SystemPrinter().print(QImage(), QStringLiteral("empty")));
 }

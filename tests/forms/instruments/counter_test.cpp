@@ -2,7 +2,8 @@
 #include "camcounter_doubles.h"
 #include "core/instruments/counting.h"
 #include "forms/instruments/Counter.h"
-#include "platform/qt_serial_status.h"
+#include "media/qt_serial_status.h"
+#include "platform/media_module.h"
 #include "support/files.h"
 #include "support/fit_check.h"
 #include "support/print_qstring.h"
@@ -280,7 +281,15 @@ TEST(RealSerialPort, TellsAPortThatIsNotThereFromOneInUseOrForbidden)
     EXPECT_EQ(first.openFailure(), SerialOpenFailure::None);
     EXPECT_FALSE(second.open());
     EXPECT_EQ(second.openFailure(), SerialOpenFailure::InUse);
+    // The program's own ports come from the media module, and behave alike.
+    QString why;
+    const std::unique_ptr<platform::SerialStatus> loaded(platform::loadedSerialStatus(slave, &why));
+    ASSERT_TRUE(loaded) << why.toStdString();
+    EXPECT_EQ(loaded->portName(), slave);
+    EXPECT_FALSE(loaded->open());
+    EXPECT_EQ(loaded->openFailure(), SerialOpenFailure::InUse);
     first.close();
+    EXPECT_TRUE(loaded->open());
     ::close(master);
 }
 

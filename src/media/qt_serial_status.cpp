@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt_serial_status.h"
+#include "media/qt_serial_status.h"
 
 #include <QRegularExpression>
 #include <QSerialPort>
