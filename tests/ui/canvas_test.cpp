@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/qt_printer.h"
+#include "platform/media_module.h"
 #include "platform/real_services.h"
 #include "support/doubles.h"
 #include "ui/dialogs.h"
@@ -315,4 +316,9 @@ TEST(PrintedPage, IsAPdfOfTheImageAndNothingWithoutOne)
     EXPECT_TRUE(platform::pdfOfImage(QImage(), QStringLiteral("empty")).isEmpty());
     EXPECT_FALSE(platform::QtPrinter().print(QImage(), QStringLiteral("empty")));
     EXPECT_FALSE(platform::SystemPrinter().print(QImage(), QStringLiteral("empty")));
+    // The program's printer comes from the media module.
+    QString why;
+    const std::unique_ptr<platform::Printer> loaded(platform::loadedPrinter(&why));
+    ASSERT_TRUE(loaded) << why.toStdString();
+    EXPECT_FALSE(loaded->print(QImage(), QStringLiteral("empty")));
 }
