@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <fontconfig/fontconfig.h>
 #include <functional>
+#include <system_error>
 
 namespace platform
 {
@@ -83,7 +84,11 @@ bool isProgramDesktopEntry(const QByteArray &bytes)
 
 std::shared_future<void> readFontConfigurationAhead()
 {
-    return std::async(std::launch::async, [] { FcInit(); }).share();
+    try {
+        return std::async(std::launch::async, [] { FcInit(); }).share();
+    } catch (const std::system_error &) {
+        return {}; // no thread to be had: Qt reads it when it first needs it
+    }
 }
 
 bool SystemPrinter::print(const QImage &image, const QString &jobName)

@@ -22,7 +22,8 @@ QString startingFolder();
 // Starts reading the system's font configuration on another core; called
 // before the application object is made, whose connection to the display
 // leaves time for it. The first text the program lays out needs it: wait
-// for the answer before asking Qt about fonts from another thread.
+// for the answer (when the future is valid: no thread could be started
+// otherwise) before asking Qt about fonts from another thread.
 std::shared_future<void> readFontConfigurationAhead();
 
 // Whether the bytes are a desktop entry that starts this program: an
