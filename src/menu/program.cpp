@@ -42,12 +42,10 @@ class IconAfterFirstPaint : public QObject
   private:
     bool done_ = false;
 };
-} // namespace
 
-namespace
-{
+// The system's font configuration, being read since before the application.
 std::shared_future<void> fontConfiguration;
-}
+} // namespace
 
 void beforeApplication()
 {

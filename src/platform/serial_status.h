@@ -45,4 +45,8 @@ using instruments::serialDevicePath;
 
 using SerialStatusFactory = std::function<std::unique_ptr<SerialStatus>()>;
 
+// The real port (the one the machine's ports suggest), from the media
+// module; a port that never opens when the module cannot be loaded.
+std::unique_ptr<SerialStatus> realSerialStatus();
+
 } // namespace platform

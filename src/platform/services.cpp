@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services.h"
 
-#include "platform/media_module.h"
 #include "platform/real_services.h"
 #include "platform/system_clipboard.h"
 
@@ -15,17 +14,6 @@ namespace platform
 
 namespace
 {
-// Stands in when the media module cannot be loaded: the port never opens.
-class MissingSerialStatus : public SerialStatus
-{
-  public:
-    bool open() override { return false; }
-    SerialOpenFailure openFailure() const override { return SerialOpenFailure::Other; }
-    std::optional<unsigned> modemStatus() override { return std::nullopt; }
-    void close() override {}
-    QString portName() const override { return {}; }
-};
-
 Services &current()
 {
     static Services all = realServices();
@@ -53,11 +41,7 @@ Services realServices()
     real.clipboard = system;
     real.audio = realAudioCapture;
     real.video = realVideoCapture;
-    real.serial = []() -> std::unique_ptr<SerialStatus> {
-        if (SerialStatus *port = loadedSerialStatus({}, nullptr))
-            return std::unique_ptr<SerialStatus>(port);
-        return std::make_unique<MissingSerialStatus>();
-    };
+    real.serial = realSerialStatus;
     real.clock = [] { return QDateTime::currentDateTime(); };
     return real;
 }
