@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -243,70 +244,53 @@ const QImage &sprite(const SpriteKey &key)
     return sprites.emplace(key, std::move(s)).first->second;
 }
 
-// Paints the run of dots that starts at `from`, in device pixels; returns
-// where the run ends.
-drawing::Strokes::const_iterator paintDots(QPainter &p, drawing::Strokes::const_iterator from,
-                                           drawing::Strokes::const_iterator end)
+// Paints a run of dots, in device pixels.
+void paintDots(QPainter &p, const drawing::Stroke &run)
 {
-    using Kind = drawing::Stroke::Kind;
+    if (!usable(run.x2))
+        return;
     const QTransform device = p.deviceTransform();
     const double scale = device.m11() / kTwipsPerPixel; // device pixels per unit
-    if (device.type() > QTransform::TxScale || device.m22() != device.m11() || !(scale > 0)) {
-        // Turned or stretched: each dot an ellipse of its own.
+    const double r = std::fabs(run.x2) * scale;
+    if (device.type() > QTransform::TxScale || device.m22() != device.m11() || !(scale > 0) ||
+        r > kLargestSprite) {
+        // Turned, stretched or large: each dot an ellipse of its own.
+        p.save();
         p.setPen(Qt::NoPen);
-        for (; from != end && from->kind == Kind::Dot; ++from) {
-            const drawing::Stroke &s = *from;
-            if (!usable(s))
-                continue;
-            p.setBrush(toQColor(s.colour));
-            const double r = std::fabs(s.x2);
-            p.drawEllipse(QRectF(px(s.x1 - r, s.y1 - r), px(s.x1 + r, s.y1 + r)));
-        }
-        return from;
+        p.setBrush(toQColor(run.colour));
+        const double rx = std::fabs(run.x2);
+        for (const drawing::Point &c : run.centres)
+            if (usable(c.x) && usable(c.y))
+                p.drawEllipse(QRectF(px(c.x - rx, c.y - rx), px(c.x + rx, c.y + rx)));
+        p.restore();
+        return;
     }
-    // Dots outside the painter's clip are left out before their sprite and
-    // pixel are worked out (the clip in device pixels).
+    // Dots outside the painter's clip are left out before their pixel is
+    // worked out (the clip in device pixels).
     const bool cull = p.hasClipping();
     const QRect within = cull ? device.mapRect(p.clipBoundingRect()).toAlignedRect() : QRect();
+    const double left = within.left() - r - 2, right = within.right() + r + 2;
+    const double top = within.top() - r - 2, bottom = within.bottom() + r + 2;
+    const QImage &image =
+        sprite({run.colour, int(std::lround(r * 4)), p.testRenderHint(QPainter::Antialiasing)});
+    const double halfWidth = image.width() / 2.0, halfHeight = image.height() / 2.0;
     p.save();
     p.setWorldTransform(device.inverted() * p.worldTransform()); // device pixels from here
-    p.setPen(Qt::NoPen);
-    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
-    SpriteKey lastKey;
-    bool haveLast = false;
-    const QImage *image = nullptr;
-    QPoint lastAt;
-    for (; from != end && from->kind == Kind::Dot; ++from) {
-        const drawing::Stroke &s = *from;
-        if (!usable(s.x1) || !usable(s.y1) || !usable(s.x2))
+    QPoint lastAt(std::numeric_limits<int>::min(), 0);
+    for (const drawing::Point &c : run.centres) {
+        if (!usable(c.x) || !usable(c.y))
             continue;
-        const double r = std::fabs(s.x2) * scale;
-        const double x = s.x1 * scale + device.dx(), y = s.y1 * scale + device.dy();
-        if (cull && (x + r + 2 < within.left() || x - r - 2 > within.right() ||
-                     y + r + 2 < within.top() || y - r - 2 > within.bottom()))
+        const double x = c.x * scale + device.dx(), y = c.y * scale + device.dy();
+        if (cull && (x < left || x > right || y < top || y > bottom))
             continue;
-        if (r > kLargestSprite) {
-            p.setBrush(toQColor(s.colour));
-            p.drawEllipse(QPointF(x, y), r, r);
-            haveLast = false;
+        const QPoint at(int(std::lround(x - halfWidth)), int(std::lround(y - halfHeight)));
+        // Neighbouring dots often fall on the same pixel.
+        if (at == lastAt)
             continue;
-        }
-        const SpriteKey key{s.colour, int(std::lround(r * 4)), smooth};
-        const bool same = haveLast && key == lastKey; // dots of a run are mostly alike
-        if (!same)
-            image = &sprite(key);
-        const QPoint at(int(std::lround(x - image->width() / 2.0)),
-                        int(std::lround(y - image->height() / 2.0)));
-        // Neighbouring dots of a run often fall on the same pixel.
-        if (same && at == lastAt)
-            continue;
-        p.drawImage(at, *image);
-        lastKey = key;
-        haveLast = true;
+        p.drawImage(at, image);
         lastAt = at;
     }
     p.restore();
-    return from;
 }
 } // namespace
 
@@ -318,12 +302,11 @@ QColor toQColor(drawing::Rgb c)
 void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
 {
     using Kind = drawing::Stroke::Kind;
-    for (auto it = strokes.begin(); it != strokes.end();) {
-        if (it->kind == Kind::Dot) {
-            it = paintDots(p, it, strokes.end());
+    for (const drawing::Stroke &s : strokes) {
+        if (s.kind == Kind::Dots) {
+            paintDots(p, s);
             continue;
         }
-        const drawing::Stroke &s = *it++;
         if (!usable(s))
             continue;
         // A stroke whose width is given in units is drawn in units, so that
@@ -363,7 +346,7 @@ void paintStrokes(QPainter &p, const drawing::Strokes &strokes)
             p.drawArc(around, sixteenths(s.start), sixteenths(span));
             break;
         }
-        case Kind::Dot:
+        case Kind::Dots:
             break;
         case Kind::Text:
             strokeText(p, s, colour);
@@ -413,9 +396,21 @@ Extent strokeExtent(const drawing::Stroke &s)
 {
     using Kind = drawing::Stroke::Kind;
     Extent e;
-    if (s.kind == Kind::Dot) { // a pixel around it for rounding
-        if (usable(s.x1) && usable(s.y1) && usable(s.x2))
-            e.cover(s.x1, s.y1, s.x1, s.y1, std::fabs(s.x2) + kTwipsPerPixel);
+    if (s.kind == Kind::Dots) { // a pixel around them for rounding
+        if (!usable(s.x2))
+            return e;
+        Extent centres;
+        for (const drawing::Point &c : s.centres) {
+            if (!usable(c.x) || !usable(c.y))
+                continue;
+            centres.left = std::min(centres.left, c.x);
+            centres.right = std::max(centres.right, c.x);
+            centres.top = std::min(centres.top, c.y);
+            centres.bottom = std::max(centres.bottom, c.y);
+        }
+        if (!centres.empty())
+            e.cover(centres.left, centres.top, centres.right, centres.bottom,
+                    std::fabs(s.x2) + kTwipsPerPixel);
         return e;
     }
     if (!usable(s))
@@ -434,7 +429,7 @@ Extent strokeExtent(const drawing::Stroke &s)
         e.cover(s.x1 - std::fabs(s.x2), s.y1 - std::fabs(s.y2), s.x1 + std::fabs(s.x2),
                 s.y1 + std::fabs(s.y2), pen);
         break;
-    case Kind::Dot:
+    case Kind::Dots:
         break;
     case Kind::Text: {
         const QFont f = textFont(s.font, s.points, s.bold, s.italic);

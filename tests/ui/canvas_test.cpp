@@ -165,7 +165,8 @@ TEST_F(Surface, StrokeListsReplayAsTheCanvasDraws)
                    drawing::box(300, 600, 900, 1200, blue, green),
                    drawing::circle(2250, 900, 450, red),
                    drawing::arc(2250, 2250, 450, 450, 0, std::numbers::pi / 2, blue),
-                   drawing::dot(600, 2250, 150, red), drawing::line(nan, 0, 1500, 1500, red),
+                   drawing::dots(150, red, {{600, 2250}, {nan, 0}, {600, 2700}}),
+                   drawing::line(nan, 0, 1500, 1500, red),
                    drawing::text(1500, 2700, QStringLiteral("MMMMMM"), QStringLiteral("Arial"), 10,
                                  blue, 90)});
     EXPECT_EQ(at(100, 10), QColor(Qt::red));        // the line
@@ -176,6 +177,7 @@ TEST_F(Surface, StrokeListsReplayAsTheCanvasDraws)
     EXPECT_TRUE(near(150, 120, QColor(Qt::blue)));  // the arc's top, a quarter turn on
     EXPECT_FALSE(near(150, 180, QColor(Qt::blue))); // and not its bottom
     EXPECT_EQ(at(40, 150), QColor(Qt::red));        // the dot is filled
+    EXPECT_EQ(at(40, 180), QColor(Qt::red));        // and the next but one, past no number
     EXPECT_EQ(at(90, 90), QColor(Qt::white));       // the line with no number is left out
     int inked = 0; // the text runs up from (100, 180), in blue (its edges blended)
     for (int y = 120; y < 180; ++y)

@@ -53,13 +53,13 @@ Stroke arc(double cx, double cy, double across, double upDown, double start, dou
     return s;
 }
 
-Stroke dot(double cx, double cy, double radius, Rgb colour)
+Stroke dots(double radius, Rgb colour, std::vector<Point> centres)
 {
-    // Built directly: a picture holds thousands of them.
     Stroke s;
-    s.kind = Stroke::Kind::Dot;
-    s.x1 = cx, s.y1 = cy, s.x2 = radius, s.y2 = radius;
+    s.kind = Stroke::Kind::Dots;
+    s.x2 = radius, s.y2 = radius;
     s.colour = colour;
+    s.centres = std::move(centres);
     return s;
 }
 

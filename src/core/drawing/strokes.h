@@ -24,6 +24,13 @@ struct Rgb {
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
+// A point of a polygon or polyline, or where a dot lies.
+struct Point {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
 struct Stroke {
     enum class Kind {
         Line,    // (x1, y1) to (x2, y2)
@@ -31,7 +38,7 @@ struct Stroke {
         Ellipse, // centre (x1, y1), semi-axes x2 across and y2 up and down
         Arc,     // as Ellipse, from start to end (radians, counter-clockwise on
                  // the screen from +x; an end below the start runs on through 0)
-        Dot,     // a filled disc of radius x2 about (x1, y1), one of many alike
+        Dots,    // filled discs of radius x2, one about each of centres, alike
         Text,    // text with its top left at (x1, y1), turned by angle
                  // degrees counter-clockwise, in font at points
         Path,    // the pieces of path, one outline; filled (odd-even) where
@@ -40,7 +47,7 @@ struct Stroke {
                  // centred up and down and placed across by align
     };
     Kind kind = Kind::Line;
-    Rgb colour;              // the line, the dot or the text
+    Rgb colour;              // the line, the dots or the text
     std::optional<Rgb> fill; // boxes and ellipses: the inside; none leaves it clear
     int width = 1;           // lines and outlines, in pixels
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -65,6 +72,9 @@ struct Stroke {
         friend bool operator==(const Step &, const Step &) = default;
     };
     std::vector<Step> path;
+    // Dots: where they lie, painted in this order. A picture of thousands of
+    // dots holds them as a few runs of one colour and size each.
+    std::vector<Point> centres;
     // Lines and outlines finer than whole pixels: above 0, the width in
     // 1/1440 inch in place of width.
     double widthUnits = 0;
@@ -99,16 +109,11 @@ Stroke circle(double cx, double cy, double radius, Rgb colour = kBlack,
               std::optional<Rgb> fill = {}, int width = 1);
 Stroke arc(double cx, double cy, double across, double upDown, double start, double end,
            Rgb colour = kBlack, int width = 1);
-Stroke dot(double cx, double cy, double radius, Rgb colour = kBlack);
+// Dots of one colour and radius about the centres.
+Stroke dots(double radius, Rgb colour = kBlack, std::vector<Point> centres = {});
 Stroke text(double x, double y, const QString &text, const QString &font, double points,
             Rgb colour = kBlack, double angle = 0);
 
-// A point of a polygon or polyline.
-struct Point {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Point &, const Point &) = default;
-};
 Stroke path(std::vector<Stroke::Step> steps, Rgb colour = kBlack, std::optional<Rgb> fill = {},
             int width = 1);
 // A closed outline through the corners, and an open one through the points.

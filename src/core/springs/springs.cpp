@@ -594,21 +594,25 @@ constexpr drawing::Rgb kBack{128, 128, 128}; // the back of a coil, behind the w
 constexpr drawing::Rgb kHeld{0, 255, 0};     // where a torsion spring is held
 constexpr drawing::Rgb kTurned{255, 0, 0};   // and where it is turned
 
+constexpr int kRun = 500; // a run of circles has kRun + 1 of them
+
 class Drawing
 {
   public:
-    explicit Drawing(std::size_t expected) { strokes_.reserve(expected); }
+    Drawing() { strokes_.reserve(16); }
     void dot(double x, double y, double radius, drawing::Rgb colour)
     {
         if (!Module1::allFinite({x, y, radius}))
             return;
-        // Made in place, as drawing::dot makes it: a picture holds thousands
-        // of dots, drawn afresh for every frame, and a copy of each would
-        // cost as much again.
-        drawing::Stroke &s = strokes_.emplace_back();
-        s.kind = drawing::Stroke::Kind::Dot;
-        s.x1 = x, s.y1 = y, s.x2 = radius, s.y2 = radius;
-        s.colour = colour;
+        // Dots of one colour and size in a row make one run: a picture holds
+        // thousands of them, made afresh for every frame, and a run keeps
+        // each in two numbers.
+        if (strokes_.empty() || strokes_.back().kind != drawing::Stroke::Kind::Dots ||
+            strokes_.back().colour != colour || strokes_.back().x2 != radius) {
+            strokes_.push_back(drawing::dots(radius, colour));
+            strokes_.back().centres.reserve(kRun + 1);
+        }
+        strokes_.back().centres.push_back({x, y});
     }
     void line(double x1, double y1, double x2, double y2)
     {
@@ -634,8 +638,6 @@ double swing(double phase)
 {
     return (1 - std::cos(kTwoPi * phase / 100)) / 2;
 }
-
-constexpr int kRun = 500; // a run of circles has kRun + 1 of them
 
 // The coil pictures go round at the same angles frame after frame: their
 // cosines and sines are worked out once, the helix's again only when the
@@ -725,7 +727,7 @@ drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
 
     // Seven runs: the compression spring's helix (back and front share one),
     // its three flat half-turns; the extension spring's helix and two hooks.
-    Drawing out(7 * (kRun + 1) + 2);
+    Drawing out;
     const CoilTurns &turns = coilTurns(n);
     const auto &helixCos = turns.helixCos, &helixSin = turns.helixSin;
     const auto &halfTurnCos = fixedTurns().halfTurnCos;
@@ -784,7 +786,7 @@ drawing::Strokes leafPicture(const LeafShape &s, double phase, Sheet sheet)
     const double v = s.deflection / 2 * (1 + wave) * A;
 
     const int leaves = int(std::min<double>(n, kMostLeavesDrawn));
-    Drawing out(std::size_t(leaves + 2) * (kRun + 1));
+    Drawing out;
 
     // The eyes roll a little as the leaves bend.
     const double turn = 0.7 * kTwoPi * (1 + wave / 25);
@@ -828,7 +830,7 @@ drawing::Strokes discPicture(const DiscShape &s, double phase, Sheet sheet)
     const double width = (De - Di) / 2;
 
     const int discs = int(std::min<double>(s.discs, kMostDiscsDrawn));
-    Drawing out(std::size_t(discs) * 2 * (kRun + 1) + 2 * std::size_t(discs) + 1);
+    Drawing out;
 
     out.line(cx - De / 2 * q, base + t / 2 * q, cx + De / 2 * q, base + t / 2 * q);
     for (int i = 1; i <= discs; ++i) {
@@ -869,7 +871,7 @@ drawing::Strokes torsionPicture(const TorsionShape &s, double phase, Sheet sheet
     constexpr int kCoil = 5000;
     constexpr int kLeg = 100;
 
-    Drawing out((kCoil + 1) + 2 * (kLeg + 1) + 2);
+    Drawing out;
     // The anchored leg.
     for (int j = 0; j <= kLeg; ++j)
         out.dot(x0 + (D / 4 + D / 4 * j / kLeg) * p, y0, radius, kBlack);

@@ -18,6 +18,21 @@ namespace
 constexpr double kPi = std::numbers::pi;
 const Sheet kSheet{11400, 8130};
 
+// A picture's dots one by one, in the order they are painted.
+struct Dot {
+    double x1, y1, radius;
+    drawing::Rgb colour;
+};
+std::vector<Dot> dotsOf(const Strokes &picture)
+{
+    std::vector<Dot> out;
+    for (const Stroke &run : picture)
+        if (run.kind == Stroke::Kind::Dots)
+            for (const drawing::Point &c : run.centres)
+                out.push_back({c.x, c.y, run.x2, run.colour});
+    return out;
+}
+
 // The number a result line shows after its "= ", grouping removed.
 double shown(const QString &text)
 {
@@ -617,8 +632,8 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
     ASSERT_TRUE(r.drawable);
     const auto topOf = [](const Strokes &p, double fromX, double toX) {
         double top = 1e9;
-        for (const Stroke &m : p)
-            if (m.kind == Stroke::Kind::Dot && m.x1 > fromX && m.x1 < toX)
+        for (const Dot &m : dotsOf(p))
+            if (m.x1 > fromX && m.x1 < toX)
                 top = std::min(top, m.y1);
         return top;
     };
@@ -631,14 +646,15 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
     // extension spring (right, with its hooks) longer by as much.
     EXPECT_NEAR(topOf(full, 0, 2850) - topOf(rest, 0, 2850), swing, 1.0);
     EXPECT_NEAR(topOf(rest, 2850, 5700) - topOf(full, 2850, 5700), swing, 1.0);
-    EXPECT_EQ(coilPicture(r.shape, 100, kSheet).size(), rest.size());
+    EXPECT_EQ(dotsOf(coilPicture(r.shape, 100, kSheet)).size(), dotsOf(rest).size());
     // Back of the coils in grey, front in black, flat ends cut by white boxes.
     int grey = 0, black = 0, boxes = 0;
-    for (const Stroke &mk : rest) {
-        grey += mk.colour == drawing::Rgb{128, 128, 128};
-        black += mk.colour == drawing::kBlack;
-        boxes += mk.kind == Stroke::Kind::Box && mk.fill == drawing::kWhite && !mk.outline;
+    for (const Dot &d : dotsOf(rest)) {
+        grey += d.colour == drawing::Rgb{128, 128, 128};
+        black += d.colour == drawing::kBlack;
     }
+    for (const Stroke &mk : rest)
+        boxes += mk.kind == Stroke::Kind::Box && mk.fill == drawing::kWhite && !mk.outline;
     EXPECT_GT(grey, 400);
     EXPECT_GT(black, 1500);
     EXPECT_EQ(boxes, 2);
@@ -647,19 +663,17 @@ TEST(SpringPictures, CoilSpringsSwingThroughTheirDeflection)
 TEST(SpringPictures, TorsionEndsAndDiscStack)
 {
     const TorsionFigures t = calculateTorsion(torsion());
-    const Strokes p = torsionPicture(t.shape, 50, kSheet);
+    const std::vector<Dot> p = dotsOf(torsionPicture(t.shape, 50, kSheet));
     EXPECT_EQ(p.size(), std::size_t(5001 + 2 * 101 + 2));
     EXPECT_EQ(p[p.size() - 2].colour, (drawing::Rgb{0, 255, 0}));
     EXPECT_EQ(p.back().colour, (drawing::Rgb{255, 0, 0}));
-    // Every dot is the stroke drawing::dot makes.
-    for (const Stroke &d : {p.front(), p.back()})
-        EXPECT_EQ(d, drawing::dot(d.x1, d.y1, d.x2, d.colour));
+    EXPECT_EQ(p.front().colour, drawing::kBlack);
     // The free end turns on by the whole deflection at mid-swing: its angle
     // on the coil's axis differs from the resting one by 43 degrees.
-    const Strokes rest = torsionPicture(t.shape, 0, kSheet);
-    const auto endAngle = [](const Strokes &pic) {
+    const std::vector<Dot> rest = dotsOf(torsionPicture(t.shape, 0, kSheet));
+    const auto endAngle = [](const std::vector<Dot> &pic) {
         // The free leg: its first dot on the coil, its red end.
-        const Stroke &legStart = pic[101 + 5001], &red = pic.back();
+        const Dot &legStart = pic[101 + 5001], &red = pic.back();
         return std::atan2(red.y1 - legStart.y1, red.x1 - legStart.x1);
     };
     double turned = (endAngle(p) - endAngle(rest)) * 180 / kPi;
@@ -669,12 +683,10 @@ TEST(SpringPictures, TorsionEndsAndDiscStack)
     const DiscFigures d = calculateDisc(disc());
     const Strokes stack = discPicture(d.shape, 0, kSheet);
     // Four discs of two runs each, and 1 + 2 x 4 contact lines.
-    int dots = 0, lines = 0;
-    for (const Stroke &m : stack) {
-        dots += m.kind == Stroke::Kind::Dot;
+    int lines = 0;
+    for (const Stroke &m : stack)
         lines += m.kind == Stroke::Kind::Line;
-    }
-    EXPECT_EQ(dots, 4 * 2 * 501);
+    EXPECT_EQ(dotsOf(stack).size(), std::size_t(4 * 2 * 501));
     EXPECT_EQ(lines, 9);
 }
 
@@ -692,11 +704,11 @@ TEST(SpringPictures, TurnedPointsLieWhereTheFormulasPutThem)
         const double p = std::min(std::nearbyint(a / s.outside / 4),
                                   std::nearbyint(a / (s.coils * s.wire * 3.5)));
         for (const double phase : {0.0, 14.0, 50.0}) {
-            const Strokes pic = torsionPicture(s, phase, kSheet);
+            const std::vector<Dot> pic = dotsOf(torsionPicture(s, phase, kSheet));
             const double total = 2 * kPi * s.coils + s.angle * kPi / 180 * swing(phase);
             for (int k = 0; k <= 5000; ++k) {
                 const double G = double(k) / 5000 * total, along = 3 * s.coils * s.wire * k / 5000;
-                const Stroke &dot = pic[std::size_t(101 + k)];
+                const Dot &dot = pic[std::size_t(101 + k)];
                 ASSERT_NEAR(dot.x1,
                             x0 + s.mean / 2 * std::cos(G) * p + std::nearbyint(along * p * 5 / 7),
                             1e-6)
@@ -711,14 +723,14 @@ TEST(SpringPictures, TurnedPointsLieWhereTheFormulasPutThem)
     const double A = a / leaf.span, eye = 2 * leaf.thickness;
     const double x0 = std::nearbyint(a / 1.7) - leaf.span / 2 * A, y0 = std::nearbyint(1.3 * b);
     for (const double phase : {0.0, 30.0, 75.0}) {
-        const Strokes pic = leafPicture(leaf, phase, kSheet);
+        const std::vector<Dot> pic = dotsOf(leafPicture(leaf, phase, kSheet));
         const double turn = 0.7 * 2 * kPi * (1 + std::sin(2 * kPi * phase / 100) / 25);
         for (int side = 0; side < 2; ++side) {
             const double direction = side == 0 ? -1 : 1;
             const double cx = side == 0 ? x0 : x0 + leaf.span * A;
             for (int j = 0; j <= 500; ++j) {
                 const double angle = 3 * kPi / 2 + direction * turn * j / 500;
-                const Stroke &dot = pic[std::size_t(side * 501 + j)];
+                const Dot &dot = pic[std::size_t(side * 501 + j)];
                 ASSERT_NEAR(dot.x1, cx + eye * A * std::cos(angle), 1e-6) << j;
                 ASSERT_NEAR(dot.y1, y0 - eye * A * std::sin(angle), 1e-6) << j;
             }
