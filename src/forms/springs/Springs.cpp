@@ -275,6 +275,7 @@ Springs::Springs()
     ui::onClick(Option1, recalculateUnlessLoading);
     ui::onClick(Option2, [this] { recalculate(); });
     connect(Text8, &QLineEdit::textEdited, this, [this] { ticksSinceLeavesTyped_ = 0; });
+    watchInputs();
 }
 
 void Springs::load()
@@ -388,22 +389,23 @@ void Springs::setUnits(bool inchPound)
     recalculate();
 }
 
-QStringList Springs::inputs() const
+void Springs::watchInputs()
 {
-    QStringList in;
-    in << QString::number(int(chosenKind())) << (inch->isChecked() ? QStringLiteral("in") : "mm")
-       << (Option1->isChecked() ? QStringLiteral("inside") : QStringLiteral("outside"));
-    for (const QListWidget *l : {List1, List2, List3, List4, List5, List6})
-        in << QString::number(l->currentRow());
-    for (const QLineEdit *b : {Text1, Text2, Text4, Text5, Text6, Text7, Text8, Text9, Text11,
-                               Text12, Text13, Text14, Text15, Text16, Text18, Text19, Text20})
-        in << b->text();
-    return in;
+    // Anything typed or chosen, by the user or by the form, marks the figures
+    // for the next tick; a tick without a change reads none of the boxes.
+    const auto changed = [this] { inputsChanged_ = true; };
+    for (QRadioButton *o : {Option3, Option4, Option5, Option6, mm, inch, Option1})
+        connect(o, &QRadioButton::toggled, this, changed);
+    for (QListWidget *l : {List1, List2, List3, List4, List5, List6})
+        connect(l, &QListWidget::currentRowChanged, this, changed);
+    for (QLineEdit *b : {Text1, Text2, Text4, Text5, Text6, Text7, Text8, Text9, Text11, Text12,
+                         Text13, Text14, Text15, Text16, Text18, Text19, Text20})
+        connect(b, &QLineEdit::textChanged, this, changed);
 }
 
 void Springs::recalculateIfChanged()
 {
-    if (inputs() != lastInputs_)
+    if (inputsChanged_)
         calculateChosen();
 }
 
@@ -429,7 +431,7 @@ void Springs::calculateChosen()
         calculateTorsion();
         break;
     }
-    lastInputs_ = inputs();
+    inputsChanged_ = false;
 }
 
 void Springs::calculateCoil()

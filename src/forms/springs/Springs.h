@@ -14,7 +14,6 @@
 #include "forms/springs/spring_drawing.h"
 #include "ui/form.h"
 
-#include <QStringList>
 #include <optional>
 
 class QGroupBox;
@@ -71,7 +70,8 @@ class Springs : public ui::Form
     void recalculate();
     // Only when something typed or chosen differs from the last calculation.
     void recalculateIfChanged();
-    QStringList inputs() const;
+    // Marks the figures stale whenever an input changes.
+    void watchInputs();
     void calculateCoil();
     void calculateLeaf();
     void calculateDisc();
@@ -81,8 +81,8 @@ class Springs : public ui::Form
     void print();
 
     springs::PictureCanvas picture_;
-    QRegion painted_; // what the drawing covers on the window
-    QStringList lastInputs_;
+    QRegion painted_;           // what the drawing covers on the window
+    bool inputsChanged_ = true; // an input changed since the figures were last worked out
     std::optional<springs::CoilShape> coil_;
     std::optional<springs::LeafShape> leaf_;
     std::optional<springs::DiscShape> disc_;
