@@ -5,14 +5,15 @@
 // and so does the user's click, also on the option or row already selected;
 // the handler runs once either way.
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <functional>
 
 class QAbstractButton;
 class QListWidget;
-class QRadioButton;
 
 namespace ui
 {
@@ -29,6 +30,29 @@ class Button : public QPushButton
     void paintEvent(QPaintEvent *event) override;
     // Enter or Return on the focused button presses it, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
+};
+
+// An option button and a check box that take a click anywhere in their box,
+// as desktop ones do: the forms' boxes are laid out wider than their
+// captions, and a click beside a short caption still chooses.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 // A scroll bar. A vertical one whose appearance is inverted (the forms'

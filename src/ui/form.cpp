@@ -340,13 +340,13 @@ QGroupBox *Form::addFrame(const QString &name, const QString &caption, int x, in
 QRadioButton *Form::addOption(const QString &name, const QString &caption, int x, int y, int w,
                               int h, QWidget *parent)
 {
-    return named(new QRadioButton(caption, host(parent)), name, x, y, w, h);
+    return named(new OptionButton(caption, host(parent)), name, x, y, w, h);
 }
 
 QCheckBox *Form::addCheck(const QString &name, const QString &caption, int x, int y, int w, int h,
                           QWidget *parent)
 {
-    return named(new QCheckBox(caption, host(parent)), name, x, y, w, h);
+    return named(new CheckBox(caption, host(parent)), name, x, y, w, h);
 }
 
 QListWidget *Form::addList(const QString &name, int x, int y, int w, int h, bool fixedPitch,
