@@ -543,8 +543,10 @@ TEST_F(CounterForm, ChartShowsEachLineInItsRowAndStartsAgainAtTheLeft)
     control<QTimer>(f, "Timer1")->stop();
     settle();
     const int rowPx = 600 / 15;
-    auto at = [&](int xPx, int yPx) {
-        return QColor(control<ui::PictureBox>(f, "Picture1")->canvas().image().pixel(xPx, yPx));
+    auto at = [&](int xPx, int yPx) { // in the chart's own pixels, at any screen scale
+        const QImage &image = control<ui::PictureBox>(f, "Picture1")->canvas().image();
+        const qreal ratio = image.devicePixelRatio();
+        return QColor(image.pixel(int(xPx * ratio), int(yPx * ratio)));
     };
     port.script = {kPin1 | kPin8};
     ticks(f, 1);

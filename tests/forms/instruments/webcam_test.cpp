@@ -153,10 +153,14 @@ class WebCamForm : public InstrumentTest
         f->timer1Tick();
         return f;
     }
+    // The picture's colour at (x, y) in the box's own pixels, at any screen scale.
     static QColor pixel(const StillPicture *p, int x, int y)
     {
-        return QColor(p->image().pixel(x, y));
+        const QImage &image = p->image();
+        const qreal ratio = image.devicePixelRatio();
+        return QColor(image.pixel(int(x * ratio), int(y * ratio)));
     }
+    static QSize sizeOf(const QImage &image) { return image.deviceIndependentSize().toSize(); }
 };
 
 TEST_F(WebCamForm, ControlsAndTheirFirstState)
@@ -293,8 +297,8 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
 
     f->timer1Tick();
     const QSize size = control<StillPicture>(f, "Picture1")->innerSize();
-    ASSERT_EQ(control<StillPicture>(f, "Picture1")->image().size(), size);
-    EXPECT_EQ(control<StillPicture>(f, "PicCapture")->image().size(),
+    ASSERT_EQ(sizeOf(control<StillPicture>(f, "Picture1")->image()), size);
+    EXPECT_EQ(sizeOf(control<StillPicture>(f, "PicCapture")->image()),
               control<StillPicture>(f, "PicCapture")->innerSize());
     const int w = size.width(), h = size.height();
     const int midX = (w - 1) / 2, midY = (h - 1) / 2;
@@ -320,7 +324,7 @@ TEST_F(WebCamForm, GraticuleIsDrawnOverTheClipboardPictureWithNoCamera)
     const QImage blue = clipboard.held;
     clipboard.held = small;
     f->timer1Tick();
-    ASSERT_EQ(control<StillPicture>(f, "Picture1")->image().size(), size);
+    ASSERT_EQ(sizeOf(control<StillPicture>(f, "Picture1")->image()), size);
     showsItsPicture();
     clipboard.held = blue;
     f->timer1Tick();
