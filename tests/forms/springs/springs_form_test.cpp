@@ -250,6 +250,8 @@ TEST_F(SpringsForm, EachKindShowsItsFrameAndFigures)
 TEST_F(SpringsForm, EachFrameRepaintsAllOfThePicture)
 {
     Springs *f = open();
+    if (f->window() != f) // a form larger than its screen, scrolled: its hidden part is not painted
+        GTEST_SKIP() << "the form must fit its screen";
     struct Painted : QObject {
         QRegion region;
         bool eventFilter(QObject *, QEvent *e) override
@@ -326,7 +328,8 @@ TEST_F(SpringsForm, TheWindowShowsTheLastFrameAsDrawn)
                     n += shown.pixel(x, y) != drawn.pixel(x, y);
         return n;
     };
-    ASSERT_EQ(f->drawing().devicePixelRatio(), 1.0) << "compares at 100 % only";
+    if (f->drawing().devicePixelRatio() != 1.0)
+        GTEST_SKIP() << "compares the window's pixels at 100 % only";
     // A whole swing of each: the springs grow and shrink.
     for (const char *kind : {"Option3", "Option4", "Option6"}) {
         clickOption(control<QRadioButton>(f, kind));
