@@ -183,3 +183,32 @@ TEST_F(EveryForm, HasAHelpPageAndTheHelpHangsTogether)
             EXPECT_TRUE(linkedFromIndex.contains(page)) << page.toStdString();
         }
 }
+
+// A user clicks a control where it is seen, its middle: no other control
+// lies over it there, so the click is the control's.
+TEST_F(EveryForm, EveryControlIsItselfAtItsMiddle)
+{
+    for (const QString &name : ui::registeredForms()) {
+        ui::Form *form = ui::Show(name);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        settle();
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            const bool clickable =
+                qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QListWidget *>(w) ||
+                qobject_cast<QAbstractSlider *>(w);
+            if (!clickable || w->objectName().isEmpty() ||
+                w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(form) ||
+                !w->isEnabled())
+                continue;
+            const QPoint middle = w->mapTo(form, w->rect().center());
+            const QWidget *at = form->childAt(middle);
+            EXPECT_TRUE(at == w || w->isAncestorOf(at))
+                << name.toStdString() << ": " << w->objectName().toStdString() << " is under "
+                << (at ? at->objectName().toStdString() + " (" + at->metaObject()->className() + ")"
+                       : std::string("nothing"));
+        }
+        ui::Hide(form);
+        settle();
+    }
+}
