@@ -68,7 +68,7 @@ class Springs : public ui::Form
     void calculateChosen();
     // The same, then the drawing at once (a click or a change of units).
     void recalculate();
-    // Only when something typed or chosen differs from the last calculation.
+    // Only when something typed or chosen has changed since the last calculation.
     void recalculateIfChanged();
     // Marks the figures stale whenever an input changes.
     void watchInputs();
