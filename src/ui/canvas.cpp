@@ -399,18 +399,10 @@ Extent strokeExtent(const drawing::Stroke &s)
     if (s.kind == Kind::Dots) { // a pixel around them for rounding
         if (!usable(s.x2))
             return e;
-        Extent centres;
-        for (const drawing::Point &c : s.centres) {
-            if (!usable(c.x) || !usable(c.y))
-                continue;
-            centres.left = std::min(centres.left, c.x);
-            centres.right = std::max(centres.right, c.x);
-            centres.top = std::min(centres.top, c.y);
-            centres.bottom = std::max(centres.bottom, c.y);
-        }
-        if (!centres.empty())
-            e.cover(centres.left, centres.top, centres.right, centres.bottom,
-                    std::fabs(s.x2) + kTwipsPerPixel);
+        const double around = std::fabs(s.x2) + kTwipsPerPixel;
+        for (const drawing::Point &c : s.centres)
+            if (usable(c.x) && usable(c.y))
+                e.cover(c.x, c.y, c.x, c.y, around);
         return e;
     }
     if (!usable(s))

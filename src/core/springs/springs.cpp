@@ -725,8 +725,9 @@ drawing::Strokes coilPicture(const CoilShape &s, double phase, Sheet sheet)
     const double radius = d / 2 * m;
     const double R = D / 2 * m;
 
-    // Seven runs: the compression spring's helix (back and front share one),
-    // its three flat half-turns; the extension spring's helix and two hooks.
+    // Seven rows of circles: the compression spring's helix (back and front
+    // share one), its three flat half-turns; the extension spring's helix and
+    // two hooks. Rows of one ink in a row make one run of dots.
     Drawing out;
     const CoilTurns &turns = coilTurns(n);
     const auto &helixCos = turns.helixCos, &helixSin = turns.helixSin;
